@@ -1,0 +1,150 @@
+#pragma once
+// The controls the editors and pages talk to. The window implements them with Qt widgets
+// (QDoubleSpinBox, QCheckBox, QRadioButton, QComboBox, QPushButton, QLineEdit with a
+// QRegularExpressionValidator, QSlider); Headless/ implements them without a display for the
+// tests and the command-line tool.
+//
+// Change events follow Qt: setting a value fires the change event when the value really
+// changes, whether the user or the program set it. Buttons and radio buttons fire it on a click
+// only. Each control has one change handler; an empty handler detaches it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Zelmar {
+
+class IControl;
+using TControlEvent = std::function<void(IControl& ASender)>;
+
+class IControl {
+public:
+  virtual ~IControl() = default;
+
+  virtual bool Visible() const = 0;
+  virtual void SetVisible(bool AVisible) = 0;
+  virtual bool Enabled() const = 0;
+  virtual void SetEnabled(bool AEnabled) = 0;
+  // A hint key; the window turns it into the hint text.
+  virtual std::string Hint() const = 0;
+  virtual void SetHint(const std::string& AHint) = 0;
+
+  const TControlEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TControlEvent AHandler) { FOnChange = std::move(AHandler); }
+
+protected:
+  // Runs the change handler through a copy, since the handler may replace itself.
+  void FireChange() {
+    if (TControlEvent Handler = FOnChange)
+      Handler(*this);
+  }
+
+private:
+  TControlEvent FOnChange;
+};
+
+// A number between Min and Max; values outside are clamped, and an integer spin edit (not
+// Fractional) rounds to whole numbers, a fractional one to the decimals of its display format.
+class ISpinEdit : public IControl {
+public:
+  virtual double Min() const = 0;
+  virtual void SetMin(double AMin) = 0;
+  virtual double Max() const = 0;
+  virtual void SetMax(double AMax) = 0;
+  virtual double Value() const = 0;
+  virtual void SetValue(double AValue) = 0;
+  virtual double Increment() const = 0;
+  virtual void SetIncrement(double AIncrement) = 0;
+  // "0", "0.0", "0.00" or "0.000": the number of decimals shown.
+  virtual std::string DisplayFormat() const = 0;
+  virtual void SetDisplayFormat(const std::string& AFormat) = 0;
+  virtual bool Fractional() const = 0;
+  virtual void SetFractional(bool AFractional) = 0;
+  virtual int MaxLength() const = 0;
+  virtual void SetMaxLength(int AMaxLength) = 0;
+};
+
+class ICheckBox : public IControl {
+public:
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& ACaption) = 0;
+  virtual bool Checked() const = 0;
+  virtual void SetChecked(bool AChecked) = 0;
+};
+
+// OnChange is the click.
+class IRadioButton : public IControl {
+public:
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& ACaption) = 0;
+  virtual int Tag() const = 0;
+  virtual void SetTag(int ATag) = 0;
+  virtual bool Checked() const = 0;
+  virtual void SetChecked(bool AChecked) = 0;
+};
+
+// A fixed list: no free text. ItemIndex -1 selects nothing.
+class IComboBox : public IControl {
+public:
+  virtual std::vector<std::string> Items() const = 0;
+  // Replaces the items and selects nothing, without firing the change event.
+  virtual void SetItems(const std::vector<std::string>& AItems) = 0;
+  virtual int ItemIndex() const = 0;
+  virtual void SetItemIndex(int AIndex) = 0;
+  virtual int DropDownRows() const = 0;
+  virtual void SetDropDownRows(int ARows) = 0;
+};
+
+// OnChange is the click.
+class IPushButton : public IControl {
+public:
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& ACaption) = 0;
+  virtual int Tag() const = 0;
+  virtual void SetTag(int ATag) = 0;
+  // Name of the PNG resource shown on the button; empty for none.
+  virtual std::string Glyph() const = 0;
+  virtual void SetGlyph(const std::string& AResourceName) = 0;
+};
+
+// Called when the user posts a text: AError arrives set when the text breaks the mask or the
+// maximum length; the handler may set or clear it and give the error text. A text still in
+// error is not taken.
+using TValidateEvent = std::function<void(IControl& ASender, const std::string& ADisplayValue,
+                                          std::string& AErrorText, bool& AError)>;
+
+// A line of text, optionally limited by a regular-expression mask that the whole text must
+// match (ECMAScript syntax, which QRegularExpression reads alike); the empty text is always
+// allowed, as it clears the setting.
+class IMaskEdit : public IControl {
+public:
+  virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& AText) = 0;
+  // In characters; 0 means no limit.
+  virtual int MaxLength() const = 0;
+  virtual void SetMaxLength(int AMaxLength) = 0;
+  // Characters shown as dots (a password).
+  virtual bool Masked() const = 0;
+  virtual void SetMasked(bool AMasked) = 0;
+  virtual std::string Mask() const = 0;
+  virtual void SetMask(const std::string& ARegularExpression) = 0;
+
+  const TValidateEvent& OnValidate() const { return FOnValidate; }
+  void SetOnValidate(TValidateEvent AHandler) { FOnValidate = std::move(AHandler); }
+
+private:
+  TValidateEvent FOnValidate;
+};
+
+// A position between Min and Max; positions outside are clamped.
+class ITrackBar : public IControl {
+public:
+  virtual int Min() const = 0;
+  virtual void SetMin(int AMin) = 0;
+  virtual int Max() const = 0;
+  virtual void SetMax(int AMax) = 0;
+  virtual int Position() const = 0;
+  virtual void SetPosition(int APosition) = 0;
+};
+
+} // namespace Zelmar

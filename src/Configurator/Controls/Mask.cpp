@@ -1,0 +1,23 @@
+#include "Configurator/Controls/Mask.h"
+
+#include <regex>
+
+namespace Zelmar {
+
+std::size_t CharacterCount(const std::string& AText) {
+  std::size_t Count = 0;
+  for (unsigned char Byte : AText)
+    if ((Byte & 0xC0) != 0x80) // continuation bytes do not start a character
+      ++Count;
+  return Count;
+}
+
+bool MaskAccepts(const std::string& AMask, int AMaxLength, const std::string& AText) {
+  if (AText.empty())
+    return true;
+  if (AMaxLength > 0 && CharacterCount(AText) > static_cast<std::size_t>(AMaxLength))
+    return false;
+  return AMask.empty() || std::regex_match(AText, std::regex(AMask, std::regex::ECMAScript));
+}
+
+} // namespace Zelmar

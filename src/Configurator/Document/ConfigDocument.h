@@ -1,0 +1,87 @@
+#pragma once
+// The configuration as a document: its name and window title, open, save, save as and reset to
+// defaults, the question before unsaved changes are lost, and the notice after a loaded file
+// had values out of range. The window drives it; questions, file choices and messages reach
+// the user through IDocumentUser, so the command-line tool and the tests can answer them.
+//
+// A configuration file is the 8192-byte image and nothing else.
+
+#include "Configurator/Editors/Configurator.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace Zelmar {
+
+enum class TAnswer { Yes, No, Cancel };
+
+class IDocumentUser {
+public:
+  virtual ~IDocumentUser() = default;
+  // A question with the buttons Yes, No and Cancel; closing it counts as Cancel.
+  virtual TAnswer AskYesNoCancel(const std::string& AText) = 0;
+  virtual void ShowInformation(const std::string& AText) = 0;
+  // An existing file to open, or nothing when the user cancels.
+  virtual std::optional<std::string> ChooseFileToOpen(const std::string& ATitle,
+                                                      const std::string& AFolder,
+                                                      const std::string& AFilter) = 0;
+  // A file to save to (the user confirmed replacing an existing one), or nothing.
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& ATitle,
+                                                      const std::string& AFolder,
+                                                      const std::string& AFilter,
+                                                      const std::string& ADefaultExtension) = 0;
+  virtual void SetTitle(const std::string& ATitle) = 0;
+};
+
+// A file that cannot be read, written or is no configuration; the text is for the user.
+class TDocumentError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kDefaultDocumentName = "По умолчанию";
+inline constexpr const char* kConfigFileFilter = "720|*.720";
+inline constexpr const char* kConfigFileExtension = "720";
+inline constexpr const char* kCorrectedMessage =
+    "Некоторые значения выходят за допустимые границы.\n\rКонфигурация была исправлена.";
+
+class TConfigDocument {
+public:
+  TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser);
+
+  const std::string& ConfigFileName() const { return FConfigFileName; }
+  bool IsDefaultDocument() const { return FConfigFileName == kDefaultDocumentName; }
+  // Set by each operation the user can decline: whether the user backed out.
+  bool ActionCanceled() const { return FActionCanceled; }
+  // Where the file dialogs start; remembered by the window between runs.
+  const std::string& ConfigurationsFolder() const { return FConfigurationsFolder; }
+  void SetConfigurationsFolder(const std::string& AFolder) { FConfigurationsFolder = AFolder; }
+  std::string Title() const;
+
+  // Names the document, retitles the window and moves the configurations folder to the file's.
+  void SetConfigFileName(const std::string& AFileName);
+  // Offers to save a changed image; ActionCanceled tells whether the user backed out.
+  void AskSaveChanges();
+  // Loads a configuration file and refreshes the pages, telling the user when values had to be
+  // corrected. A file that cannot be read or holds fewer than 8192 bytes throws TDocumentError
+  // and leaves document and image as they were.
+  void LoadConfig(const std::string& AFileName);
+  // Writes the image to the file. The old file is replaced only once the new one is complete
+  // on disk; on failure it stays as it was, the image stays changed, and TDocumentError is thrown.
+  void SaveConfig(const std::string& AFileName);
+
+  void Open();
+  void Save();
+  void SaveAs();
+  void ResetToDefaults();
+
+private:
+  TConfigurator& FConfigurator;
+  IDocumentUser& FUser;
+  std::string FConfigFileName = kDefaultDocumentName;
+  bool FActionCanceled = false;
+  std::string FConfigurationsFolder;
+};
+
+} // namespace Zelmar

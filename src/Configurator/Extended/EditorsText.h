@@ -1,0 +1,71 @@
+#pragma once
+// Editors of texts typed under a mask: the valet code, the key code of a key fob, the
+// balance-check request and the phone numbers.
+
+#include "Configurator/Editors/EditorPassword.h"
+
+namespace Zelmar {
+
+// Digits only, at most MaxSize - 1 of them, hidden like a password.
+class TEditorValet : public TEditorPassword {
+public:
+  using TEditorPassword::TEditorPassword;
+  void Initialize(TConfigAccessor& AConfig) override;
+};
+
+// Six bytes shown as six pairs of hexadecimal digits joined by "-"; no key (all zeros) shows
+// as the empty text. The all-zero code typed in full is refused.
+class TEditorCodeiButton : public TEditor {
+public:
+  using TEditor::TEditor;
+
+  TVariant GetValue() override;
+  // Every "-" is dropped; the digits fill the six bytes, high nibble first.
+  void SetValue(const TVariant& AValue) override;
+  void VisualEditorChange(IControl& ASender) override;
+  void VisualEditorValidate(IControl& ASender, const std::string& ADisplayValue,
+                            std::string& AErrorText, bool& AError) override;
+  std::unique_ptr<TAccessor> CreateAccessor() override;
+  void Initialize(TConfigAccessor& AConfig) override;
+  void Update() override;
+
+private:
+  IMaskEdit& MaskEdit() { return ControlAs<IMaskEdit>(FVisualEditor); }
+
+  bool FUpdateLock = false;
+};
+
+// A zero-terminated text under a mask, shown as it is.
+class TEditorMaskedText : public TEditor {
+public:
+  TEditorMaskedText(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
+                    std::uint8_t AMaxSize, std::string AMask);
+
+  TVariant GetValue() override;
+  void SetValue(const TVariant& AValue) override;
+  void VisualEditorChange(IControl& ASender) override;
+  std::unique_ptr<TAccessor> CreateAccessor() override;
+  void Initialize(TConfigAccessor& AConfig) override;
+  void Update() override;
+
+protected:
+  IMaskEdit& MaskEdit() { return ControlAs<IMaskEdit>(FVisualEditor); }
+
+  std::uint8_t FMaxSize;
+  std::string FMask;
+};
+
+// The balance-check request: up to 15 digits or "#", ",", "+", "*" in a 16-byte field.
+class TEditorBalansCheckString : public TEditorMaskedText {
+public:
+  TEditorBalansCheckString(std::string ACaption, IControl* AVisualEditor, TAddress AAddress);
+};
+
+// A phone number: digits and "+", ",", "*", "#", at most MaxSize - 1 of them.
+class TEditorPhoneNumber : public TEditorMaskedText {
+public:
+  TEditorPhoneNumber(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
+                     std::uint8_t AMaxSize);
+};
+
+} // namespace Zelmar

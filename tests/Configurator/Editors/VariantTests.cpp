@@ -1,0 +1,24 @@
+#include "Configurator/Editors/Variant.h"
+
+#include <gtest/gtest.h>
+
+namespace Zelmar {
+namespace {
+
+TEST(Variant, ConvertsBetweenKinds) {
+  EXPECT_EQ(VarToInteger(2.5), 2) << "ties to even";
+  EXPECT_EQ(VarToInteger(3.5), 4);
+  EXPECT_EQ(VarToInteger(-2.7), -3);
+  EXPECT_EQ(VarToInteger(std::string("12")), 12);
+  EXPECT_EQ(VarToInteger(true), 1);
+  EXPECT_DOUBLE_EQ(VarToReal(std::string("0.25")), 0.25);
+  EXPECT_TRUE(VarToBoolean(std::int64_t{-1}));
+  EXPECT_FALSE(VarToBoolean(std::string("0")));
+  EXPECT_EQ(VarToString(std::int64_t{-5}), "-5");
+  EXPECT_EQ(VarToString(25.5), "25.5");
+  EXPECT_THROW(VarToInteger(std::string("12x")), std::invalid_argument);
+  EXPECT_THROW(VarToBoolean(std::string("maybe")), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Zelmar
