@@ -1,0 +1,266 @@
+#include "Support/EditorFixture.h"
+
+#include "Configurator/Document/ConfigDocument.h"
+#include "Configurator/Pages/FormInputs.h"
+
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace Zelmar {
+namespace {
+
+using namespace Testing;
+namespace fs = std::filesystem;
+
+// Answers questions and file dialogs from a script and records what the user was shown.
+class TScriptedUser : public IDocumentUser {
+public:
+  TAnswer AskYesNoCancel(const std::string& AText) override {
+    Questions.push_back(AText);
+    return Pop(Answers, TAnswer::Cancel);
+  }
+  void ShowInformation(const std::string& AText) override { Messages.push_back(AText); }
+  std::optional<std::string> ChooseFileToOpen(const std::string& ATitle, const std::string& AFolder,
+                                              const std::string& AFilter) override {
+    Dialogs.push_back(ATitle + "|" + AFolder + "|" + AFilter);
+    return Pop(Files, std::optional<std::string>());
+  }
+  std::optional<std::string> ChooseFileToSave(const std::string& ATitle, const std::string& AFolder,
+                                              const std::string& AFilter,
+                                              const std::string& AExtension) override {
+    Dialogs.push_back(ATitle + "|" + AFolder + "|" + AFilter + "|" + AExtension);
+    return Pop(Files, std::optional<std::string>());
+  }
+  void SetTitle(const std::string& ATitle) override { Title = ATitle; }
+
+  std::deque<TAnswer> Answers;
+  std::deque<std::optional<std::string>> Files; // nullopt: the dialog is cancelled
+  std::vector<std::string> Questions, Messages, Dialogs;
+  std::string Title;
+
+private:
+  template <class T> static T Pop(std::deque<T>& AQueue, T ADefault) {
+    if (AQueue.empty())
+      return ADefault;
+    T Front = AQueue.front();
+    AQueue.pop_front();
+    return Front;
+  }
+};
+
+std::string ReadFile(const fs::path& APath) {
+  std::ifstream In(APath, std::ios::binary);
+  return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& APath, const std::string& ABytes) {
+  std::ofstream(APath, std::ios::binary | std::ios::trunc) << ABytes;
+}
+
+class Document : public testing::Test {
+protected:
+  void SetUp() override {
+    Folder = fs::temp_directory_path() /
+             ("zelmar-doc-" + std::to_string(::getpid()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+    Configurator.GetForm<TFormInputs>();
+    Doc.ResetToDefaults(); // as at start without a file
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+
+  std::string Path(const char* AName) const { return (Folder / AName).string(); }
+  // A change the user makes on the page.
+  void Edit() { Controls.SpinEdit("InputTrigger1").SetValue(1.5); }
+  std::string Image() const { return std::string(Config.Data().begin(), Config.Data().end()); }
+
+  fs::path Folder;
+  TConfigAccessor Config;
+  THeadlessControls Controls;
+  TConfigurator Configurator{Config, Controls};
+  TScriptedUser User;
+  TConfigDocument Doc{Configurator, User};
+};
+
+TEST_F(Document, StartsAsTheDefaultDocument) {
+  EXPECT_EQ(Doc.ConfigFileName(), "По умолчанию");
+  EXPECT_EQ(User.Title, "Конфигуратор Zelmar720");
+  EXPECT_TRUE(Config.Defaults());
+  EXPECT_TRUE(User.Questions.empty());
+}
+
+TEST_F(Document, SavingTheDefaultDocumentAsksForANameAndCancelWritesNothing) {
+  Edit();
+  User.Files = {std::nullopt};
+  Doc.Save();
+  EXPECT_TRUE(Doc.ActionCanceled());
+  EXPECT_EQ(User.Dialogs, std::vector<std::string>{"Сохранить как||720|*.720|720"});
+  EXPECT_TRUE(fs::is_empty(Folder));
+  EXPECT_TRUE(Config.Changed());
+}
+
+TEST_F(Document, OpenAndResetAreAbandonedWhenTheirSaveIsCancelled) {
+  Edit();
+  const std::string Edited = Image();
+  User.Answers = {TAnswer::Yes, TAnswer::Yes, TAnswer::Cancel};
+  User.Files = {std::nullopt, std::nullopt};
+  Doc.Open();
+  EXPECT_TRUE(Doc.ActionCanceled());
+  Doc.ResetToDefaults();
+  EXPECT_TRUE(Doc.ActionCanceled());
+  Doc.ResetToDefaults(); // Cancel at the question itself
+  EXPECT_TRUE(Doc.ActionCanceled());
+  EXPECT_EQ(User.Questions,
+            std::vector<std::string>(3, "Конфигурация была изменена. Сохранить?"));
+  EXPECT_EQ(User.Dialogs.size(), 2u) << "only the save dialogs, no open dialog";
+  EXPECT_EQ(Image(), Edited);
+  EXPECT_TRUE(Config.Changed());
+}
+
+TEST_F(Document, SaveAsThenLoadGivesTheSameImageAndNoNotice) {
+  Edit();
+  const std::string Saved = Image();
+  User.Files = {Path("car.720")};
+  Doc.SaveAs();
+  EXPECT_FALSE(Config.Changed());
+  EXPECT_EQ(ReadFile(Path("car.720")), Saved);
+  EXPECT_EQ(User.Title, "Конфигуратор Zelmar720 - \"" + Path("car.720") + "\"");
+  EXPECT_EQ(Doc.ConfigurationsFolder(), Folder.string() + "/");
+  EXPECT_EQ(fs::directory_iterator(Folder)->path().filename(), "car.720") << "no temporary left";
+
+  Controls.SpinEdit("InputTrigger1").SetValue(4.5);
+  ASSERT_NE(Image(), Saved);
+  User.Answers = {TAnswer::No};
+  User.Files = {Path("car.720")};
+  Doc.Open();
+  EXPECT_EQ(Image(), Saved);
+  EXPECT_FALSE(Config.Changed());
+  EXPECT_TRUE(User.Messages.empty());
+  EXPECT_EQ(User.Dialogs.back(), "Открыть|" + Folder.string() + "/|720|*.720");
+}
+
+TEST_F(Document, SaveWithAnUnchangedImageWritesNothing) {
+  User.Files = {Path("car.720")};
+  Edit();
+  Doc.Save();
+  WriteFile(Path("car.720"), "someone else's bytes");
+  Doc.Save();
+  EXPECT_EQ(ReadFile(Path("car.720")), "someone else's bytes");
+}
+
+TEST_F(Document, ChangedDocumentQuestionNamesTheFileOnly) {
+  User.Files = {Path("car.720")};
+  Edit();
+  Doc.SaveAs();
+  Edit();
+  Controls.SpinEdit("InputTrigger1").SetValue(2.5);
+  User.Answers = {TAnswer::Yes};
+  Doc.AskSaveChanges();
+  EXPECT_EQ(User.Questions, std::vector<std::string>{"Конфигурация \"car.720\" была изменена. Сохранить?"});
+  EXPECT_FALSE(Config.Changed());
+  EXPECT_EQ(ReadFile(Path("car.720")), Image());
+}
+
+TEST_F(Document, DamagedFileIsCorrectedWithOneNoticeAndCountsAsChanged) {
+  std::string Bytes = Image();
+  Bytes[5016] = 0;                  // input delay below its minimum
+  Bytes[4835] = '\xFF';             // board voltage far above its maximum
+  Bytes[4810] = static_cast<char>(40); // input mode beyond the list
+  Bytes += "trailing bytes are ignored";
+  WriteFile(Path("old.720"), Bytes);
+
+  Doc.LoadConfig(Path("old.720"));
+  EXPECT_EQ(User.Messages, std::vector<std::string>{kCorrectedMessage});
+  EXPECT_TRUE(Config.Changed());
+  EXPECT_EQ(Config.Data()[5016], 10);
+  EXPECT_EQ(Config.Data()[4810], 0);
+  EXPECT_EQ(Config.Data()[4835], 90);
+  EXPECT_EQ(Doc.ConfigFileName(), Path("old.720"));
+}
+
+TEST_F(Document, UnreadableOrShortFilesLeaveDocumentAndImageAsTheyWere) {
+  Edit();
+  const std::string Before = Image();
+  WriteFile(Path("short.720"), std::string(100, '\x01'));
+  WriteFile(Path("empty.720"), "");
+  fs::create_directory(Path("folder.720"));
+  const struct {
+    const char* Name;
+    const char* Reason;
+  } Cases[] = {
+      {"short.720", "100 байт вместо 8192"},
+      {"empty.720", "0 байт вместо 8192"},
+      {"missing.720", "No such file or directory"},
+      {"folder.720", "Is a directory"},
+  };
+  for (const auto& Case : Cases) {
+    try {
+      Doc.LoadConfig(Path(Case.Name));
+      ADD_FAILURE() << Case.Name << " was accepted";
+    } catch (const TDocumentError& E) {
+      EXPECT_NE(std::string(E.what()).find(Case.Reason), std::string::npos) << E.what();
+      EXPECT_NE(std::string(E.what()).find(Case.Name), std::string::npos) << E.what();
+    }
+    EXPECT_EQ(Image(), Before) << Case.Name;
+    EXPECT_TRUE(Config.Changed()) << Case.Name;
+    EXPECT_EQ(Doc.ConfigFileName(), "По умолчанию") << Case.Name;
+  }
+  EXPECT_TRUE(User.Messages.empty());
+}
+
+TEST_F(Document, FailedSaveKeepsTheOldFileAndTheChanges) {
+  User.Files = {Path("car.720")};
+  Edit();
+  Doc.SaveAs();
+  const std::string OnDisk = ReadFile(Path("car.720"));
+  ::chmod(Path("car.720").c_str(), 0640);
+  Controls.SpinEdit("InputTrigger1").SetValue(2.5);
+
+  // The disk takes no more than 100 bytes from us now (root is not spared this limit).
+  struct sigaction Ignore {}, Previous{};
+  Ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &Ignore, &Previous);
+  rlimit Limit{}, Saved{};
+  ::getrlimit(RLIMIT_FSIZE, &Saved);
+  Limit = Saved;
+  Limit.rlim_cur = 100;
+  ::setrlimit(RLIMIT_FSIZE, &Limit);
+  EXPECT_THROW(Doc.Save(), TDocumentError);
+  ::setrlimit(RLIMIT_FSIZE, &Saved);
+  ::sigaction(SIGXFSZ, &Previous, nullptr);
+
+  EXPECT_EQ(ReadFile(Path("car.720")), OnDisk);
+  EXPECT_TRUE(Config.Changed()) << "the changes are still unsaved";
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1)
+      << "no temporary left";
+
+  Doc.Save(); // the disk has room again
+  EXPECT_EQ(ReadFile(Path("car.720")), Image());
+  EXPECT_EQ(fs::status(Path("car.720")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+      << "the replaced file keeps its permissions";
+}
+
+TEST_F(Document, ResetAfterAChangeAsksAndRestoresTheDefaultDocument) {
+  User.Files = {Path("car.720")};
+  Edit();
+  Doc.SaveAs();
+  Edit();
+  Controls.SpinEdit("InputTrigger1").SetValue(3.5);
+  User.Answers = {TAnswer::No};
+  Doc.ResetToDefaults();
+  EXPECT_FALSE(Doc.ActionCanceled());
+  EXPECT_EQ(Doc.ConfigFileName(), "По умолчанию");
+  EXPECT_EQ(User.Title, "Конфигуратор Zelmar720");
+  EXPECT_EQ(Doc.ConfigurationsFolder(), "");
+  EXPECT_TRUE(Config.Defaults());
+  EXPECT_EQ(Config.Data()[4811], 2);
+}
+
+} // namespace
+} // namespace Zelmar
