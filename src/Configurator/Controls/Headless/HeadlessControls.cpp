@@ -78,7 +78,11 @@ void THeadlessMaskEdit::SetText(const std::string& AText) {
 
 bool THeadlessMaskEdit::UserEnter(const std::string& AText) {
   bool Error = !MaskAccepts(FMask, FMaxLength, AText);
-  FErrorText = Error ? "Invalid input" : "";
+  FErrorText.clear();
+  if (Error && FMaxLength > 0 && CharacterCount(AText) > static_cast<std::size_t>(FMaxLength))
+    FErrorText = "longer than " + std::to_string(FMaxLength) + " characters";
+  else if (Error)
+    FErrorText = "does not match " + FMask;
   if (const TValidateEvent& Validate = OnValidate())
     Validate(*this, AText, FErrorText, Error);
   if (Error)

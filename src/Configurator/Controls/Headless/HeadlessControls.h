@@ -174,7 +174,11 @@ public:
 
   // The control of that name and kind (created if new).
   template <class T> T& Get(const std::string& AName);
-  bool Contains(const std::string& AName) const { return FControls.count(AName) != 0; }
+  // The control of that name, or none.
+  IControl* Find(const std::string& AName) const {
+    const auto It = FControls.find(AName);
+    return It == FControls.end() ? nullptr : It->second.get();
+  }
   std::vector<std::string> Names() const;
 
 private:

@@ -1,0 +1,11 @@
+#pragma once
+// Every configuration page, created in the order the window shows them; that order is the
+// order in which the pages refresh and write their defaults.
+
+#include "Configurator/Editors/Configurator.h"
+
+namespace Zelmar {
+
+void CreatePages(TConfigurator& AConfigurator);
+
+} // namespace Zelmar
