@@ -4,26 +4,16 @@ namespace Zelmar {
 
 TEditorPassword::TEditorPassword(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
                                  std::uint8_t AMaxSize, IPushButton* ASwitchMode)
-    : TEditor(std::move(ACaption), AVisualEditor, AAddress), FSwitchModeControl(ASwitchMode),
-      FMaxSize(AMaxSize) {
-  ZCHECK(AMaxSize > 0);
-}
-
-std::unique_ptr<TAccessor> TEditorPassword::CreateAccessor() {
-  auto Accessor = std::make_unique<TAccessorStringNullTerminated>(Config());
-  Accessor->Size = FMaxSize;
-  return Accessor;
-}
+    : TEditorText(std::move(ACaption), AVisualEditor, AAddress, AMaxSize),
+      FSwitchModeControl(ASwitchMode) {}
 
 void TEditorPassword::Initialize(TConfigAccessor& AConfig) {
-  TEditor::Initialize(AConfig);
-  IMaskEdit& Edit = MaskEdit();
+  TEditorText::Initialize(AConfig);
   if (FSwitchModeControl) {
     Subscribe(*FSwitchModeControl, [this](IControl& ASender) { SwitchModeClick(ASender); });
     FSwitchModeControl->SetTag(0);
   }
-  Edit.SetMaxLength(FMaxSize - 1);
-  SubscribeChange(Edit);
+  MaskEdit().SetMaxLength(MaxSize() - 1);
   UpdateEchoMode();
 }
 
@@ -39,33 +29,12 @@ void TEditorPassword::UpdateEchoMode() {
     FSwitchModeControl->SetCaption(Shown ? "Скрыть" : "Показать");
 }
 
-TVariant TEditorPassword::GetValue() {
-  TEditor::GetValue();
-  return AccessorAs<TAccessorStringNullTerminated>().Value;
-}
-
-void TEditorPassword::SetValue(const TVariant& AValue) {
-  AccessorAs<TAccessorStringNullTerminated>().Value = VarToString(AValue);
-  TEditor::SetValue(AValue);
-}
-
 void TEditorPassword::SetState(TEditorState AState) {
-  TEditor::SetState(AState);
+  TEditorText::SetState(AState);
   if (FSwitchModeControl) {
     FSwitchModeControl->SetVisible((AState & esHidden) == 0);
     FSwitchModeControl->SetEnabled((AState & esDisabled) == 0);
   }
-}
-
-void TEditorPassword::VisualEditorChange(IControl&) {
-  const std::string Text = MaskEdit().Text();
-  if (Text != VarToString(GetValue()))
-    SetValue(Text);
-}
-
-void TEditorPassword::Update() {
-  TChangeEventDetached Detached(MaskEdit());
-  MaskEdit().SetText(VarToString(GetValue()));
 }
 
 } // namespace Zelmar

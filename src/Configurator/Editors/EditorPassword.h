@@ -2,28 +2,18 @@
 // A zero-terminated digit string (a password) in a mask edit, hidden or shown by a switch
 // button. The edit takes at most MaxSize - 1 characters, so the field always keeps its zero.
 
-#include "Configurator/Editors/Editor.h"
+#include "Configurator/Editors/EditorText.h"
 
 namespace Zelmar {
 
-class TEditorPassword : public TEditor {
+class TEditorPassword : public TEditorText {
 public:
   TEditorPassword(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
                   std::uint8_t AMaxSize, IPushButton* ASwitchMode);
 
-  std::uint8_t MaxSize() const { return FMaxSize; }
-
-  TVariant GetValue() override;
-  void SetValue(const TVariant& AValue) override;
   // The switch button follows the edit's state.
   void SetState(TEditorState AState) override;
-  void VisualEditorChange(IControl& ASender) override;
-  std::unique_ptr<TAccessor> CreateAccessor() override;
   void Initialize(TConfigAccessor& AConfig) override;
-  void Update() override;
-
-protected:
-  IMaskEdit& MaskEdit() { return ControlAs<IMaskEdit>(FVisualEditor); }
 
 private:
   void SwitchModeClick(IControl& ASender);
@@ -31,7 +21,6 @@ private:
   void UpdateEchoMode();
 
   IPushButton* FSwitchModeControl;
-  std::uint8_t FMaxSize;
 };
 
 } // namespace Zelmar

@@ -82,55 +82,14 @@ void TEditorCodeiButton::Update() {
   MaskEdit().SetText(VarToString(GetValue()));
 }
 
-TEditorMaskedText::TEditorMaskedText(std::string ACaption, IControl* AVisualEditor,
-                                     TAddress AAddress, std::uint8_t AMaxSize, std::string AMask)
-    : TEditor(std::move(ACaption), AVisualEditor, AAddress), FMaxSize(AMaxSize),
-      FMask(std::move(AMask)) {
-  ZCHECK(AMaxSize > 0);
-}
-
-std::unique_ptr<TAccessor> TEditorMaskedText::CreateAccessor() {
-  auto Accessor = std::make_unique<TAccessorStringNullTerminated>(Config());
-  Accessor->Size = FMaxSize;
-  return Accessor;
-}
-
-void TEditorMaskedText::Initialize(TConfigAccessor& AConfig) {
-  TEditor::Initialize(AConfig);
-  IMaskEdit& Edit = MaskEdit();
-  Edit.SetMask(FMask);
-  SubscribeChange(Edit);
-}
-
-TVariant TEditorMaskedText::GetValue() {
-  TEditor::GetValue();
-  return AccessorAs<TAccessorStringNullTerminated>().Value;
-}
-
-void TEditorMaskedText::SetValue(const TVariant& AValue) {
-  AccessorAs<TAccessorStringNullTerminated>().Value = VarToString(AValue);
-  TEditor::SetValue(AValue);
-}
-
-void TEditorMaskedText::VisualEditorChange(IControl&) {
-  const std::string Text = MaskEdit().Text();
-  if (Text != VarToString(GetValue()))
-    SetValue(Text);
-}
-
-void TEditorMaskedText::Update() {
-  TChangeEventDetached Detached(MaskEdit());
-  MaskEdit().SetText(VarToString(GetValue()));
-}
-
 TEditorBalansCheckString::TEditorBalansCheckString(std::string ACaption, IControl* AVisualEditor,
                                                    TAddress AAddress)
-    : TEditorMaskedText(std::move(ACaption), AVisualEditor, AAddress, kBalansCheckSize,
+    : TEditorText(std::move(ACaption), AVisualEditor, AAddress, kBalansCheckSize,
                         DigitsMask("(\\d|[#,+,*])", kBalansCheckSize - 1u)) {}
 
 TEditorPhoneNumber::TEditorPhoneNumber(std::string ACaption, IControl* AVisualEditor,
                                        TAddress AAddress, std::uint8_t AMaxSize)
-    : TEditorMaskedText(std::move(ACaption), AVisualEditor, AAddress, AMaxSize,
+    : TEditorText(std::move(ACaption), AVisualEditor, AAddress, AMaxSize,
                         DigitsMask("(\\d|[+,*,#])", AMaxSize - 1u)) {}
 
 } // namespace Zelmar

@@ -35,34 +35,14 @@ private:
   bool FUpdateLock = false;
 };
 
-// A zero-terminated text under a mask, shown as it is.
-class TEditorMaskedText : public TEditor {
-public:
-  TEditorMaskedText(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
-                    std::uint8_t AMaxSize, std::string AMask);
-
-  TVariant GetValue() override;
-  void SetValue(const TVariant& AValue) override;
-  void VisualEditorChange(IControl& ASender) override;
-  std::unique_ptr<TAccessor> CreateAccessor() override;
-  void Initialize(TConfigAccessor& AConfig) override;
-  void Update() override;
-
-protected:
-  IMaskEdit& MaskEdit() { return ControlAs<IMaskEdit>(FVisualEditor); }
-
-  std::uint8_t FMaxSize;
-  std::string FMask;
-};
-
 // The balance-check request: up to 15 digits or "#", ",", "+", "*" in a 16-byte field.
-class TEditorBalansCheckString : public TEditorMaskedText {
+class TEditorBalansCheckString : public TEditorText {
 public:
   TEditorBalansCheckString(std::string ACaption, IControl* AVisualEditor, TAddress AAddress);
 };
 
 // A phone number: digits and "+", ",", "*", "#", at most MaxSize - 1 of them.
-class TEditorPhoneNumber : public TEditorMaskedText {
+class TEditorPhoneNumber : public TEditorText {
 public:
   TEditorPhoneNumber(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
                      std::uint8_t AMaxSize);
