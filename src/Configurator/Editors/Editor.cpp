@@ -11,8 +11,11 @@ TEditor::TEditor(std::string ACaption, IControl* AVisualEditor, TAddress AAddres
 
 TEditor::~TEditor() {
   // Controls outlive their editors; none may call into a freed one.
-  for (IControl* Control : FSubscribed)
+  for (IControl* Control : FSubscribed) {
     Control->SetOnChange({});
+    if (auto* Edit = dynamic_cast<IMaskEdit*>(Control))
+      Edit->SetOnValidate({});
+  }
 }
 
 void TEditor::SetEnabled(bool AEnabled) {
