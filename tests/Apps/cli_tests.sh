@@ -29,7 +29,18 @@ check "set stores a mode given by its text" test "$(byte "$car" 4810)" -eq 2
 check "set reaches a setting enabled by an earlier one" test "$(byte "$car" 5016)" -eq 30
 check "set switches a flag off" test "$(byte "$car" 4833)" -eq 0
 
+"$cli" set "$car" InputTrigger2=0.25 InputTrigger3=0.35
+check "a typed tie goes to the even tenth" test "$(byte "$car" 4815)" -eq 2
+check "and upwards when that is even" test "$(byte "$car" 4819)" -eq 4
+
 cp "$car" "$dir/before.720"
+for bad in nan inf 1e20 abc ""; do
+  "$cli" set "$car" InputTrigger1="$bad" AccelerometerWarning=3 2>/dev/null; rc=$?
+  check "\"$bad\" is no value" test $rc -eq 1
+done
+"$cli" set "$car" AccelerometerWarning=1e20 2>/dev/null; rc=$?
+check "a huge position is refused" test $rc -eq 1
+check "refused values save nothing" cmp -s "$car" "$dir/before.720"
 err=$("$cli" set "$car" InputTrigger2=0.5 InputTrigger1=30 2>&1); rc=$?
 check "out-of-range value is refused" test $rc -eq 1
 check "refusal says why" grep -q 'InputTrigger1: 30 is outside 0.1..25.5' <<<"$err"

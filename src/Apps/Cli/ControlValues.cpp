@@ -1,5 +1,6 @@
 #include "Apps/Cli/ControlValues.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,14 +11,14 @@ namespace {
 double ParseNumber(const std::string& AValue) {
   char* End = nullptr;
   const double Result = std::strtod(AValue.c_str(), &End);
-  if (AValue.empty() || *End != '\0')
+  if (AValue.empty() || *End != '\0' || !std::isfinite(Result))
     throw TValueError("\"" + AValue + "\" is not a number");
   return Result;
 }
 
 int ParseInteger(const std::string& AValue) {
   const double Number = ParseNumber(AValue);
-  if (Number != static_cast<int>(Number))
+  if (Number != std::trunc(Number) || std::fabs(Number) > 1e9)
     throw TValueError("\"" + AValue + "\" is not a whole number");
   return static_cast<int>(Number);
 }

@@ -1,6 +1,7 @@
 #include "Configurator/Document/ConfigDocument.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -52,14 +53,35 @@ std::string ReadHead(const std::string& AFileName) {
   return Bytes;
 }
 
+// The process's file-creation mask, read without changing it (other threads create files too).
+mode_t CurrentUmask() {
+  std::ifstream Status("/proc/self/status");
+  std::string Line;
+  while (std::getline(Status, Line))
+    if (Line.rfind("Umask:", 0) == 0)
+      return static_cast<mode_t>(std::stoul(Line.substr(6), nullptr, 8));
+  return 022;
+}
+
 // Permissions for a new file: those of the file it replaces, else the usual ones.
 mode_t ModeFor(const std::string& AFileName) {
   struct stat Existing;
   if (::stat(AFileName.c_str(), &Existing) == 0)
     return Existing.st_mode & 07777;
-  const mode_t Mask = ::umask(0);
-  ::umask(Mask);
-  return 0666 & ~Mask;
+  return 0666 & ~CurrentUmask();
+}
+
+// A link to a configuration is kept: the file it points to is the one replaced.
+std::string ResolveLink(const std::string& AFileName) {
+  struct stat Link;
+  if (::lstat(AFileName.c_str(), &Link) != 0 || !S_ISLNK(Link.st_mode))
+    return AFileName;
+  char* Target = ::realpath(AFileName.c_str(), nullptr);
+  if (!Target)
+    return AFileName;
+  std::string Result = Target;
+  std::free(Target);
+  return Result;
 }
 
 } // namespace
@@ -114,18 +136,20 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
 }
 
 void TConfigDocument::SaveConfig(const std::string& AFileName) {
+  const std::string Target = ResolveLink(AFileName);
   TConfigAccessor& Config = FConfigurator.Config();
   const bool WasChanged = Config.Changed();
   // The new content goes to a file beside the target, which takes the target's place only once
   // it is complete on disk: a failed save never leaves a cut or empty configuration behind.
-  std::string TempName = AFileName + ".XXXXXX";
+  std::string TempName = Target + ".XXXXXX";
   const int Temp = ::mkstemp(TempName.data());
   if (Temp < 0)
     throw SystemError("Не удалось сохранить файл", AFileName, errno);
   try {
-    if (::fchmod(Temp, ModeFor(AFileName)) != 0)
+    if (::fchmod(Temp, ModeFor(Target)) != 0)
       throw SystemError("Не удалось сохранить файл", AFileName, errno);
     std::ofstream Out(TempName, std::ios::binary | std::ios::trunc);
+    errno = 0;
     try {
       Config.Store(Out);
     } catch (const std::ios_base::failure&) {
@@ -134,7 +158,7 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
     Out.close();
     if (!Out || ::fsync(Temp) != 0)
       throw SystemError("Не удалось сохранить файл", AFileName, errno ? errno : EIO);
-    if (::rename(TempName.c_str(), AFileName.c_str()) != 0)
+    if (::rename(TempName.c_str(), Target.c_str()) != 0)
       throw SystemError("Не удалось сохранить файл", AFileName, errno);
     ::close(Temp);
   } catch (...) {

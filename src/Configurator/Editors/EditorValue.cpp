@@ -56,9 +56,7 @@ std::uint32_t TEditorValue::AccessorValue() {
   return 0;
 }
 
-std::int64_t TEditorValue::ToRaw(double AShown) const {
-  return static_cast<std::int64_t>(std::nearbyint(AShown * Scale()));
-}
+std::int64_t TEditorValue::ToRaw(double AShown) const { return VarToInteger(AShown * Scale()); }
 
 void TEditorValue::VisualEditorChange(IControl&) {
   const double Shown = SpinEdit().Value();

@@ -18,6 +18,7 @@ public:
 
   double Max() const { return FMax; }
   double Min() const { return FMin; }
+  TEditorValueSize Size() const { return FSize; }
 
   void VisualEditorChange(IControl& ASender) override;
   std::unique_ptr<TAccessor> CreateAccessor() override;
@@ -60,6 +61,8 @@ class TEditorFloat : public TEditorValue {
 public:
   TEditorFloat(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
                TEditorValueSize ASize, double AMin, double AMax, TMultiplier AMultiplier);
+
+  TMultiplier Multiplier() const { return FMultiplier; }
 
   // The stored number (unsigned) divided by the multiplier.
   TVariant GetValue() override;

@@ -11,6 +11,12 @@ template <class... TFunctions> struct TOverloaded : TFunctions... {
 };
 template <class... TFunctions> TOverloaded(TFunctions...) -> TOverloaded<TFunctions...>;
 
+std::int64_t RealToInteger(double AValue) {
+  if (!std::isfinite(AValue) || std::fabs(AValue) > 9.2e18)
+    throw std::invalid_argument("not an integer: " + std::to_string(AValue));
+  return static_cast<std::int64_t>(std::nearbyint(AValue));
+}
+
 double ParseReal(const std::string& AText) {
   std::size_t End = 0;
   const double Result = std::stod(AText, &End);
@@ -23,11 +29,9 @@ double ParseReal(const std::string& AText) {
 std::int64_t VarToInteger(const TVariant& AValue) {
   return std::visit(
       TOverloaded{[](std::int64_t A) { return A; },
-                  [](double A) { return static_cast<std::int64_t>(std::nearbyint(A)); },
+                  [](double A) { return RealToInteger(A); },
                   [](bool A) { return static_cast<std::int64_t>(A ? 1 : 0); },
-                  [](const std::string& A) {
-                    return static_cast<std::int64_t>(std::nearbyint(ParseReal(A)));
-                  }},
+                  [](const std::string& A) { return RealToInteger(ParseReal(A)); }},
       AValue);
 }
 

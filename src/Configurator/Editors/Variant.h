@@ -9,8 +9,8 @@ namespace Zelmar {
 
 using TVariant = std::variant<std::int64_t, double, bool, std::string>;
 
-// A real becomes the nearest integer, ties to even; a text is parsed (std::invalid_argument
-// when it holds no number); true is 1.
+// A real becomes the nearest integer, ties to even; a text is parsed; true is 1. A text that
+// holds no number, and a real that is not finite or too large, throw std::invalid_argument.
 std::int64_t VarToInteger(const TVariant& AValue);
 double VarToReal(const TVariant& AValue);
 // Numbers are true when not zero; texts "true"/"1" are true, "false"/"0"/"" false.

@@ -115,8 +115,9 @@ TEST(ConfigAccessor, LongStreamContributesItsFirst8192Bytes) {
 TEST(ConfigAccessor, ReadRecoversAStreamLeftAtEndOfFile) {
   TConfigAccessor Config;
   std::istringstream In(Pattern(kConfigSize, 9));
-  std::string Drain;
-  In >> Drain; // reaches end of file and sets eof/fail
+  In.ignore(kConfigSize);
+  In.get(); // reads past the end
+  ASSERT_TRUE(In.fail());
   Config.Read(In);
   EXPECT_EQ(Config.Data()[0], 9);
 }

@@ -246,6 +246,18 @@ TEST_F(Document, FailedSaveKeepsTheOldFileAndTheChanges) {
       << "the replaced file keeps its permissions";
 }
 
+TEST_F(Document, SavingThroughALinkReplacesTheFileItPointsTo) {
+  User.Files = {Path("real.720")};
+  Edit();
+  Doc.SaveAs();
+  fs::create_symlink(Path("real.720"), Path("link.720"));
+  Doc.LoadConfig(Path("link.720"));
+  Controls.SpinEdit("InputTrigger1").SetValue(2.5);
+  Doc.Save();
+  EXPECT_TRUE(fs::is_symlink(Path("link.720")));
+  EXPECT_EQ(ReadFile(Path("real.720")), Image());
+}
+
 TEST_F(Document, ResetAfterAChangeAsksAndRestoresTheDefaultDocument) {
   User.Files = {Path("car.720")};
   Edit();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Zelmar {
 namespace {
 
@@ -18,6 +20,9 @@ TEST(Variant, ConvertsBetweenKinds) {
   EXPECT_EQ(VarToString(25.5), "25.5");
   EXPECT_THROW(VarToInteger(std::string("12x")), std::invalid_argument);
   EXPECT_THROW(VarToBoolean(std::string("maybe")), std::invalid_argument);
+  EXPECT_THROW(VarToInteger(std::nan("")), std::invalid_argument);
+  EXPECT_THROW(VarToInteger(std::string("inf")), std::invalid_argument);
+  EXPECT_THROW(VarToInteger(1e300), std::invalid_argument);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST_F(InputsPage, ResetKeepsBytesThatNoSettingOwns) {
   Configurator.MakeAsDefault();
   for (TAddress Gap : {4809, 4813, 4832, 4834, 4840, 4842, 4848, 4850, 5075, 8191})
     EXPECT_EQ(Config.Data()[Gap], 0xEE) << "address " << Gap;
-  EXPECT_EQ(Config.Data()[4808], 0xEE & ~1) << "bits 1..7 of the polarity byte are kept";
+  EXPECT_EQ(Config.Data()[4812], 0xEF) << "bits 1..7 of the polarity byte are kept";
   EXPECT_EQ(Config.Data()[4856], 0xEF) << "shock control and delay bits set, the rest kept";
 }
 
@@ -132,6 +132,75 @@ TEST_F(InputsPage, AccelerometerTracksKeepWarningBelowAlarm) {
   EXPECT_EQ(Bytes(5038, 2), (TBytes{8, 8}));
 }
 
+TEST_F(InputsPage, EverySettingHasItsCaptionAddressWidthAndRange) {
+  const struct {
+    TEditorValue* Editor;
+    const char* Caption;
+    TAddress Address;
+    TEditorValueSize Size;
+    double Min, Max;
+  } Numbers[] = {
+      {Page.FДатчикУдараСработка, "Датчик удара - сработка", 4857, evByte, 0.1, 5.0},
+      {Page.FДатчикУдараЗадержкаВремя, "Датчик удара - время задержки", 5022, evByte, 1.0, 25.5},
+      {Page.FДатчикОбъемаСработка, "Датчик объема - сработка", 4859, evByte, 0.1, 5.0},
+      {Page.FБортовоеНапряжениеНеисправность, "Неисправность", 4835, evWord, 9.0, 25.0},
+      {Page.FБортовоеНапряжениеВосстановление, "Восстановление", 4837, evWord, 9.0, 25.0},
+      {Page.FБортовоеНапряжениеСработка, "Сработка", 4839, evByte, 0.1, 25.5},
+      {Page.FРезервнаяБатареяНеисправность, "Неисправность", 4843, evWord, 9.0, 25.0},
+      {Page.FРезервнаяБатареяВосстановление, "Восстановление", 4845, evWord, 9.0, 25.0},
+      {Page.FРезервнаяБатареяСработка, "Сработка", 4847, evByte, 0.1, 25.5},
+      {Page.FЗапускаДвигателяВключение, "Включение", 4851, evWord, 9.0, 25.0},
+      {Page.FЗапускаДвигателяВыключение, "Выключение", 4853, evWord, 9.0, 25.0},
+      {Page.FЗапускаДвигателяСработка, "Сработка", 4855, evByte, 0.1, 25.5},
+  };
+  for (const auto& Number : Numbers) {
+    SCOPED_TRACE(Number.Address);
+    EXPECT_EQ(Number.Editor->Caption(), Number.Caption);
+    EXPECT_EQ(Number.Editor->Address(), Number.Address);
+    EXPECT_EQ(Number.Editor->Size(), Number.Size);
+    EXPECT_DOUBLE_EQ(Number.Editor->Min(), Number.Min);
+    EXPECT_DOUBLE_EQ(Number.Editor->Max(), Number.Max);
+    EXPECT_EQ(dynamic_cast<TEditorFloat&>(*Number.Editor).Multiplier(), mp10);
+  }
+  const struct {
+    TEditor* Editor;
+    const char* Caption;
+    TAddress Address;
+  } Others[] = {
+      {Page.FДатчикУдараКонтроль, "Датчик удара - контроль", 4856},
+      {Page.FДатчикУдараЗадержка, "Датчик удара - задержка", 4856},
+      {Page.FДатчикОбъемаКонтроль, "Датчик объема - контроль", 4858},
+      {Page.FПитаниеДатчиков, "Питание датчиков при снятии с охраны", 4860},
+      {Page.FКонтрольAкселерометра, "Контроль акселерометра", 4993},
+      {Page.FАкселерометр, "Акселерометр", 4994},
+      {Page.FБортовоеНапряжениеКонтроль, "Контроль", 4833},
+      {Page.FРезервнаяБатареяКонтроль, "Контроль", 4841},
+      {Page.FЗапускаДвигателяКонтроль, "Контроль Запуска двигателя", 4849},
+      {Page.FВстроенныйДатчикУдараКонтроль, "Контроль Встроенный Датчик Удара", 5037},
+      {Page.FВстроенныйДатчикУдара, "Встроенный Датчик Удара", 5038},
+  };
+  for (const auto& Other : Others) {
+    EXPECT_EQ(Other.Editor->Caption(), Other.Caption);
+    EXPECT_EQ(Other.Editor->Address(), Other.Address) << Other.Caption;
+  }
+  for (TEditorInput* Input : Page.Inputs()) {
+    const int k = Input->Id();
+    EXPECT_EQ(Input->FРежим->Caption(), "Режим");
+    EXPECT_EQ(Input->FПолярность->Caption(), "Полярность сработки");
+    EXPECT_EQ(Input->FПолярность->Address(), 4808 + 4 * k);
+    EXPECT_EQ(Input->FСработка->Caption(), "Сработка");
+    EXPECT_EQ(Input->FСработка->Address(), 4811 + 4 * k);
+    EXPECT_DOUBLE_EQ(Input->FСработка->Min(), 0.1);
+    EXPECT_DOUBLE_EQ(Input->FСработка->Max(), 25.5);
+    EXPECT_EQ(Input->FЗадержка->Caption(), "Задержка");
+    EXPECT_DOUBLE_EQ(Input->FЗадержка->Min(), 1.0);
+    EXPECT_DOUBLE_EQ(Input->FЗадержка->Max(), 25.5);
+  }
+  EXPECT_EQ(TFormInputs::InputModes().size(), 20u);
+  EXPECT_EQ(TFormInputs::InputModes()[13], "Постановка импульсом с подтв.");
+  EXPECT_EQ(TFormInputs::InputModes()[19], "Снятие парным импульсом с подтверждением");
+}
+
 TEST_F(InputsPage, EditorsAreRegisteredInTheirFixedOrder) {
   TEditorsCollection& Editors = Page.Editors().Editors();
   ASSERT_EQ(Editors.Count(), 6 + 23);
@@ -141,11 +210,19 @@ TEST_F(InputsPage, EditorsAreRegisteredInTheirFixedOrder) {
     EXPECT_EQ(Inputs[k]->FЗадержка->Address(), 5016 + k);
     EXPECT_EQ(Inputs[k]->FРежим->Address(), 4810 + 4 * k);
   }
-  EXPECT_EQ(&Editors.Item(6), Page.FДатчикУдараКонтроль);
-  EXPECT_EQ(&Editors.Item(14), Page.FАкселерометр);
-  EXPECT_EQ(&Editors.Item(15), Page.FБортовоеНапряжениеКонтроль);
-  EXPECT_EQ(&Editors.Item(18), Page.FБортовоеНапряжениеНеисправность);
-  EXPECT_EQ(&Editors.Item(28), Page.FВстроенныйДатчикУдара);
+  const std::vector<TEditor*> Order = {
+      Page.FДатчикУдараКонтроль, Page.FДатчикУдараСработка, Page.FДатчикУдараЗадержка,
+      Page.FДатчикУдараЗадержкаВремя, Page.FДатчикОбъемаКонтроль, Page.FДатчикОбъемаСработка,
+      Page.FПитаниеДатчиков, Page.FКонтрольAкселерометра, Page.FАкселерометр,
+      Page.FБортовоеНапряжениеКонтроль, Page.FРезервнаяБатареяКонтроль,
+      Page.FЗапускаДвигателяКонтроль, Page.FБортовоеНапряжениеНеисправность,
+      Page.FБортовоеНапряжениеВосстановление, Page.FБортовоеНапряжениеСработка,
+      Page.FРезервнаяБатареяНеисправность, Page.FРезервнаяБатареяВосстановление,
+      Page.FРезервнаяБатареяСработка, Page.FЗапускаДвигателяВключение,
+      Page.FЗапускаДвигателяВыключение, Page.FЗапускаДвигателяСработка,
+      Page.FВстроенныйДатчикУдараКонтроль, Page.FВстроенныйДатчикУдара};
+  for (std::size_t i = 0; i < Order.size(); ++i)
+    EXPECT_EQ(&Editors.Item(static_cast<int>(kInputCount + i)), Order[i]) << i;
   EXPECT_EQ(Controls.ComboBox("InputMode1").Hint(), "Режим.Отключен");
 }
 

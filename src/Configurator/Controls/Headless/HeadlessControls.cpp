@@ -30,8 +30,11 @@ void THeadlessSpinEdit::SetMax(double AMax) {
 }
 
 void THeadlessSpinEdit::SetValue(double AValue) {
+  if (std::isnan(AValue))
+    return; // no number at all: the spin edit keeps its value
+  // Ties go to the even neighbour, as the editors round when they store.
   const double Scale = std::pow(10.0, FFractional ? Decimals(FDisplayFormat) : 0);
-  const double Value = std::clamp(std::round(AValue * Scale) / Scale, FMin, FMax);
+  const double Value = std::clamp(std::nearbyint(AValue * Scale) / Scale, FMin, FMax);
   if (Value == FValue)
     return;
   FValue = Value;
