@@ -20,8 +20,7 @@ public:
   using TEditorsForm::TEditorsForm;
   void Initialize() override {}
   void MakeAsDefault() override {
-    if (OnDefaults)
-      OnDefaults(*this);
+    if (OnDefaults) OnDefaults(*this);
   }
   void Update() override {
     ++Updates;

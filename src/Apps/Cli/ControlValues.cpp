@@ -24,10 +24,8 @@ int ParseInteger(const std::string& AValue) {
 }
 
 bool ParseSwitch(const std::string& AValue) {
-  if (AValue == "on" || AValue == "1" || AValue == "true")
-    return true;
-  if (AValue == "off" || AValue == "0" || AValue == "false")
-    return false;
+  if (AValue == "on" || AValue == "1" || AValue == "true") return true;
+  if (AValue == "off" || AValue == "0" || AValue == "false") return false;
   throw TValueError("\"" + AValue + "\" is neither on nor off");
 }
 
@@ -72,8 +70,7 @@ std::string ShowValue(IControl& AControl) {
   else if (auto* Combo = dynamic_cast<IComboBox*>(&AControl)) {
     const int Index = Combo->ItemIndex();
     Text = std::to_string(Index);
-    if (Index >= 0)
-      Text += " (" + Combo->Items()[static_cast<std::size_t>(Index)] + ")";
+    if (Index >= 0) Text += " (" + Combo->Items()[static_cast<std::size_t>(Index)] + ")";
   } else if (auto* Button = dynamic_cast<IPushButton*>(&AControl))
     Text = std::to_string(Button->Tag()) + " (" +
            (Button->Caption().empty() ? Button->Glyph() : Button->Caption()) + ")";
@@ -81,14 +78,12 @@ std::string ShowValue(IControl& AControl) {
     Text = "\"" + Edit->Text() + "\"";
   else if (auto* Track = dynamic_cast<ITrackBar*>(&AControl))
     Text = std::to_string(Track->Position());
-  if (!AControl.Enabled())
-    Text += " [disabled]";
+  if (!AControl.Enabled()) Text += " [disabled]";
   return Text;
 }
 
 void EnterValue(IControl& AControl, const std::string& AValue) {
-  if (!AControl.Enabled())
-    throw TValueError("the setting is disabled");
+  if (!AControl.Enabled()) throw TValueError("the setting is disabled");
   if (auto* Spin = dynamic_cast<ISpinEdit*>(&AControl)) {
     const double Value = ParseNumber(AValue);
     if (Value < Spin->Min() || Value > Spin->Max())

@@ -123,16 +123,12 @@ int Run(const std::vector<std::string>& AArguments) {
   // "check" reports what it finds itself; the others tell of corrections on the error stream.
   std::ofstream Discard;
   TCliSession Session(Command == "check" || Command == "dump" ? static_cast<std::ostream&>(Discard)
-                                                             : std::cerr);
+                                                              : std::cerr);
   try {
-    if (Command == "new")
-      return New(Session, FileName);
-    if (Command == "show")
-      return Show(Session, FileName);
-    if (Command == "set")
-      return Set(Session, FileName, {AArguments.begin() + 2, AArguments.end()});
-    if (Command == "check")
-      return Check(Session, FileName);
+    if (Command == "new") return New(Session, FileName);
+    if (Command == "show") return Show(Session, FileName);
+    if (Command == "set") return Set(Session, FileName, {AArguments.begin() + 2, AArguments.end()});
+    if (Command == "check") return Check(Session, FileName);
     return Dump(Session, FileName);
   } catch (const TDocumentError& E) {
     std::cerr << "zelmar720-cli: " << E.what() << "\n";

@@ -35,8 +35,7 @@ public:
 protected:
   // Runs the change handler through a copy, since the handler may replace itself.
   void FireChange() {
-    if (TControlEvent Handler = FOnChange)
-      Handler(*this);
+    if (TControlEvent Handler = FOnChange) Handler(*this);
   }
 
 private:

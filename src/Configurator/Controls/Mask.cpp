@@ -13,10 +13,8 @@ std::size_t CharacterCount(const std::string& AText) {
 }
 
 bool MaskAccepts(const std::string& AMask, int AMaxLength, const std::string& AText) {
-  if (AText.empty())
-    return true;
-  if (AMaxLength > 0 && CharacterCount(AText) > static_cast<std::size_t>(AMaxLength))
-    return false;
+  if (AText.empty()) return true;
+  if (AMaxLength > 0 && CharacterCount(AText) > static_cast<std::size_t>(AMaxLength)) return false;
   return AMask.empty() || std::regex_match(AText, std::regex(AMask, std::regex::ECMAScript));
 }
 

@@ -47,12 +47,9 @@ std::size_t CheckedSize(std::int32_t ASize) {
 }
 
 std::uint8_t Nibble(char ADigit) {
-  if (ADigit >= '0' && ADigit <= '9')
-    return static_cast<std::uint8_t>(ADigit - '0');
-  if (ADigit >= 'A' && ADigit <= 'E')
-    return static_cast<std::uint8_t>(ADigit - 'A' + 10);
-  if (ADigit >= 'a' && ADigit <= 'e')
-    return static_cast<std::uint8_t>(ADigit - 'a' + 10);
+  if (ADigit >= '0' && ADigit <= '9') return static_cast<std::uint8_t>(ADigit - '0');
+  if (ADigit >= 'A' && ADigit <= 'E') return static_cast<std::uint8_t>(ADigit - 'A' + 10);
+  if (ADigit >= 'a' && ADigit <= 'e') return static_cast<std::uint8_t>(ADigit - 'a' + 10);
   return 15;
 }
 
@@ -60,8 +57,7 @@ std::uint8_t Nibble(char ADigit) {
 
 bool TAccessorByte::Store(TAddress AAddress) {
   auto Bytes = MutableField(AAddress, 1);
-  if (Bytes[0] == Value)
-    return false;
+  if (Bytes[0] == Value) return false;
   Bytes[0] = Value;
   FConfig.NotifyChanges();
   return true;
@@ -101,8 +97,7 @@ bool TAccessorBitField::Store(TAddress AAddress) {
   return StoreByReadBack(AAddress, Value, [&] {
     unsigned i = 0;
     for (unsigned j = 0; j < 8; ++j)
-      if (BitNumbers & (1u << j))
-        SetBit(Bytes[0], j, (Value >> i++) & 1u);
+      if (BitNumbers & (1u << j)) SetBit(Bytes[0], j, (Value >> i++) & 1u);
   });
 }
 
@@ -155,8 +150,7 @@ void TAccessorStringBCD::Read(TAddress AAddress) {
 
 bool TAccessorBytesPair::Store(TAddress AAddress) {
   auto Bytes = MutableField(AAddress, 2);
-  if (Bytes[0] == Value1 && Bytes[1] == Value2)
-    return false;
+  if (Bytes[0] == Value1 && Bytes[1] == Value2) return false;
   Bytes[0] = Value1;
   Bytes[1] = Value2;
   FConfig.NotifyChanges();

@@ -38,8 +38,7 @@ protected:
   bool StoreByReadBack(TAddress AAddress, TValue& AValue, TWrite AWrite) {
     TValue Kept = AValue;
     Read(AAddress);
-    if (AValue == Kept)
-      return false;
+    if (AValue == Kept) return false;
     AValue = std::move(Kept);
     AWrite();
     FConfig.NotifyChanges();

@@ -39,8 +39,7 @@ void TConfigAccessor::Store(std::ostream& ADestination) {
   ADestination.seekp(0);
   ADestination.write(reinterpret_cast<const char*>(FData.data()), FData.size());
   ADestination.flush();
-  if (!ADestination)
-    throw std::ios_base::failure("The configuration could not be written");
+  if (!ADestination) throw std::ios_base::failure("The configuration could not be written");
   FChanged = false;
 }
 

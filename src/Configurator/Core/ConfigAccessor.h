@@ -10,10 +10,10 @@
 
 namespace Zelmar {
 
-using TAddress = std::uint16_t;          // byte offset into the image, 0..8191
+using TAddress = std::uint16_t; // byte offset into the image, 0..8191
 using TAddressList = std::vector<TAddress>;
-using TBitNumber = std::uint8_t;         // 0..7, bit 0 is the least significant
-using TBitNumbers = std::uint8_t;        // set of bit numbers: position n is in it when bit n is 1
+using TBitNumber = std::uint8_t;  // 0..7, bit 0 is the least significant
+using TBitNumbers = std::uint8_t; // set of bit numbers: position n is in it when bit n is 1
 using TDynByteArray = std::vector<std::uint8_t>;
 
 inline constexpr std::size_t kConfigSize = 8192;

@@ -20,22 +20,18 @@ constexpr std::array<char32_t, 64> kUpperHalf = {
 };
 
 char32_t ToCodePoint(unsigned char AByte) {
-  if (AByte < 0x80)
-    return AByte;
-  if (AByte >= 0xC0)
-    return 0x0410 + (AByte - 0xC0);
+  if (AByte < 0x80) return AByte;
+  if (AByte >= 0xC0) return 0x0410 + (AByte - 0xC0);
   return kUpperHalf[AByte - 0x80];
 }
 
 // The byte for a code point, or '?' when the code page has none.
 char ToByte(char32_t ACodePoint) {
-  if (ACodePoint < 0x80)
-    return static_cast<char>(ACodePoint);
+  if (ACodePoint < 0x80) return static_cast<char>(ACodePoint);
   if (ACodePoint >= 0x0410 && ACodePoint <= 0x044F)
     return static_cast<char>(0xC0 + (ACodePoint - 0x0410));
   for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
-    if (kUpperHalf[i] == ACodePoint)
-      return static_cast<char>(0x80 + i);
+    if (kUpperHalf[i] == ACodePoint) return static_cast<char>(0x80 + i);
   return '?';
 }
 

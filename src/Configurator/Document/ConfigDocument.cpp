@@ -31,21 +31,18 @@ TDocumentError SystemError(const char* AWhat, const std::string& AFileName, int 
 // The first kConfigSize bytes of the file (fewer when it is shorter).
 std::string ReadHead(const std::string& AFileName) {
   const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (File < 0)
-    throw SystemError("Не удалось открыть файл", AFileName, errno);
+  if (File < 0) throw SystemError("Не удалось открыть файл", AFileName, errno);
   std::string Bytes(kConfigSize, '\0');
   std::size_t Count = 0;
   while (Count < Bytes.size()) {
     const ssize_t Result = ::read(File, Bytes.data() + Count, Bytes.size() - Count);
-    if (Result < 0 && errno == EINTR)
-      continue;
+    if (Result < 0 && errno == EINTR) continue;
     if (Result < 0) {
       const int Error = errno;
       ::close(File);
       throw SystemError("Не удалось прочитать файл", AFileName, Error);
     }
-    if (Result == 0)
-      break;
+    if (Result == 0) break;
     Count += static_cast<std::size_t>(Result);
   }
   ::close(File);
@@ -66,19 +63,16 @@ mode_t CurrentUmask() {
 // Permissions for a new file: those of the file it replaces, else the usual ones.
 mode_t ModeFor(const std::string& AFileName) {
   struct stat Existing;
-  if (::stat(AFileName.c_str(), &Existing) == 0)
-    return Existing.st_mode & 07777;
+  if (::stat(AFileName.c_str(), &Existing) == 0) return Existing.st_mode & 07777;
   return 0666 & ~CurrentUmask();
 }
 
 // A link to a configuration is kept: the file it points to is the one replaced.
 std::string ResolveLink(const std::string& AFileName) {
   struct stat Link;
-  if (::lstat(AFileName.c_str(), &Link) != 0 || !S_ISLNK(Link.st_mode))
-    return AFileName;
+  if (::lstat(AFileName.c_str(), &Link) != 0 || !S_ISLNK(Link.st_mode)) return AFileName;
   char* Target = ::realpath(AFileName.c_str(), nullptr);
-  if (!Target)
-    return AFileName;
+  if (!Target) return AFileName;
   std::string Result = Target;
   std::free(Target);
   return Result;
@@ -90,8 +84,7 @@ TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AU
     : FConfigurator(AConfigurator), FUser(AUser) {}
 
 std::string TConfigDocument::Title() const {
-  if (IsDefaultDocument())
-    return kTitle;
+  if (IsDefaultDocument()) return kTitle;
   return std::string(kTitle) + " - \"" + FConfigFileName + "\"";
 }
 
@@ -103,8 +96,7 @@ void TConfigDocument::SetConfigFileName(const std::string& AFileName) {
 
 void TConfigDocument::AskSaveChanges() {
   FActionCanceled = false;
-  if (!FConfigurator.Config().Changed())
-    return;
+  if (!FConfigurator.Config().Changed()) return;
   const std::string Question =
       IsDefaultDocument()
           ? std::string("Конфигурация была изменена. Сохранить?")
@@ -131,8 +123,7 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
   std::istringstream Source(Bytes);
   FConfigurator.Config().Read(Source);
   FConfigurator.Update();
-  if (FConfigurator.Config().Changed())
-    FUser.ShowInformation(kCorrectedMessage);
+  if (FConfigurator.Config().Changed()) FUser.ShowInformation(kCorrectedMessage);
 }
 
 void TConfigDocument::SaveConfig(const std::string& AFileName) {
@@ -143,8 +134,7 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
   // it is complete on disk: a failed save never leaves a cut or empty configuration behind.
   std::string TempName = Target + ".XXXXXX";
   const int Temp = ::mkstemp(TempName.data());
-  if (Temp < 0)
-    throw SystemError("Не удалось сохранить файл", AFileName, errno);
+  if (Temp < 0) throw SystemError("Не удалось сохранить файл", AFileName, errno);
   try {
     if (::fchmod(Temp, ModeFor(Target)) != 0)
       throw SystemError("Не удалось сохранить файл", AFileName, errno);
@@ -164,16 +154,14 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
   } catch (...) {
     ::close(Temp);
     ::unlink(TempName.c_str());
-    if (WasChanged)
-      Config.NotifyChanges(); // the changes are still unsaved
+    if (WasChanged) Config.NotifyChanges(); // the changes are still unsaved
     throw;
   }
 }
 
 void TConfigDocument::Open() {
   AskSaveChanges();
-  if (FActionCanceled)
-    return;
+  if (FActionCanceled) return;
   const auto FileName = FUser.ChooseFileToOpen("Открыть", FConfigurationsFolder, kConfigFileFilter);
   if (FileName)
     LoadConfig(*FileName);
@@ -202,8 +190,7 @@ void TConfigDocument::SaveAs() {
 
 void TConfigDocument::ResetToDefaults() {
   AskSaveChanges();
-  if (FActionCanceled)
-    return;
+  if (FActionCanceled) return;
   FConfigurator.MakeAsDefault();
   SetConfigFileName(kDefaultDocumentName);
 }

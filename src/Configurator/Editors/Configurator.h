@@ -35,8 +35,7 @@ private:
 
 template <class TForm> TForm& TConfigurator::GetForm() {
   for (const auto& Form : FForms)
-    if (auto* Found = dynamic_cast<TForm*>(Form.get()))
-      return *Found;
+    if (auto* Found = dynamic_cast<TForm*>(Form.get())) return *Found;
   auto Form = std::make_unique<TForm>(*this);
   Form->Initialize();
   TForm& Result = *Form;

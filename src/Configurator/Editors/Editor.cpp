@@ -13,8 +13,7 @@ TEditor::~TEditor() {
   // Controls outlive their editors; none may call into a freed one.
   for (IControl* Control : FSubscribed) {
     Control->SetOnChange({});
-    if (auto* Edit = dynamic_cast<IMaskEdit*>(Control))
-      Edit->SetOnValidate({});
+    if (auto* Edit = dynamic_cast<IMaskEdit*>(Control)) Edit->SetOnValidate({});
   }
 }
 
@@ -47,8 +46,7 @@ void TEditor::VisualEditorChange(IControl&) {}
 
 void TEditor::VisualEditorValidate(IControl&, const std::string&, std::string& AErrorText,
                                    bool& AError) {
-  if (AError)
-    AErrorText = "Введено некорректное значение";
+  if (AError) AErrorText = "Введено некорректное значение";
 }
 
 std::unique_ptr<TAccessor> TEditor::CreateAccessor() { return nullptr; }
@@ -56,14 +54,12 @@ std::unique_ptr<TAccessor> TEditor::CreateAccessor() { return nullptr; }
 void TEditor::Initialize(TConfigAccessor& AConfig) {
   FConfig = &AConfig;
   FAccessor = CreateAccessor();
-  if (FVisualEditor)
-    FVisualEditor->SetHint(GetHint());
+  if (FVisualEditor) FVisualEditor->SetHint(GetHint());
 }
 
 void TEditor::StoreValue() {
   ZCHECK(FAccessor != nullptr);
-  if (FAccessor->Store(FAddress))
-    NotifyChange();
+  if (FAccessor->Store(FAddress)) NotifyChange();
 }
 
 void TEditor::Subscribe(IControl& AControl, TControlEvent AHandler) {

@@ -54,8 +54,12 @@ public:
   virtual void Initialize(TConfigAccessor& AConfig);
   virtual void Update() = 0;
 
-  void AttachOnChangeEvent(TEditorChangeEvent AOnChangeEvent) { FOnChangeEvents.Attach(AOnChangeEvent); }
-  void DetachOnChangeEvent(TEditorChangeEvent AOnChangeEvent) { FOnChangeEvents.Detach(AOnChangeEvent); }
+  void AttachOnChangeEvent(TEditorChangeEvent AOnChangeEvent) {
+    FOnChangeEvents.Attach(AOnChangeEvent);
+  }
+  void DetachOnChangeEvent(TEditorChangeEvent AOnChangeEvent) {
+    FOnChangeEvents.Detach(AOnChangeEvent);
+  }
 
 protected:
   // Stores the accessor's value; raises the change event when the image changed.

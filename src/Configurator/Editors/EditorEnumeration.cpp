@@ -33,8 +33,7 @@ std::unique_ptr<TAccessor> TEditorEnumeration::CreateAccessor() {
 
 void TEditorEnumeration::Update() {
   const int Value = Current();
-  if (Value < FLowBound || Value > FHighBound)
-    SetValue(static_cast<std::int64_t>(FLowBound));
+  if (Value < FLowBound || Value > FHighBound) SetValue(static_cast<std::int64_t>(FLowBound));
 }
 
 TEditorEnumerationRadio::TEditorEnumerationRadio(std::string ACaption,
@@ -64,8 +63,7 @@ void TEditorEnumerationRadio::SetState(TEditorState AState) {
 
 void TEditorEnumerationRadio::VisualEditorChange(IControl& ASender) {
   const int Tag = ControlAs<IRadioButton>(&ASender).Tag();
-  if (Tag != Current())
-    SetValue(static_cast<std::int64_t>(Tag));
+  if (Tag != Current()) SetValue(static_cast<std::int64_t>(Tag));
 }
 
 void TEditorEnumerationRadio::Update() {
@@ -83,8 +81,7 @@ void TEditorEnumerationCombo::Initialize(TConfigAccessor& AConfig) {
     TChangeEventDetached Detached(Combo);
     Combo.SetItems(FStrings);
     const int Value = Current();
-    if (Value < static_cast<int>(FStrings.size()))
-      Combo.SetItemIndex(Value);
+    if (Value < static_cast<int>(FStrings.size())) Combo.SetItemIndex(Value);
   }
   SubscribeChange(Combo);
 }
@@ -121,8 +118,7 @@ void TEditorEnumerationButton::ButtonClick(IControl& ASender) {
 
 void TEditorEnumerationButton::VisualEditorChange(IControl&) {
   const int Tag = Button().Tag();
-  if (Tag != Current())
-    SetValue(static_cast<std::int64_t>(Tag));
+  if (Tag != Current()) SetValue(static_cast<std::int64_t>(Tag));
 }
 
 void TEditorEnumerationButton::Update() {

@@ -31,8 +31,7 @@ void TEditorFlag::SetValue(const TVariant& AValue) {
 
 void TEditorFlag::VisualEditorChange(IControl&) {
   const bool Checked = CheckBox().Checked();
-  if (Checked != VarToBoolean(GetValue()))
-    SetValue(Checked);
+  if (Checked != VarToBoolean(GetValue())) SetValue(Checked);
 }
 
 void TEditorFlag::Update() { CheckBox().SetChecked(VarToBoolean(GetValue())); }

@@ -25,8 +25,7 @@ void TEditorPassword::SwitchModeClick(IControl&) {
 void TEditorPassword::UpdateEchoMode() {
   const bool Shown = FSwitchModeControl && (FSwitchModeControl->Tag() & 127) == 1;
   MaskEdit().SetMasked(!Shown);
-  if (FSwitchModeControl)
-    FSwitchModeControl->SetCaption(Shown ? "Скрыть" : "Показать");
+  if (FSwitchModeControl) FSwitchModeControl->SetCaption(Shown ? "Скрыть" : "Показать");
 }
 
 void TEditorPassword::SetState(TEditorState AState) {

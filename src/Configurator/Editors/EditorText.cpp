@@ -18,8 +18,7 @@ std::unique_ptr<TAccessor> TEditorText::CreateAccessor() {
 void TEditorText::Initialize(TConfigAccessor& AConfig) {
   TEditor::Initialize(AConfig);
   IMaskEdit& Edit = MaskEdit();
-  if (!FMask.empty())
-    Edit.SetMask(FMask);
+  if (!FMask.empty()) Edit.SetMask(FMask);
   SubscribeChange(Edit);
 }
 
@@ -35,8 +34,7 @@ void TEditorText::SetValue(const TVariant& AValue) {
 
 void TEditorText::VisualEditorChange(IControl&) {
   const std::string Text = MaskEdit().Text();
-  if (Text != VarToString(GetValue()))
-    SetValue(Text);
+  if (Text != VarToString(GetValue())) SetValue(Text);
 }
 
 void TEditorText::Update() {

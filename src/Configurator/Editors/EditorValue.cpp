@@ -6,8 +6,7 @@ namespace Zelmar {
 
 TEditorValue::TEditorValue(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
                            TEditorValueSize ASize, double AMin, double AMax)
-    : TEditor(std::move(ACaption), AVisualEditor, AAddress), FMax(AMax), FMin(AMin),
-      FSize(ASize) {}
+    : TEditor(std::move(ACaption), AVisualEditor, AAddress), FMax(AMax), FMin(AMin), FSize(ASize) {}
 
 std::unique_ptr<TAccessor> TEditorValue::CreateAccessor() {
   switch (FSize) {
@@ -60,18 +59,15 @@ std::int64_t TEditorValue::ToRaw(double AShown) const { return VarToInteger(ASho
 
 void TEditorValue::VisualEditorChange(IControl&) {
   const double Shown = SpinEdit().Value();
-  if (ToRaw(Shown) == ReadRaw())
-    return;
+  if (ToRaw(Shown) == ReadRaw()) return;
   TFlagGuard Lock(FUpdateLock); // keeps our own Update off the control the user is editing
   SetValue(Shown);
 }
 
 void TEditorValue::Update() {
-  if (FUpdateLock)
-    return;
+  if (FUpdateLock) return;
   const std::int64_t Raw = ReadRaw();
-  if (Raw > ToRaw(FMax) || Raw < ToRaw(FMin))
-    SetValue(FMin);
+  if (Raw > ToRaw(FMax) || Raw < ToRaw(FMin)) SetValue(FMin);
   SpinEdit().SetValue(VarToReal(GetValue()));
 }
 
@@ -80,8 +76,7 @@ TVariant TEditorInteger::GetValue() { return ReadRaw(); }
 std::int64_t TEditorInteger::ReadRaw() {
   TEditor::GetValue();
   const std::uint32_t Raw = AccessorValue();
-  if (FSize == evDoubleWord)
-    return static_cast<std::int32_t>(Raw);
+  if (FSize == evDoubleWord) return static_cast<std::int32_t>(Raw);
   return Raw;
 }
 

@@ -23,8 +23,12 @@ public:
   // Takes the editor, makes it the last one and relays its change events.
   TEditor& Put(std::unique_ptr<TEditor> AEditor);
 
-  void AttachValueChangeEvent(TCollectionChangeEvent AEvent) { FOnValueChangeEvents.Attach(AEvent); }
-  void DetachValueChangeEvent(TCollectionChangeEvent AEvent) { FOnValueChangeEvents.Detach(AEvent); }
+  void AttachValueChangeEvent(TCollectionChangeEvent AEvent) {
+    FOnValueChangeEvents.Attach(AEvent);
+  }
+  void DetachValueChangeEvent(TCollectionChangeEvent AEvent) {
+    FOnValueChangeEvents.Detach(AEvent);
+  }
 
   // Updates every editor in the order they were added.
   void Update();

@@ -39,7 +39,9 @@ public:
 
 protected:
   // Registers an editor on the page; returns it for the page's named member.
-  template <class T> T* Put(std::unique_ptr<T> AEditor) { return FEditors->Put(std::move(AEditor)); }
+  template <class T> T* Put(std::unique_ptr<T> AEditor) {
+    return FEditors->Put(std::move(AEditor));
+  }
   IControlSource& Controls() const;
 
   // An editor change handler that refreshes the page (for enabling rules).

@@ -31,8 +31,7 @@ template <class TSender> class TNotifyEventList {
 public:
   // A handler without code is ignored.
   void Attach(TNotifyEvent<TSender> AEvent) {
-    if (AEvent.Code)
-      FEvents.push_back(AEvent);
+    if (AEvent.Code) FEvents.push_back(AEvent);
   }
 
   void Detach(TNotifyEvent<TSender> AEvent) {

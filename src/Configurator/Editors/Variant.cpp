@@ -20,19 +20,17 @@ std::int64_t RealToInteger(double AValue) {
 double ParseReal(const std::string& AText) {
   std::size_t End = 0;
   const double Result = std::stod(AText, &End);
-  if (End != AText.size())
-    throw std::invalid_argument("not a number: \"" + AText + "\"");
+  if (End != AText.size()) throw std::invalid_argument("not a number: \"" + AText + "\"");
   return Result;
 }
 } // namespace
 
 std::int64_t VarToInteger(const TVariant& AValue) {
-  return std::visit(
-      TOverloaded{[](std::int64_t A) { return A; },
-                  [](double A) { return RealToInteger(A); },
-                  [](bool A) { return static_cast<std::int64_t>(A ? 1 : 0); },
-                  [](const std::string& A) { return RealToInteger(ParseReal(A)); }},
-      AValue);
+  return std::visit(TOverloaded{[](std::int64_t A) { return A; },
+                                [](double A) { return RealToInteger(A); },
+                                [](bool A) { return static_cast<std::int64_t>(A ? 1 : 0); },
+                                [](const std::string& A) { return RealToInteger(ParseReal(A)); }},
+                    AValue);
 }
 
 double VarToReal(const TVariant& AValue) {
@@ -46,10 +44,8 @@ bool VarToBoolean(const TVariant& AValue) {
   return std::visit(TOverloaded{[](std::int64_t A) { return A != 0; },
                                 [](double A) { return A != 0; }, [](bool A) { return A; },
                                 [](const std::string& A) {
-                                  if (A == "true" || A == "1")
-                                    return true;
-                                  if (A == "false" || A == "0" || A.empty())
-                                    return false;
+                                  if (A == "true" || A == "1") return true;
+                                  if (A == "false" || A == "0" || A.empty()) return false;
                                   throw std::invalid_argument("not a Boolean: \"" + A + "\"");
                                 }},
                     AValue);

@@ -31,21 +31,18 @@ void TEditorCodeiButton::Initialize(TConfigAccessor& AConfig) {
   IMaskEdit& Edit = MaskEdit();
   Edit.SetMask("((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}");
   SubscribeChange(Edit);
-  Edit.SetOnValidate([this](IControl& ASender, const std::string& ADisplayValue,
-                            std::string& AErrorText, bool& AError) {
-    VisualEditorValidate(ASender, ADisplayValue, AErrorText, AError);
-  });
+  Edit.SetOnValidate(
+      [this](IControl& ASender, const std::string& ADisplayValue, std::string& AErrorText,
+             bool& AError) { VisualEditorValidate(ASender, ADisplayValue, AErrorText, AError); });
 }
 
 TVariant TEditorCodeiButton::GetValue() {
   TEditor::GetValue();
   const std::string& Digits = AccessorAs<TAccessorStringBCD>().Value;
-  if (Digits == std::string(2 * kKeyCodeSize, '0'))
-    return std::string();
+  if (Digits == std::string(2 * kKeyCodeSize, '0')) return std::string();
   std::string Result;
   for (std::size_t i = 0; i < Digits.size(); i += 2) {
-    if (i > 0)
-      Result += '-';
+    if (i > 0) Result += '-';
     Result += Digits.substr(i, 2);
   }
   return Result;
@@ -60,8 +57,7 @@ void TEditorCodeiButton::SetValue(const TVariant& AValue) {
 
 void TEditorCodeiButton::VisualEditorChange(IControl&) {
   const std::string Text = MaskEdit().Text();
-  if (Text == VarToString(GetValue()))
-    return;
+  if (Text == VarToString(GetValue())) return;
   TFlagGuard Lock(FUpdateLock);
   SetValue(Text);
 }
@@ -76,8 +72,7 @@ void TEditorCodeiButton::VisualEditorValidate(IControl& ASender, const std::stri
 }
 
 void TEditorCodeiButton::Update() {
-  if (FUpdateLock)
-    return;
+  if (FUpdateLock) return;
   TChangeEventDetached Detached(MaskEdit());
   MaskEdit().SetText(VarToString(GetValue()));
 }
@@ -85,11 +80,11 @@ void TEditorCodeiButton::Update() {
 TEditorBalansCheckString::TEditorBalansCheckString(std::string ACaption, IControl* AVisualEditor,
                                                    TAddress AAddress)
     : TEditorText(std::move(ACaption), AVisualEditor, AAddress, kBalansCheckSize,
-                        DigitsMask("(\\d|[#,+,*])", kBalansCheckSize - 1u)) {}
+                  DigitsMask("(\\d|[#,+,*])", kBalansCheckSize - 1u)) {}
 
 TEditorPhoneNumber::TEditorPhoneNumber(std::string ACaption, IControl* AVisualEditor,
                                        TAddress AAddress, std::uint8_t AMaxSize)
     : TEditorText(std::move(ACaption), AVisualEditor, AAddress, AMaxSize,
-                        DigitsMask("(\\d|[+,*,#])", AMaxSize - 1u)) {}
+                  DigitsMask("(\\d|[+,*,#])", AMaxSize - 1u)) {}
 
 } // namespace Zelmar

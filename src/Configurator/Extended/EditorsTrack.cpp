@@ -44,13 +44,12 @@ void TEditorTrack::Update() {
   }
   Subscribe(*FTrack, [this](IControl&) {
     const int Position = FTrack->Position();
-    if (Position != VarToInteger(GetValue()))
-      SetValue(static_cast<std::int64_t>(Position));
+    if (Position != VarToInteger(GetValue())) SetValue(static_cast<std::int64_t>(Position));
   });
 }
 
-TEditorDoubleTrack::TEditorDoubleTrack(std::string ACaption, ITrackBar* ATrack1,
-                                       ITrackBar* ATrack2, TAddress AAddress)
+TEditorDoubleTrack::TEditorDoubleTrack(std::string ACaption, ITrackBar* ATrack1, ITrackBar* ATrack2,
+                                       TAddress AAddress)
     : TEditor(std::move(ACaption), nullptr, AAddress), FTrack1(ATrack1), FTrack2(ATrack2) {}
 
 std::unique_ptr<TAccessor> TEditorDoubleTrack::CreateAccessor() {
@@ -110,26 +109,22 @@ void TEditorDoubleTrack::Update() {
 
 void TEditorAccelerometer::SetValue1(const TVariant& AValue) {
   TEditorDoubleTrack::SetValue1(AValue);
-  if (GetValue1() > GetValue2())
-    SetValue2(static_cast<std::int64_t>(GetValue1()));
+  if (GetValue1() > GetValue2()) SetValue2(static_cast<std::int64_t>(GetValue1()));
 }
 
 void TEditorAccelerometer::SetValue2(const TVariant& AValue) {
   TEditorDoubleTrack::SetValue2(AValue);
-  if (GetValue2() < GetValue1())
-    SetValue1(static_cast<std::int64_t>(GetValue2()));
+  if (GetValue2() < GetValue1()) SetValue1(static_cast<std::int64_t>(GetValue2()));
 }
 
 void TEditorDescendingPair::SetValue1(const TVariant& AValue) {
   TEditorDoubleTrack::SetValue1(AValue);
-  if (GetValue1() < GetValue2())
-    SetValue2(static_cast<std::int64_t>(GetValue1()));
+  if (GetValue1() < GetValue2()) SetValue2(static_cast<std::int64_t>(GetValue1()));
 }
 
 void TEditorDescendingPair::SetValue2(const TVariant& AValue) {
   TEditorDoubleTrack::SetValue2(AValue);
-  if (GetValue2() > GetValue1())
-    SetValue1(static_cast<std::int64_t>(GetValue2()));
+  if (GetValue2() > GetValue1()) SetValue1(static_cast<std::int64_t>(GetValue2()));
 }
 
 } // namespace Zelmar

@@ -8,7 +8,7 @@ namespace {
 
 constexpr TAddress kInputRecords = 4808; // 4 bytes per input: polarity, (unused), mode, trigger
 constexpr TAddress kInputRecordSize = 4;
-constexpr TAddress kInputDelays = 5016;  // one byte per input
+constexpr TAddress kInputDelays = 5016; // one byte per input
 constexpr int kTiltTrackMax = 15;
 
 std::string Numbered(const char* AName, int AIndex) { return AName + std::to_string(AIndex + 1); }
@@ -17,7 +17,8 @@ struct TInputDefault {
   int Mode;
   int Polarity;
 };
-constexpr TInputDefault kInputDefaults[kInputCount] = {{8, 0}, {1, 1}, {2, 1}, {1, 1}, {7, 1}, {6, 1}};
+constexpr TInputDefault kInputDefaults[kInputCount] = {{8, 0}, {1, 1}, {2, 1},
+                                                       {1, 1}, {7, 1}, {6, 1}};
 
 } // namespace
 
@@ -52,8 +53,8 @@ void TEditorInput::Initialize(TConfigAccessor& AConfig) {
   const auto k = static_cast<std::size_t>(FId);
   ZCHECK(k < kInputCount);
   const auto Record = static_cast<TAddress>(kInputRecords + kInputRecordSize * k);
-  FРежим = Put(std::make_unique<TEditorEnumerationCombo>("Режим", FControls.Modes[k], Record + 2,
-                                                         TBitNumbers{0xFF}, TFormInputs::InputModes()));
+  FРежим = Put(std::make_unique<TEditorEnumerationCombo>(
+      "Режим", FControls.Modes[k], Record + 2, TBitNumbers{0xFF}, TFormInputs::InputModes()));
   FПолярность = Put(std::make_unique<TEditorEnumerationIcons>(
       "Полярность сработки", FControls.Polarities[k], Record, TBitNumbers{0x01},
       std::vector<std::string>{"Фронт", "Срез"},
@@ -83,8 +84,8 @@ void TFormInputs::Initialize() {
     FInputControls.Delays[k] = &Source.SpinEdit(Numbered("InputDelay", k));
   }
   // The tilt tracks show thresholds 0..15 (raw 0..60).
-  for (const char* Name : {"AccelerometerWarning", "AccelerometerAlarm", "BuiltInShockWarning",
-                           "BuiltInShockAlarm"}) {
+  for (const char* Name :
+       {"AccelerometerWarning", "AccelerometerAlarm", "BuiltInShockWarning", "BuiltInShockAlarm"}) {
     Source.TrackBar(Name).SetMin(0);
     Source.TrackBar(Name).SetMax(kTiltTrackMax);
   }
@@ -95,18 +96,19 @@ void TFormInputs::Initialize() {
 
   FДатчикУдараКонтроль = Put(std::make_unique<TEditorFlag>(
       "Датчик удара - контроль", &Source.CheckBox("ShockSensorControl"), 4856, 0));
-  FДатчикУдараСработка = Put(std::make_unique<TEditorFloat>(
-      "Датчик удара - сработка", &Source.SpinEdit("ShockSensorTrigger"), 4857, evByte, 0.1, 5.0, mp10));
+  FДатчикУдараСработка = Put(std::make_unique<TEditorFloat>("Датчик удара - сработка",
+                                                            &Source.SpinEdit("ShockSensorTrigger"),
+                                                            4857, evByte, 0.1, 5.0, mp10));
   FДатчикУдараЗадержка = Put(std::make_unique<TEditorFlag>(
       "Датчик удара - задержка", &Source.CheckBox("ShockSensorDelay"), 4856, 1));
   FДатчикУдараЗадержкаВремя = Put(std::make_unique<TEditorFloat>(
-      "Датчик удара - время задержки", &Source.SpinEdit("ShockSensorDelayTime"), 5022, evByte,
-      1.0, 25.5, mp10));
+      "Датчик удара - время задержки", &Source.SpinEdit("ShockSensorDelayTime"), 5022, evByte, 1.0,
+      25.5, mp10));
   FДатчикОбъемаКонтроль = Put(std::make_unique<TEditorFlag>(
       "Датчик объема - контроль", &Source.CheckBox("VolumeSensorControl"), 4858, 0));
   FДатчикОбъемаСработка = Put(std::make_unique<TEditorFloat>(
-      "Датчик объема - сработка", &Source.SpinEdit("VolumeSensorTrigger"), 4859, evByte, 0.1,
-      5.0, mp10));
+      "Датчик объема - сработка", &Source.SpinEdit("VolumeSensorTrigger"), 4859, evByte, 0.1, 5.0,
+      mp10));
   FПитаниеДатчиков = Put(std::make_unique<TEditorEnumerationRadio>(
       "Питание датчиков при снятии с охраны",
       std::vector<IRadioButton*>{&Source.RadioButton("SensorPowerKeep"),
@@ -118,10 +120,10 @@ void TFormInputs::Initialize() {
       "Акселерометр", &Source.TrackBar("AccelerometerWarning"),
       &Source.TrackBar("AccelerometerAlarm"), 4994));
 
-  FБортовоеНапряжениеКонтроль =
-      Put(std::make_unique<TEditorFlag>("Контроль", &Source.CheckBox("BoardVoltageControl"), 4833, 0));
-  FРезервнаяБатареяКонтроль = Put(
-      std::make_unique<TEditorFlag>("Контроль", &Source.CheckBox("ReserveBatteryControl"), 4841, 0));
+  FБортовоеНапряжениеКонтроль = Put(
+      std::make_unique<TEditorFlag>("Контроль", &Source.CheckBox("BoardVoltageControl"), 4833, 0));
+  FРезервнаяБатареяКонтроль = Put(std::make_unique<TEditorFlag>(
+      "Контроль", &Source.CheckBox("ReserveBatteryControl"), 4841, 0));
   FЗапускаДвигателяКонтроль = Put(std::make_unique<TEditorFlag>(
       "Контроль Запуска двигателя", &Source.CheckBox("EngineStartControl"), 4849, 0));
 
@@ -130,8 +132,8 @@ void TFormInputs::Initialize() {
                                               9.0, 25.0, mp10));
   };
   auto Trigger = [&](const char* AName, TAddress AAddress) {
-    return Put(std::make_unique<TEditorFloat>("Сработка", &Source.SpinEdit(AName), AAddress,
-                                              evByte, 0.1, 25.5, mp10));
+    return Put(std::make_unique<TEditorFloat>("Сработка", &Source.SpinEdit(AName), AAddress, evByte,
+                                              0.1, 25.5, mp10));
   };
   FБортовоеНапряжениеНеисправность = Voltage("Неисправность", "BoardVoltageFault", 4835);
   FБортовоеНапряжениеВосстановление = Voltage("Восстановление", "BoardVoltageRestore", 4837);

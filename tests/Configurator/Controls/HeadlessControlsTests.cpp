@@ -80,12 +80,13 @@ TEST(HeadlessMaskEdit, UserTextPassesMaskAndValidationOrIsRefused) {
   EXPECT_EQ(Edit.Text(), "12") << "a refused text changes nothing";
   EXPECT_FALSE(Edit.ErrorText().empty());
 
-  Edit.SetOnValidate([](IControl&, const std::string& AText, std::string& AErrorText, bool& AError) {
-    if (AText == "0000") {
-      AError = true;
-      AErrorText = "no zeros";
-    }
-  });
+  Edit.SetOnValidate(
+      [](IControl&, const std::string& AText, std::string& AErrorText, bool& AError) {
+        if (AText == "0000") {
+          AError = true;
+          AErrorText = "no zeros";
+        }
+      });
   EXPECT_FALSE(Edit.UserEnter("0000"));
   EXPECT_EQ(Edit.ErrorText(), "no zeros");
   EXPECT_TRUE(Edit.UserEnter(""));

@@ -18,6 +18,7 @@ const char kPhone[] = "(\\d|[+,*,#]){0,11}";
 const char kValet[] = "\\d{0,4}";
 
 TEST(Mask, AcceptsExactlyTheTextsOfTheSettingsMasks) {
+  // clang-format off
   const TMaskCase Cases[] = {
       {kKeyCode, 0, "01-23-45-67-89-AB", true},
       {kKeyCode, 0, "cd-ef-01-23-45-6a", true},
@@ -45,6 +46,7 @@ TEST(Mask, AcceptsExactlyTheTextsOfTheSettingsMasks) {
       {"", 3, "абвг", false},
       {"", 0, "anything at all", true},
   };
+  // clang-format on
   for (const auto& Case : Cases)
     EXPECT_EQ(MaskAccepts(Case.Mask, Case.MaxLength, Case.Text), Case.Accepted)
         << Case.Mask << " / " << Case.MaxLength << " / \"" << Case.Text << "\"";

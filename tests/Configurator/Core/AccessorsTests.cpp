@@ -64,6 +64,7 @@ TEST_P(AccessorStore, WritesTheFieldAndReportsWhetherItChanged) {
   EXPECT_EQ(Config.Data()[kAddress + Case.After.size()], 0);
 }
 
+// clang-format off
 const TStoreCase kStoreCases[] = {
     {"ByteNew", {0}, Make<TAccessorByte>([](auto& A) { A.Value = 0xC3; }), {0xC3}, true},
     {"ByteSame", {0xC3}, Make<TAccessorByte>([](auto& A) { A.Value = 0xC3; }), {0xC3}, false},
@@ -92,6 +93,7 @@ const TStoreCase kStoreCases[] = {
     {"BytesPairOneDiffers", {1, 2}, Make<TAccessorBytesPair>([](auto& A) { A.Value1 = 1; A.Value2 = 9; }), {1, 9}, true},
     {"BytesPairSame", {1, 2}, Make<TAccessorBytesPair>([](auto& A) { A.Value1 = 1; A.Value2 = 2; }), {1, 2}, false},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AccessorStore, testing::ValuesIn(kStoreCases),
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });
@@ -198,6 +200,7 @@ TEST_P(AccessorOutsideImage, ThrowsAndLeavesImageAndFlagsAlone) {
   EXPECT_FALSE(Config.Changed());
 }
 
+// clang-format off
 const TOutsideCase kOutsideCases[] = {
     {"ByteAtImageEnd", 8192, Make<TAccessorByte>([](auto& A) { A.Value = 0xEE; })},
     {"WordAcrossEnd", 8191, Make<TAccessorWord>([](auto& A) { A.Value = 0xEEEE; })},
@@ -210,6 +213,7 @@ const TOutsideCase kOutsideCases[] = {
     {"PackedDigitsAcrossEnd", 8190, Make<TAccessorStringBCD>([](auto& A) { A.Size = 3; A.Value = "1"; })},
     {"BytesPairAcrossEnd", 8191, Make<TAccessorBytesPair>([](auto& A) { A.Value1 = 0xEE; })},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AccessorOutsideImage, testing::ValuesIn(kOutsideCases),
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });

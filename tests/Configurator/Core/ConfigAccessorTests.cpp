@@ -29,7 +29,8 @@ void Fill(TConfigAccessor& AConfig, std::uint8_t AByte) {
 TEST(ConfigAccessor, StartsZeroedUnchangedAndNotDefault) {
   TConfigAccessor Config;
   EXPECT_EQ(Config.Data().size(), 8192u);
-  EXPECT_TRUE(std::all_of(Config.Data().begin(), Config.Data().end(), [](auto B) { return B == 0; }));
+  EXPECT_TRUE(
+      std::all_of(Config.Data().begin(), Config.Data().end(), [](auto B) { return B == 0; }));
   EXPECT_FALSE(Config.Changed());
   EXPECT_FALSE(Config.Defaults());
 }

@@ -44,8 +44,7 @@ public:
 
 private:
   template <class T> static T Pop(std::deque<T>& AQueue, T ADefault) {
-    if (AQueue.empty())
-      return ADefault;
+    if (AQueue.empty()) return ADefault;
     T Front = AQueue.front();
     AQueue.pop_front();
     return Front;
@@ -64,9 +63,9 @@ void WriteFile(const fs::path& APath, const std::string& ABytes) {
 class Document : public testing::Test {
 protected:
   void SetUp() override {
-    Folder = fs::temp_directory_path() /
-             ("zelmar-doc-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder =
+        fs::temp_directory_path() / ("zelmar-doc-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(Folder);
     fs::create_directories(Folder);
     Configurator.GetForm<TFormInputs>();
@@ -115,8 +114,7 @@ TEST_F(Document, OpenAndResetAreAbandonedWhenTheirSaveIsCancelled) {
   EXPECT_TRUE(Doc.ActionCanceled());
   Doc.ResetToDefaults(); // Cancel at the question itself
   EXPECT_TRUE(Doc.ActionCanceled());
-  EXPECT_EQ(User.Questions,
-            std::vector<std::string>(3, "Конфигурация была изменена. Сохранить?"));
+  EXPECT_EQ(User.Questions, std::vector<std::string>(3, "Конфигурация была изменена. Сохранить?"));
   EXPECT_EQ(User.Dialogs.size(), 2u) << "only the save dialogs, no open dialog";
   EXPECT_EQ(Image(), Edited);
   EXPECT_TRUE(Config.Changed());
@@ -161,15 +159,16 @@ TEST_F(Document, ChangedDocumentQuestionNamesTheFileOnly) {
   Controls.SpinEdit("InputTrigger1").SetValue(2.5);
   User.Answers = {TAnswer::Yes};
   Doc.AskSaveChanges();
-  EXPECT_EQ(User.Questions, std::vector<std::string>{"Конфигурация \"car.720\" была изменена. Сохранить?"});
+  EXPECT_EQ(User.Questions,
+            std::vector<std::string>{"Конфигурация \"car.720\" была изменена. Сохранить?"});
   EXPECT_FALSE(Config.Changed());
   EXPECT_EQ(ReadFile(Path("car.720")), Image());
 }
 
 TEST_F(Document, DamagedFileIsCorrectedWithOneNoticeAndCountsAsChanged) {
   std::string Bytes = Image();
-  Bytes[5016] = 0;                  // input delay below its minimum
-  Bytes[4835] = '\xFF';             // board voltage far above its maximum
+  Bytes[5016] = 0;                     // input delay below its minimum
+  Bytes[4835] = '\xFF';                // board voltage far above its maximum
   Bytes[4810] = static_cast<char>(40); // input mode beyond the list
   Bytes += "trailing bytes are ignored";
   WriteFile(Path("old.720"), Bytes);
@@ -222,7 +221,8 @@ TEST_F(Document, FailedSaveKeepsTheOldFileAndTheChanges) {
   Controls.SpinEdit("InputTrigger1").SetValue(2.5);
 
   // The disk takes no more than 100 bytes from us now (root is not spared this limit).
-  struct sigaction Ignore {}, Previous{};
+  struct sigaction Ignore {
+  }, Previous{};
   Ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &Ignore, &Previous);
   rlimit Limit{}, Saved{};

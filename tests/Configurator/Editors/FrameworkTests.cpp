@@ -138,7 +138,9 @@ TEST_F(Framework, MakeAsDefaultWritesEveryPageThenMarksTheImageAsDefaults) {
     Order.push_back("first");
     Editor->SetValue(std::int64_t{7});
   };
-  Other.OnDefaults = [&](TTestForm& AForm) { Order.push_back(AForm.Updates == 0 ? "second" : "?"); };
+  Other.OnDefaults = [&](TTestForm& AForm) {
+    Order.push_back(AForm.Updates == 0 ? "second" : "?");
+  };
 
   Configurator.MakeAsDefault();
   EXPECT_EQ(Order, (std::vector<std::string>{"first", "second"}));

@@ -20,11 +20,9 @@ TEST_F(NumericEditors, FloatConvertsInStoredUnitsWithTiesToEven) {
     double Shown;
     std::uint8_t Raw;
   } Cases[] = {
-      {Tenths, 0.25, 2},     // a tie goes to the even neighbour
-      {Tenths, 0.75, 8},
-      {Tenths, 0.35, 4},
-      {Tenths, 25.5, 255},
-      {Hundredths, 0.29, 29}, // 0.29 x 100 is 28.999..., never truncated
+      {Tenths, 0.25, 2}, // a tie goes to the even neighbour
+      {Tenths, 0.75, 8},       {Tenths, 0.35, 4},
+      {Tenths, 25.5, 255},     {Hundredths, 0.29, 29}, // 0.29 x 100 is 28.999..., never truncated
       {Hundredths, 1.15, 115},
   };
   for (const auto& Case : Cases) {
@@ -108,9 +106,8 @@ TEST_F(ChoiceEditors, FlagStoresItsBitAndTakesTheCheckBoxCaptionAsHint) {
 }
 
 TEST_F(ChoiceEditors, EnumerationWritesOnlyItsBits) {
-  auto* Editor = Add<TEditorEnumerationCombo>("Mode", &Controls.ComboBox("M"), 60,
-                                              TBitNumbers{0xF0},
-                                              std::vector<std::string>(16, "item"));
+  auto* Editor = Add<TEditorEnumerationCombo>(
+      "Mode", &Controls.ComboBox("M"), 60, TBitNumbers{0xF0}, std::vector<std::string>(16, "item"));
   Load(60, {0x5A});
   EXPECT_EQ(VarToInteger(Editor->GetValue()), 5);
   Editor->SetValue(std::int64_t{0xC});
@@ -118,9 +115,9 @@ TEST_F(ChoiceEditors, EnumerationWritesOnlyItsBits) {
 }
 
 TEST_F(ChoiceEditors, ComboShowsTheItemAndStoresTheUsersChoice) {
-  auto* Editor = Add<TEditorEnumerationCombo>("Режим", &Controls.ComboBox("M"), 60,
-                                              TBitNumbers{0x03},
-                                              std::vector<std::string>{"Отключен", "Вкл", "Авто"});
+  auto* Editor =
+      Add<TEditorEnumerationCombo>("Режим", &Controls.ComboBox("M"), 60, TBitNumbers{0x03},
+                                   std::vector<std::string>{"Отключен", "Вкл", "Авто"});
   IComboBox& Combo = Controls.ComboBox("M");
   EXPECT_EQ(Combo.Items().size(), 3u);
   EXPECT_EQ(Combo.DropDownRows(), 16);
@@ -141,9 +138,9 @@ TEST_F(ChoiceEditors, ComboShowsTheItemAndStoresTheUsersChoice) {
 TEST_F(ChoiceEditors, RadioButtonsShowItemsAndRepairValuesBeyondTheLast) {
   auto& Off = Controls.Get<THeadlessRadioButton>("Off");
   auto& On = Controls.Get<THeadlessRadioButton>("On");
-  auto* Editor = Add<TEditorEnumerationRadio>("Питание", std::vector<IRadioButton*>{&Off, &On}, 70,
-                                              TBitNumbers{0x06},
-                                              std::vector<std::string>{"Не отключать", "Отключать"});
+  auto* Editor = Add<TEditorEnumerationRadio>(
+      "Питание", std::vector<IRadioButton*>{&Off, &On}, 70, TBitNumbers{0x06},
+      std::vector<std::string>{"Не отключать", "Отключать"});
   EXPECT_EQ(On.Caption(), "Отключать");
   EXPECT_EQ(On.Hint(), "Питание.Отключать");
   EXPECT_EQ(On.Tag(), 1);
@@ -192,8 +189,8 @@ TEST_F(ChoiceEditors, IconButtonShowsTheItemsIconInsteadOfACaption) {
 }
 
 TEST_F(ChoiceEditors, PasswordLimitsLengthSwitchesEchoAndClearsWithZeros) {
-  auto* Editor = Add<TEditorPassword>("Пароль", &Controls.MaskEdit("P"), 200, 5,
-                                      &Controls.PushButton("Show"));
+  auto* Editor =
+      Add<TEditorPassword>("Пароль", &Controls.MaskEdit("P"), 200, 5, &Controls.PushButton("Show"));
   auto& Edit = Controls.Get<THeadlessMaskEdit>("P");
   auto& Switch = Controls.Get<THeadlessPushButton>("Show");
   EXPECT_EQ(Edit.MaxLength(), 4);

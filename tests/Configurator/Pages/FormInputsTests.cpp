@@ -24,11 +24,12 @@ protected:
 
 TEST_F(InputsPage, FactoryDefaultsOnAZeroedImage) {
   Configurator.MakeAsDefault();
-  EXPECT_EQ(Bytes(4808, 24), (TBytes{0x00, 0x00, 0x08, 0x02, 0x01, 0x00, 0x01, 0x02,
-                                     0x01, 0x00, 0x02, 0x02, 0x01, 0x00, 0x01, 0x02,
-                                     0x01, 0x00, 0x07, 0x02, 0x01, 0x00, 0x06, 0x02}));
+  EXPECT_EQ(Bytes(4808, 24),
+            (TBytes{0x00, 0x00, 0x08, 0x02, 0x01, 0x00, 0x01, 0x02, 0x01, 0x00, 0x02, 0x02,
+                    0x01, 0x00, 0x01, 0x02, 0x01, 0x00, 0x07, 0x02, 0x01, 0x00, 0x06, 0x02}));
   EXPECT_EQ(Bytes(5016, 6), TBytes(6, 100));
 
+  // clang-format off
   const struct {
     TAddress Address;
     unsigned Expected;
@@ -42,6 +43,7 @@ TEST_F(InputsPage, FactoryDefaultsOnAZeroedImage) {
       {4849, 1, false},    {4851, 137, true},  {4853, 135, true}, {4855, 30, false},
       {5037, 0, false},    {5038, 24, false},  {5039, 32, false},
   };
+  // clang-format on
   for (const auto& Scalar : Scalars)
     EXPECT_EQ(Scalar.IsWord ? Word(Scalar.Address) : Config.Data()[Scalar.Address], Scalar.Expected)
         << "address " << Scalar.Address;
@@ -67,10 +69,10 @@ TEST_F(InputsPage, ResetKeepsBytesThatNoSettingOwns) {
 
 TEST_F(InputsPage, RefreshRepairsOutOfRangeValuesToTheirMinimum) {
   Configurator.MakeAsDefault();
-  LoadBytes(Config, 5016, {0});         // input 1 delay below 1.0 s
+  LoadBytes(Config, 5016, {0});          // input 1 delay below 1.0 s
   LoadBytes(Config, 4835, {0x2C, 0x01}); // board fault 30.0 V, above 25.0
-  LoadBytes(Config, 4814, {25});        // input 2 mode beyond the last item
-  LoadBytes(Config, 4857, {51});        // shock trigger 5.1 s, above 5.0
+  LoadBytes(Config, 4814, {25});         // input 2 mode beyond the last item
+  LoadBytes(Config, 4857, {51});         // shock trigger 5.1 s, above 5.0
   ASSERT_FALSE(Config.Changed());
 
   Configurator.Update();
@@ -105,7 +107,8 @@ TEST_F(InputsPage, ControlFlagsEnableTheirThresholdsAndKeepTheirValues) {
     std::vector<const char*> Dependents;
   } Rules[] = {
       {"BoardVoltageControl", {"BoardVoltageFault", "BoardVoltageRestore", "BoardVoltageTrigger"}},
-      {"ReserveBatteryControl", {"ReserveBatteryFault", "ReserveBatteryRestore", "ReserveBatteryTrigger"}},
+      {"ReserveBatteryControl",
+       {"ReserveBatteryFault", "ReserveBatteryRestore", "ReserveBatteryTrigger"}},
       {"EngineStartControl", {"EngineStartOn", "EngineStartOff", "EngineStartTrigger"}},
       {"ShockSensorDelay", {"ShockSensorDelayTime"}},
   };
@@ -133,6 +136,7 @@ TEST_F(InputsPage, AccelerometerTracksKeepWarningBelowAlarm) {
 }
 
 TEST_F(InputsPage, EverySettingHasItsCaptionAddressWidthAndRange) {
+  // clang-format off
   const struct {
     TEditorValue* Editor;
     const char* Caption;
@@ -153,6 +157,7 @@ TEST_F(InputsPage, EverySettingHasItsCaptionAddressWidthAndRange) {
       {Page.FЗапускаДвигателяВыключение, "Выключение", 4853, evWord, 9.0, 25.0},
       {Page.FЗапускаДвигателяСработка, "Сработка", 4855, evByte, 0.1, 25.5},
   };
+  // clang-format on
   for (const auto& Number : Numbers) {
     SCOPED_TRACE(Number.Address);
     EXPECT_EQ(Number.Editor->Caption(), Number.Caption);
@@ -162,6 +167,7 @@ TEST_F(InputsPage, EverySettingHasItsCaptionAddressWidthAndRange) {
     EXPECT_DOUBLE_EQ(Number.Editor->Max(), Number.Max);
     EXPECT_EQ(dynamic_cast<TEditorFloat&>(*Number.Editor).Multiplier(), mp10);
   }
+  // clang-format off
   const struct {
     TEditor* Editor;
     const char* Caption;
@@ -179,6 +185,7 @@ TEST_F(InputsPage, EverySettingHasItsCaptionAddressWidthAndRange) {
       {Page.FВстроенныйДатчикУдараКонтроль, "Контроль Встроенный Датчик Удара", 5037},
       {Page.FВстроенныйДатчикУдара, "Встроенный Датчик Удара", 5038},
   };
+  // clang-format on
   for (const auto& Other : Others) {
     EXPECT_EQ(Other.Editor->Caption(), Other.Caption);
     EXPECT_EQ(Other.Editor->Address(), Other.Address) << Other.Caption;
@@ -210,17 +217,29 @@ TEST_F(InputsPage, EditorsAreRegisteredInTheirFixedOrder) {
     EXPECT_EQ(Inputs[k]->FЗадержка->Address(), 5016 + k);
     EXPECT_EQ(Inputs[k]->FРежим->Address(), 4810 + 4 * k);
   }
-  const std::vector<TEditor*> Order = {
-      Page.FДатчикУдараКонтроль, Page.FДатчикУдараСработка, Page.FДатчикУдараЗадержка,
-      Page.FДатчикУдараЗадержкаВремя, Page.FДатчикОбъемаКонтроль, Page.FДатчикОбъемаСработка,
-      Page.FПитаниеДатчиков, Page.FКонтрольAкселерометра, Page.FАкселерометр,
-      Page.FБортовоеНапряжениеКонтроль, Page.FРезервнаяБатареяКонтроль,
-      Page.FЗапускаДвигателяКонтроль, Page.FБортовоеНапряжениеНеисправность,
-      Page.FБортовоеНапряжениеВосстановление, Page.FБортовоеНапряжениеСработка,
-      Page.FРезервнаяБатареяНеисправность, Page.FРезервнаяБатареяВосстановление,
-      Page.FРезервнаяБатареяСработка, Page.FЗапускаДвигателяВключение,
-      Page.FЗапускаДвигателяВыключение, Page.FЗапускаДвигателяСработка,
-      Page.FВстроенныйДатчикУдараКонтроль, Page.FВстроенныйДатчикУдара};
+  const std::vector<TEditor*> Order = {Page.FДатчикУдараКонтроль,
+                                       Page.FДатчикУдараСработка,
+                                       Page.FДатчикУдараЗадержка,
+                                       Page.FДатчикУдараЗадержкаВремя,
+                                       Page.FДатчикОбъемаКонтроль,
+                                       Page.FДатчикОбъемаСработка,
+                                       Page.FПитаниеДатчиков,
+                                       Page.FКонтрольAкселерометра,
+                                       Page.FАкселерометр,
+                                       Page.FБортовоеНапряжениеКонтроль,
+                                       Page.FРезервнаяБатареяКонтроль,
+                                       Page.FЗапускаДвигателяКонтроль,
+                                       Page.FБортовоеНапряжениеНеисправность,
+                                       Page.FБортовоеНапряжениеВосстановление,
+                                       Page.FБортовоеНапряжениеСработка,
+                                       Page.FРезервнаяБатареяНеисправность,
+                                       Page.FРезервнаяБатареяВосстановление,
+                                       Page.FРезервнаяБатареяСработка,
+                                       Page.FЗапускаДвигателяВключение,
+                                       Page.FЗапускаДвигателяВыключение,
+                                       Page.FЗапускаДвигателяСработка,
+                                       Page.FВстроенныйДатчикУдараКонтроль,
+                                       Page.FВстроенныйДатчикУдара};
   for (std::size_t i = 0; i < Order.size(); ++i)
     EXPECT_EQ(&Editors.Item(static_cast<int>(kInputCount + i)), Order[i]) << i;
   EXPECT_EQ(Controls.ComboBox("InputMode1").Hint(), "Режим.Отключен");

@@ -30,13 +30,11 @@ void THeadlessSpinEdit::SetMax(double AMax) {
 }
 
 void THeadlessSpinEdit::SetValue(double AValue) {
-  if (std::isnan(AValue))
-    return; // no number at all: the spin edit keeps its value
+  if (std::isnan(AValue)) return; // no number at all: the spin edit keeps its value
   // Ties go to the even neighbour, as the editors round when they store.
   const double Scale = std::pow(10.0, FFractional ? Decimals(FDisplayFormat) : 0);
   const double Value = std::clamp(std::nearbyint(AValue * Scale) / Scale, FMin, FMax);
-  if (Value == FValue)
-    return;
+  if (Value == FValue) return;
   FValue = Value;
   FireChange();
 }
@@ -48,8 +46,7 @@ std::string THeadlessSpinEdit::Text() const {
 }
 
 void THeadlessCheckBox::SetChecked(bool AChecked) {
-  if (AChecked == FChecked)
-    return;
+  if (AChecked == FChecked) return;
   FChecked = AChecked;
   FireChange();
 }
@@ -66,15 +63,13 @@ void THeadlessComboBox::SetItems(const std::vector<std::string>& AItems) {
 
 void THeadlessComboBox::SetItemIndex(int AIndex) {
   const int Index = AIndex >= 0 && AIndex < static_cast<int>(FItems.size()) ? AIndex : -1;
-  if (Index == FItemIndex)
-    return;
+  if (Index == FItemIndex) return;
   FItemIndex = Index;
   FireChange();
 }
 
 void THeadlessMaskEdit::SetText(const std::string& AText) {
-  if (AText == FText)
-    return;
+  if (AText == FText) return;
   FText = AText;
   FireChange();
 }
@@ -86,10 +81,8 @@ bool THeadlessMaskEdit::UserEnter(const std::string& AText) {
     FErrorText = "longer than " + std::to_string(FMaxLength) + " characters";
   else if (Error)
     FErrorText = "does not match " + FMask;
-  if (const TValidateEvent& Validate = OnValidate())
-    Validate(*this, AText, FErrorText, Error);
-  if (Error)
-    return false;
+  if (const TValidateEvent& Validate = OnValidate()) Validate(*this, AText, FErrorText, Error);
+  if (Error) return false;
   FErrorText.clear();
   SetText(AText);
   return true;
@@ -109,8 +102,7 @@ void THeadlessTrackBar::SetMax(int AMax) {
 
 void THeadlessTrackBar::SetPosition(int APosition) {
   const int Position = std::clamp(APosition, FMin, FMax);
-  if (Position == FPosition)
-    return;
+  if (Position == FPosition) return;
   FPosition = Position;
   FireChange();
 }

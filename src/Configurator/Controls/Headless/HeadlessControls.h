@@ -191,8 +191,7 @@ private:
 
 template <class T> T& Zelmar::THeadlessControls::Get(const std::string& AName) {
   auto& Slot = FControls[AName];
-  if (!Slot)
-    Slot = std::make_unique<T>();
+  if (!Slot) Slot = std::make_unique<T>();
   auto* Control = dynamic_cast<T*>(Slot.get());
   ZCHECK(Control != nullptr); // the name belongs to a control of another kind
   return *Control;
