@@ -1,0 +1,67 @@
+#pragma once
+// TAsynchronousCall: runs a handler on a chosen thread through that thread's call queue (the
+// thread runs it when it next waits alertably), with atomic states so that a call can be
+// cancelled or destroyed from any thread.
+//
+//   clsFree --Queue--> clsQueued --comes up--> clsInCall --handler done--> clsFree
+//   clsQueued --Cancel--> clsCancelled --comes up (handler skipped)--> clsFree
+//   clsInCall --Cancel (waits for the end)--> clsCancelled --handler done--> clsFree
+//   any --destruction--> clsDestroying (a queued run then skips the handler)
+
+#include "Hardware/Utils/Event.h"
+#include "Hardware/Utils/ThreadContext.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace Zelmar {
+
+enum class TCallState : std::int32_t { clsFree, clsQueued, clsInCall, clsCancelled, clsDestroying };
+using enum TCallState;
+
+class TAsynchronousCall;
+
+// Runs on the target thread. Setting ADestroy frees the call (allocated with new) right after
+// it has signalled its end.
+using TAsynchronousCallHandler = std::function<void(TAsynchronousCall& ACall, bool& ADestroy)>;
+
+class TAsynchronousCall {
+public:
+  TAsynchronousCall(TThreadHandle AThread, TAsynchronousCallHandler AHandler);
+  TAsynchronousCall(const TAsynchronousCall&) = delete;
+  TAsynchronousCall& operator=(const TAsynchronousCall&) = delete;
+  // Waits (alertably) until a queued or running call has ended, or its thread has.
+  ~TAsynchronousCall();
+
+  // QueueEx with the stored thread and handler.
+  void Queue(bool ABlocking);
+  // Queues AHandler to AThread; on the calling thread itself it runs at once. ABlocking waits
+  // (alertably) until it has run or the thread has ended. Throws "Incorrect parameters",
+  // "Call is busy" (not clsFree, also while a cancelled call has not come up yet), or
+  // TOSError (ESRCH) when the thread has ended.
+  void QueueEx(TThreadHandle AThread, TAsynchronousCallHandler AHandler, bool ABlocking);
+  // A queued call will skip its handler: false at once. A running one: waits for its end and
+  // returns true (on the target thread itself it cannot wait, and returns true at once).
+  // Otherwise false.
+  bool Cancel();
+  // Waits (alertably) until no run of the call is pending: after a cancelled queued call,
+  // until it has come up.
+  void WaitIdle();
+
+  TCallState State() const { return FState.load(); }
+  void* Data() const { return FData; }
+  void SetData(void* AData) { FData = AData; }
+
+private:
+  void Run();
+  void WaitFinished();
+
+  TAsynchronousCallHandler FHandler;
+  void* FData = nullptr;
+  std::atomic<TCallState> FState{clsFree};
+  TEvent FFinishedEvent{true, true};
+  TThreadHandle FThread;
+};
+
+} // namespace Zelmar

@@ -1,0 +1,249 @@
+#include "Hardware/Utils/Scheduler.h"
+
+#include "Hardware/Utils/RuntimeError.h"
+#include "Hardware/Utils/ThreadFactory.h"
+#include "Hardware/Utils/Tracer.h"
+
+#include <cerrno>
+#include <sys/epoll.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace Zelmar {
+
+namespace {
+
+// Keys of the epoll set: task id * 2 + timer (0 monotonic, 1 real-time); ids start at 1.
+constexpr std::uint64_t kTerminateKey = 0;
+constexpr std::uint64_t kWakeKey = 1;
+
+timespec ToTimespec(std::chrono::nanoseconds AValue) {
+  const auto Seconds = std::chrono::duration_cast<std::chrono::seconds>(AValue);
+  return {static_cast<time_t>(Seconds.count()), static_cast<long>((AValue - Seconds).count())};
+}
+
+void Watch(int APoll, int AHandle, std::uint64_t AKey) {
+  epoll_event Event{};
+  Event.events = EPOLLIN;
+  Event.data.u64 = AKey;
+  if (::epoll_ctl(APoll, EPOLL_CTL_ADD, AHandle, &Event) < 0) RaiseLastOSError();
+}
+
+void Disarm(int ATimer) {
+  const itimerspec Zero{};
+  ::timerfd_settime(ATimer, 0, &Zero, nullptr);
+}
+
+} // namespace
+
+TScheduler& TScheduler::GetInstance() {
+  // Created once under concurrent first use (a failure lets the next caller retry); never
+  // destroyed: its thread runs until the process ends.
+  static TScheduler* const Instance = new TScheduler();
+  return *Instance;
+}
+
+TScheduler::TScheduler() {
+  FPoll = ::epoll_create1(EPOLL_CLOEXEC);
+  if (FPoll < 0) RaiseLastOSError();
+  try {
+    Watch(FPoll, FTerminateEvent.WaitHandle(), kTerminateKey);
+    FThreadHandle = TThreadFactory::GetInstance().CreateThread(
+        "Scheduler Thread", [this](void*) { Run(); }, nullptr, FThreadId);
+    if (!FThreadHandle) RaiseLastOSError();
+  } catch (...) {
+    ::close(FPoll);
+    throw;
+  }
+}
+
+TScheduler::~TScheduler() {
+  FTerminateEvent.Set();
+  try {
+    WaitAlertable({&FThreadHandle->EndedEvent()});
+  } catch (...) {
+  }
+  ::close(FPoll);
+}
+
+void TScheduler::Run() {
+  TThreadContext& Context = *TThreadContext::Current();
+  try {
+    Watch(FPoll, Context.Wake().WaitHandle(), kWakeKey);
+  } catch (const TOSError& E) {
+    FThreadExitResult.store(E.Code());
+    return;
+  }
+  std::array<epoll_event, 16> Events;
+  for (;;) {
+    const int Count = ::epoll_wait(FPoll, Events.data(), Events.size(), -1);
+    if (Count < 0) {
+      if (errno == EINTR) continue;
+      FThreadExitResult.store(errno);
+      return;
+    }
+    for (int I = 0; I < Count; ++I) {
+      const std::uint64_t Key = Events[I].data.u64;
+      if (Key == kTerminateKey && FTerminateEvent.Acquire()) return;
+      try {
+        if (Key == kWakeKey)
+          Context.RunQueued();
+        else if (Key > kWakeKey)
+          Dispatch(Key);
+      } catch (...) {
+        TTracer::GetInstance().TraceException("Exception in [TScheduler.Run]");
+      }
+    }
+  }
+}
+
+void TScheduler::Register(TScheduledTask* ATask) {
+  std::lock_guard Lock(FTasksGuard);
+  ATask->FId = FNextTaskId++;
+  Watch(FPoll, ATask->FMonotonicTimer, ATask->FId * 2);
+  Watch(FPoll, ATask->FRealTimeTimer, ATask->FId * 2 + 1);
+  FTasks[ATask->FId] = ATask;
+}
+
+void TScheduler::Unregister(TScheduledTask* ATask) {
+  std::unique_lock Lock(FTasksGuard);
+  FTasks.erase(ATask->FId);
+  ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FMonotonicTimer, nullptr);
+  ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FRealTimeTimer, nullptr);
+  // On the scheduler thread a running Fire is the caller's own.
+  if (CurrentThreadId() != FThreadId) FFireEnded.wait(Lock, [&] { return FFiringTask != ATask; });
+}
+
+void TScheduler::Dispatch(std::uint64_t AKey) {
+  TScheduledTask* Task = nullptr;
+  {
+    std::lock_guard Lock(FTasksGuard);
+    const auto Found = FTasks.find(AKey / 2);
+    if (Found == FTasks.end()) return; // destroyed after the wait reported it
+    Task = Found->second;
+    if (!Task->TakeExpiry(AKey % 2 == 0 ? Task->FMonotonicTimer : Task->FRealTimeTimer)) return;
+    FFiringTask = Task;
+  }
+  const auto Ended = [this] {
+    std::lock_guard Lock(FTasksGuard);
+    FFiringTask = nullptr;
+    FFireEnded.notify_all();
+  };
+  try {
+    Task->Fire(); // may destroy the task: not touched afterwards
+  } catch (...) {
+    Ended();
+    throw;
+  }
+  Ended();
+}
+
+TScheduledTask::TScheduledTask(TScheduler& AScheduler) : FScheduler(AScheduler) {
+  FMonotonicTimer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+  FRealTimeTimer = ::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+  try {
+    if (FMonotonicTimer < 0 || FRealTimeTimer < 0) RaiseLastOSError();
+    FScheduler.Register(this);
+  } catch (...) {
+    if (FMonotonicTimer >= 0) ::close(FMonotonicTimer);
+    if (FRealTimeTimer >= 0) ::close(FRealTimeTimer);
+    throw;
+  }
+}
+
+TScheduledTask::~TScheduledTask() { Shutdown(); }
+
+void TScheduledTask::Shutdown() {
+  if (FShutDown) return;
+  FShutDown = true;
+  SetActive(false);
+  FScheduler.Unregister(this);
+  ::close(FMonotonicTimer);
+  ::close(FRealTimeTimer);
+}
+
+bool TScheduledTask::TakeExpiry(int ATimer) {
+  std::lock_guard Lock(FGuard);
+  std::uint64_t Expirations = 0;
+  const bool Expired = ::read(ATimer, &Expirations, sizeof Expirations) == sizeof Expirations;
+  return Expired && FActive.load();
+}
+
+void TScheduledTask::SetActive(bool AValue) {
+  std::lock_guard Lock(FGuard);
+  if (FActive.load() == AValue) return;
+  if (!AValue) {
+    FActive.store(false);
+    Disarm(FMonotonicTimer);
+    Disarm(FRealTimeTimer);
+    return;
+  }
+  itimerspec Setting{};
+  Setting.it_interval = ToTimespec(std::chrono::milliseconds(FPeriod));
+  int Timer = FMonotonicTimer;
+  int Flags = 0;
+  if (FSetByAbsoluteTime) {
+    Timer = FRealTimeTimer;
+    Flags = TFD_TIMER_ABSTIME;
+    Setting.it_value = ToTimespec(FAbsoluteTime.time_since_epoch());
+  } else {
+    Setting.it_value = ToTimespec(std::chrono::milliseconds(FDuration));
+  }
+  // A zero expiry disarms a timerfd; the earliest expiry stands for "now".
+  if (Setting.it_value.tv_sec <= 0 && Setting.it_value.tv_nsec <= 0) Setting.it_value = {0, 1};
+  if (::timerfd_settime(Timer, Flags, &Setting, nullptr) < 0) RaiseLastOSError();
+  FActive.store(true);
+}
+
+void TScheduledTask::CheckInactive() const {
+  if (FActive.load()) throw TRuntimeError("Cannot perform operation on active task");
+}
+
+void TScheduledTask::SetDuration(std::int64_t AValue) {
+  CheckInactive();
+  FDuration = AValue < 0 ? 0 : AValue;
+  FSetByAbsoluteTime = false;
+}
+
+void TScheduledTask::SetPeriod(std::int32_t AValue) {
+  CheckInactive();
+  FPeriod = AValue < 0 ? 0 : AValue;
+}
+
+void TScheduledTask::SetAbsoluteTime(TDateTime AValue) {
+  if (AValue != FAbsoluteTime) CheckInactive();
+  FAbsoluteTime = AValue;
+  FSetByAbsoluteTime = true;
+}
+
+TEventTask::~TEventTask() { Shutdown(); }
+
+void TEventTask::SetEvent(TEvent* AEvent) {
+  CheckInactive();
+  FEvent = AEvent;
+}
+
+void TEventTask::CheckParameters() {
+  if (FEvent == nullptr) throw TRuntimeError("Invalid event specified");
+}
+
+void TEventTask::Fire() {
+  if (FEvent) FEvent->Set();
+}
+
+TCallbackTask::~TCallbackTask() { Shutdown(); }
+
+void TCallbackTask::SetOnExecute(TTaskExecuteEvent AEvent) {
+  CheckInactive();
+  FOnExecute = std::move(AEvent);
+}
+
+void TCallbackTask::CheckParameters() {
+  if (!FOnExecute) throw TRuntimeError("Invalid event specified");
+}
+
+void TCallbackTask::Fire() {
+  if (FOnExecute) FOnExecute(*this);
+}
+
+} // namespace Zelmar

@@ -1,0 +1,163 @@
+#pragma once
+// The scheduler: one thread ("Scheduler Thread") that watches the timers of scheduled tasks
+// and runs their expiry routine (Fire) when one expires. A task's timer is a timerfd:
+// monotonic for a duration, real-time (UTC) for an absolute time.
+//
+// Activation arms the timer at once (timerfd_settime is safe from any thread); deactivation
+// disarms it. Both take only the task's own small lock and never wait. The expiry routine runs
+// only if, under that same lock, the task is still active and its timer has really expired:
+// re-arming or disarming resets the expiry count, so an expiry already seen by the scheduler
+// thread but overtaken by a deactivation (or by a re-activation) is dropped. Destruction waits
+// for a running Fire, unless it runs on the scheduler thread (inside a Fire).
+
+#include "Hardware/Utils/Event.h"
+#include "Hardware/Utils/ThreadContext.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
+
+namespace Zelmar {
+
+class TScheduledTask;
+
+class TScheduler {
+public:
+  // The process-wide scheduler, created on first use, never destroyed.
+  static TScheduler& GetInstance();
+  // Starts the thread; throws TOSError when the system refuses.
+  TScheduler();
+  TScheduler(const TScheduler&) = delete;
+  TScheduler& operator=(const TScheduler&) = delete;
+  // Ends the thread and waits for it; its tasks must be gone.
+  ~TScheduler();
+
+  TThreadId ThreadId() const { return FThreadId; }
+  const TThreadHandle& Thread() const { return FThreadHandle; }
+  // The errno of a failed wait that ended the thread, else 0.
+  int ThreadExitResult() const { return FThreadExitResult.load(); }
+
+private:
+  friend class TScheduledTask;
+
+  void Register(TScheduledTask* ATask);
+  void Unregister(TScheduledTask* ATask);
+  void Dispatch(std::uint64_t AKey);
+  void Run();
+
+  TEvent FTerminateEvent{false};
+  TThreadHandle FThreadHandle;
+  TThreadId FThreadId = 0;
+  std::atomic<int> FThreadExitResult{0};
+  int FPoll = -1; // epoll set: the terminate event, the call queue, the tasks' timers
+
+  std::mutex FTasksGuard;
+  std::condition_variable FFireEnded;
+  std::unordered_map<std::uint64_t, TScheduledTask*> FTasks; // by task id; guarded
+  TScheduledTask* FFiringTask = nullptr;                     // guarded
+  std::uint64_t FNextTaskId = 1;                             // guarded
+};
+
+using TDateTime = std::chrono::system_clock::time_point;
+
+class TScheduledTask {
+public:
+  // Throws TOSError when the system refuses a timer.
+  explicit TScheduledTask(TScheduler& AScheduler = TScheduler::GetInstance());
+  TScheduledTask(const TScheduledTask&) = delete;
+  TScheduledTask& operator=(const TScheduledTask&) = delete;
+  virtual ~TScheduledTask();
+
+  bool Active() const { return FActive.load(); }
+  // Activating an active task (or deactivating an inactive one) does nothing: re-arm by
+  // deactivating, changing the settings and activating again. Throws TOSError if arming fails.
+  virtual void SetActive(bool AValue);
+
+  // Milliseconds from activation; negative stored as 0 (which still fires). Clears the
+  // absolute-time mode. The setters throw "Cannot perform operation on active task".
+  std::int64_t Duration() const { return FDuration; }
+  void SetDuration(std::int64_t AValue);
+  // Repetition in milliseconds, 0 = one shot.
+  std::int32_t Period() const { return FPeriod; }
+  void SetPeriod(std::int32_t AValue);
+  // Expiry at a point of real time (UTC); a different value while active throws.
+  TDateTime AbsoluteTime() const { return FAbsoluteTime; }
+  void SetAbsoluteTime(TDateTime AValue);
+  std::int32_t RunCount() const { return FRunCount; } // never updated, stays 0
+  void* Data() const { return FData; }
+  void SetData(void* AData) { FData = AData; }
+
+  // Fails with "Invalid event specified" in subclasses whose event is missing.
+  virtual void CheckParameters() {}
+
+protected:
+  // Runs on the scheduler thread when the timer expires.
+  virtual void Fire() = 0;
+  void CheckInactive() const;
+  // Deactivates and leaves the scheduler, waiting for a running Fire. The destructor of every
+  // subclass calls it first, so that Fire never runs on a part-destroyed object.
+  void Shutdown();
+
+private:
+  friend class TScheduler;
+
+  // Under FGuard: true if the timer has expired since it was last armed and the task is active.
+  bool TakeExpiry(int ATimer);
+
+  std::atomic<bool> FActive{false};
+  bool FSetByAbsoluteTime = false;
+  std::int64_t FDuration = 0;
+  std::int32_t FPeriod = 0;
+  std::int32_t FRunCount = 0;
+  TDateTime FAbsoluteTime{};
+  int FMonotonicTimer = -1;
+  int FRealTimeTimer = -1;
+  void* FData = nullptr;
+  std::mutex FGuard; // activation, deactivation and the expiry check
+  TScheduler& FScheduler;
+  std::uint64_t FId = 0;
+  bool FShutDown = false;
+};
+
+class TEventTask : public TScheduledTask {
+public:
+  using TScheduledTask::TScheduledTask;
+  ~TEventTask() override;
+
+  // Signalled at each expiry; not owned.
+  TEvent* Event() const { return FEvent; }
+  void SetEvent(TEvent* AEvent);
+  void CheckParameters() override;
+
+protected:
+  void Fire() override;
+
+private:
+  TEvent* FEvent = nullptr;
+};
+
+class TCallbackTask;
+using TTaskExecuteEvent = std::function<void(TCallbackTask& ASender)>;
+
+class TCallbackTask : public TScheduledTask {
+public:
+  using TScheduledTask::TScheduledTask;
+  ~TCallbackTask() override;
+
+  // Called on the scheduler thread at each expiry.
+  const TTaskExecuteEvent& OnExecute() const { return FOnExecute; }
+  void SetOnExecute(TTaskExecuteEvent AEvent);
+  void CheckParameters() override;
+
+protected:
+  void Fire() override;
+
+private:
+  TTaskExecuteEvent FOnExecute;
+};
+
+} // namespace Zelmar

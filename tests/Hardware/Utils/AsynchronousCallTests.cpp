@@ -1,0 +1,170 @@
+#include "Hardware/Utils/AsynchronousCall.h"
+#include "Hardware/Utils/RuntimeError.h"
+#include "Workers.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace Zelmar {
+namespace {
+
+TAsynchronousCallHandler Count(std::atomic<int>& ARuns, std::atomic<TThreadId>* AThread = nullptr) {
+  return [&ARuns, AThread](TAsynchronousCall&, bool&) {
+    if (AThread) AThread->store(CurrentThreadId());
+    ++ARuns;
+  };
+}
+
+// Occupies AWorker with a call that waits for AGate; returns once it runs.
+std::unique_ptr<TAsynchronousCall> Block(TWorker& AWorker, TGate& AGate) {
+  TGate Started;
+  auto Call = std::make_unique<TAsynchronousCall>(AWorker.Handle(), [&](TAsynchronousCall&, bool&) {
+    Started.Open();
+    AGate.Wait();
+  });
+  Call->Queue(false);
+  Started.Wait();
+  return Call;
+}
+
+TEST(AsynchronousCall, QueuedToTheCallingThreadRunsBeforeQueueReturns) {
+  std::atomic<int> Runs = 0;
+  TAsynchronousCall Call(TThreadContext::Current(), Count(Runs));
+  Call.Queue(false);
+  EXPECT_EQ(Runs, 1);
+  EXPECT_EQ(Call.State(), clsFree);
+}
+
+TEST(AsynchronousCall, BlockingQueueRunsOnTheTargetThread) {
+  TWorker Worker;
+  std::atomic<int> Runs = 0;
+  std::atomic<TThreadId> RanOn = 0;
+  TAsynchronousCall Call(Worker.Handle(), Count(Runs, &RanOn));
+  Call.Queue(true);
+  Call.Queue(true); // reusable once free
+  EXPECT_EQ(Runs, 2);
+  EXPECT_EQ(RanOn, Worker.Id());
+}
+
+TEST(AsynchronousCall, ParameterChecks) {
+  TAsynchronousCall Call(nullptr, nullptr);
+  EXPECT_THROW(Call.Queue(false), TRuntimeError);
+  EXPECT_THROW(Call.QueueEx(TThreadContext::Current(), nullptr, false), TRuntimeError);
+  EXPECT_EQ(Call.State(), clsFree);
+}
+
+TEST(AsynchronousCall, CancelledQueuedCallSkipsItsHandlerAndIsBusyUntilItComesUp) {
+  TWorker Worker;
+  TGate Gate;
+  auto Blocker = Block(Worker, Gate);
+  std::atomic<int> Runs = 0;
+  TAsynchronousCall Call(Worker.Handle(), Count(Runs));
+  Call.Queue(false);
+  EXPECT_FALSE(Call.Cancel());
+  EXPECT_EQ(Call.State(), clsCancelled);
+  try {
+    Call.Queue(false);
+    ADD_FAILURE() << "queued while cancelled";
+  } catch (const TRuntimeError& E) {
+    EXPECT_STREQ(E.what(), "Call is busy");
+  }
+  Gate.Open();
+  Call.WaitIdle();
+  EXPECT_EQ(Call.State(), clsFree);
+  EXPECT_EQ(Runs, 0);
+  Call.Queue(true);
+  EXPECT_EQ(Runs, 1);
+}
+
+TEST(AsynchronousCall, CancelOfARunningCallWaitsForItsEnd) {
+  TWorker Worker;
+  TGate Started, Gate;
+  std::atomic<bool> Ended = false;
+  TAsynchronousCall Call(Worker.Handle(), [&](TAsynchronousCall&, bool&) {
+    Started.Open();
+    Gate.Wait();
+    Ended = true;
+  });
+  Call.Queue(false);
+  Started.Wait();
+  std::thread Opener([&] {
+    while (Call.State() != clsCancelled)
+      std::this_thread::yield(); // Cancel has begun
+    Gate.Open();
+  });
+  EXPECT_TRUE(Call.Cancel());
+  EXPECT_TRUE(Ended);
+  EXPECT_EQ(Call.State(), clsFree);
+  Opener.join();
+}
+
+TEST(AsynchronousCall, HandlerCanFreeItsCall) {
+  TWorker Worker;
+  TEvent Done(true);
+  auto* Call = new TAsynchronousCall(Worker.Handle(), [&](TAsynchronousCall&, bool& ADestroy) {
+    ADestroy = true;
+    Done.Set();
+  });
+  Call->Queue(false);
+  WaitAlertable({&Done});
+  Settle(Worker.Handle()); // the leak checker of the sanitizer build sees a call not freed
+}
+
+TEST(AsynchronousCall, DestructionWaitsForAQueuedCallWhichThenSkipsItsHandler) {
+  TWorker Worker;
+  TGate Gate;
+  auto Blocker = Block(Worker, Gate);
+  std::atomic<int> Runs = 0;
+  auto* Call = new TAsynchronousCall(Worker.Handle(), Count(Runs));
+  Call->Queue(false);
+  std::thread Destroyer([Call] { delete Call; });
+  // The destructor marks the call, then waits: the object lives until the gate opens.
+  while (Call->State() != clsDestroying)
+    std::this_thread::yield();
+  Gate.Open();
+  Destroyer.join();
+  EXPECT_EQ(Runs, 0);
+}
+
+TEST(AsynchronousCall, QueueToAnEndedThreadFailsAndLeavesTheCallFree) {
+  TThreadId Id = 0;
+  TThreadHandle Thread = TThreadFactory::GetInstance().CreateThread(
+      "Short", [](void*) {}, nullptr, Id);
+  WaitAlertable({&Thread->EndedEvent()});
+  std::atomic<int> Runs = 0;
+  TAsynchronousCall Call(Thread, Count(Runs));
+  EXPECT_THROW(Call.Queue(false), TOSError);
+  EXPECT_EQ(Call.State(), clsFree);
+  EXPECT_EQ(Runs, 0);
+}
+
+// Several threads queue, cancel and re-queue their calls to one worker at once.
+TEST(AsynchronousCallStress, QueueAndCancelFromSeveralThreads) {
+  TWorker Worker;
+  std::atomic<int> Runs = 0;
+  std::atomic<int> Waited = 0;
+  std::vector<std::thread> Threads;
+  for (int T = 0; T < 3; ++T)
+    Threads.emplace_back([&, T] {
+      TAsynchronousCall Call(Worker.Handle(), Count(Runs));
+      for (int I = 0; I < 1500; ++I) {
+        Call.Queue((I + T) % 7 == 0);
+        if (I % 2 == 0) Call.Cancel();
+        Call.WaitIdle();
+        ++Waited;
+        EXPECT_EQ(Call.State(), clsFree);
+      }
+    });
+  for (auto& Thread : Threads)
+    Thread.join();
+  Settle(Worker.Handle());
+  EXPECT_EQ(Waited, 4500);
+  EXPECT_LE(Runs, 4500);
+  EXPECT_GE(Runs, 2250); // every call that was not cancelled ran
+}
+
+} // namespace
+} // namespace Zelmar

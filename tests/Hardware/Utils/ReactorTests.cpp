@@ -1,0 +1,262 @@
+#include "Hardware/Utils/Reactor.h"
+#include "Hardware/Utils/RuntimeError.h"
+#include "Hardware/Utils/ThreadFactory.h"
+#include "Workers.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace Zelmar {
+namespace {
+
+// Each test has a reactor of its own, so that thread and slot counts are its own.
+class ReactorTest : public testing::Test {
+protected:
+  TReactor Reactor;
+
+  // An auto-reset event with a reaction that records what runs.
+  struct TWatched {
+    TEvent Event{false};
+    std::unique_ptr<TEventReaction> Reaction;
+  };
+
+  std::unique_ptr<TWatched> Watch(TReactionEvent AEvent, TThreadHandle ACaller = nullptr) {
+    auto Watched = std::make_unique<TWatched>();
+    Watched->Reaction = std::make_unique<TEventReaction>(&Reactor, &Watched->Event,
+                                                         std::move(ACaller), std::move(AEvent));
+    return Watched;
+  }
+
+  // Activates and returns once the reactor thread has taken the reaction.
+  static void Activate(TReaction& AReaction) {
+    AReaction.SetActive(true);
+    Settle(AReaction.HandlingThread()->Thread());
+    ASSERT_EQ(AReaction.State(), rsActivated);
+  }
+};
+
+TEST_F(ReactorTest, EventReactionRunsOnTheNamedReactorThreadOncePerSignal) {
+  std::atomic<int> Runs = 0;
+  std::atomic<TThreadId> RanOn = 0;
+  TEvent Done(false);
+  auto Watched = Watch([&](TEventReaction&) {
+    RanOn = CurrentThreadId();
+    ++Runs;
+    Done.Set();
+  });
+  Activate(*Watched->Reaction);
+  for (int I = 1; I <= 3; ++I) {
+    Watched->Event.Set();
+    WaitAlertable({&Done});
+    EXPECT_EQ(Runs, I);
+  }
+  EXPECT_EQ(TThreadFactory::GetInstance().GetThreadName(RanOn), "Reactor thread");
+  EXPECT_EQ(RanOn, Watched->Reaction->HandlingThread()->ThreadId());
+}
+
+TEST_F(ReactorTest, EarlierRegistrationsReactFirstOnePerWait) {
+  TGate Gate;
+  TEvent Blocked(false);
+  auto Blocker = Watch([&](TEventReaction&) {
+    Blocked.Set();
+    Gate.Wait();
+  });
+  Activate(*Blocker->Reaction);
+  std::mutex Guard;
+  std::vector<int> Order;
+  TEvent AllDone(false);
+  std::vector<std::unique_ptr<TWatched>> Watched;
+  for (int I = 0; I < 3; ++I) {
+    Watched.push_back(Watch([&, I](TEventReaction&) {
+      std::lock_guard Lock(Guard);
+      Order.push_back(I);
+      if (Order.size() == 3) AllDone.Set();
+    }));
+    Activate(*Watched.back()->Reaction);
+  }
+  Blocker->Event.Set();
+  WaitAlertable({&Blocked});
+  for (int I = 2; I >= 0; --I)
+    Watched[I]->Event.Set(); // all signalled during one wait
+  Gate.Open();
+  WaitAlertable({&AllDone});
+  EXPECT_EQ(Order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(ReactorTest, The65thReactionStartsASecondThread) {
+  std::vector<std::unique_ptr<TWatched>> Watched;
+  for (int I = 0; I < 65; ++I) {
+    Watched.push_back(Watch([](TEventReaction&) {}));
+    Activate(*Watched.back()->Reaction);
+  }
+  EXPECT_EQ(Reactor.ThreadCount(), 2);
+  TReactorThread* First = Watched[0]->Reaction->HandlingThread();
+  for (int I = 0; I < 64; ++I)
+    EXPECT_EQ(Watched[I]->Reaction->HandlingThread(), First);
+  EXPECT_NE(Watched[64]->Reaction->HandlingThread(), First);
+  EXPECT_EQ(First->RegisteredHandlesCount(), 64);
+}
+
+TEST_F(ReactorTest, DeactivationBeforeTheThreadTookItLeavesItNoneAndUnwatched) {
+  TGate Gate;
+  TEvent Blocked(false);
+  auto Blocker = Watch([&](TEventReaction&) {
+    Blocked.Set();
+    Gate.Wait();
+  });
+  Activate(*Blocker->Reaction);
+  TReactorThread* Thread = Blocker->Reaction->HandlingThread();
+  Blocker->Event.Set();
+  WaitAlertable({&Blocked}); // the reactor thread cannot take registrations now
+  std::atomic<int> Runs = 0;
+  auto Withdrawn = Watch([&](TEventReaction&) { ++Runs; });
+  Withdrawn->Reaction->SetActive(true);
+  Withdrawn->Reaction->SetActive(false);
+  EXPECT_EQ(Withdrawn->Reaction->State(), rsNone);
+  EXPECT_TRUE(Withdrawn->Reaction->DeactivatedEvent().IsSet());
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 1); // the slot came back
+  auto Destroyed = Watch([&](TEventReaction&) { ++Runs; });
+  Destroyed->Reaction->SetActive(true);
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 2);
+  // Destroyed while activating: it waits for its withdrawn registration to come up, and
+  // gives its slot back.
+  std::thread Destroyer([&] { Destroyed->Reaction.reset(); });
+  Withdrawn->Event.Set();
+  Gate.Open();
+  Destroyer.join();
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 1);
+  Settle(Thread->Thread());
+  Settle(Thread->Thread());
+  EXPECT_EQ(Runs, 0);
+  EXPECT_EQ(Withdrawn->Reaction->State(), rsNone);
+}
+
+TEST_F(ReactorTest, ActivationCyclesNeverLeakSlotsOrThreads) {
+  std::atomic<int> Runs = 0;
+  auto Watched = Watch([&](TEventReaction&) { ++Runs; });
+  TReaction& Reaction = *Watched->Reaction;
+  // Withdrawn at once, reactivated at once (the withdrawn call has not come up), or dropped
+  // by the reactor thread: each way out must give its slot back.
+  for (int I = 0; I < 300; ++I) {
+    Reaction.SetActive(true);
+    ASSERT_NE(Reaction.State(), rsNone) << I; // also right after a removal was requested
+    if (I % 3 == 2) Settle(Reaction.HandlingThread()->Thread());
+    Reaction.SetActive(false);
+  }
+  WaitAlertable({&Reaction.DeactivatedEvent()});
+  EXPECT_EQ(Reactor.ThreadCount(), 1);
+  Reaction.SetActive(true);
+  TReactorThread* Thread = Reaction.HandlingThread();
+  Settle(Thread->Thread());
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 1);
+  Watched->Reaction.reset();
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 0);
+}
+
+TEST_F(ReactorTest, DestroyingAWatchedReactionReturnsAfterTheThreadDroppedIt) {
+  auto Watched = Watch([](TEventReaction&) {});
+  Activate(*Watched->Reaction);
+  TReactorThread* Thread = Watched->Reaction->HandlingThread();
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 1);
+  Watched->Reaction.reset();
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 0);
+}
+
+TEST_F(ReactorTest, CallerHandleRunsTheEventOnTheCallersThreadWhenItWaits) {
+  std::atomic<TThreadId> RanOn = 0;
+  TEvent Done(false);
+  auto Watched = Watch(
+      [&](TEventReaction&) {
+        RanOn = CurrentThreadId();
+        Done.Set();
+      },
+      TThreadContext::Current());
+  Activate(*Watched->Reaction);
+  Watched->Event.Set();
+  WaitAlertable({&Done});
+  EXPECT_EQ(RanOn, CurrentThreadId());
+}
+
+TEST_F(ReactorTest, AFailingReactionIsTracedAndTheThreadGoesOn) {
+  std::atomic<int> Runs = 0;
+  TEvent Failing(false), Done(false);
+  auto Watched = Watch([&](TEventReaction&) {
+    if (++Runs == 1) {
+      Failing.Set();
+      throw TRuntimeError("reaction failure");
+    }
+    Done.Set();
+  });
+  Activate(*Watched->Reaction);
+  Watched->Event.Set();
+  WaitAlertable({&Failing});
+  Watched->Event.Set();
+  WaitAlertable({&Done});
+  EXPECT_EQ(Runs, 2);
+}
+
+TEST_F(ReactorTest, ConstructionChecks) {
+  TEvent Event(false);
+  const auto Message = [](const std::function<void()>& AAction) -> std::string {
+    try {
+      AAction();
+    } catch (const TRuntimeError& E) {
+      return E.what();
+    }
+    return "no error";
+  };
+  EXPECT_EQ(Message([&] { TEventReaction(nullptr, &Event, nullptr, [](TEventReaction&) {}); }),
+            "Reactor must be specified");
+  EXPECT_EQ(Message([&] { TEventReaction(&Reactor, nullptr, nullptr, [](TEventReaction&) {}); }),
+            "Handle must be specified");
+  EXPECT_EQ(Message([&] { TEventReaction(&Reactor, &Event, nullptr, nullptr); }),
+            "Event must be specified");
+}
+
+// Reactions switched on and off from two threads while two others keep signalling them.
+TEST_F(ReactorTest, StressSwitchingWhileEventsFire) {
+  constexpr int kReactions = 8;
+  std::atomic<int> Runs = 0;
+  std::vector<std::unique_ptr<TWatched>> Watched;
+  for (int I = 0; I < kReactions; ++I)
+    Watched.push_back(Watch([&](TEventReaction&) { ++Runs; }));
+  std::atomic<bool> Stop = false;
+  std::vector<std::thread> Signallers;
+  for (int T = 0; T < 2; ++T)
+    Signallers.emplace_back([&, T] {
+      std::mt19937 Random(T);
+      while (!Stop)
+        Watched[Random() % kReactions]->Event.Set();
+    });
+  std::vector<std::thread> Switchers;
+  for (int T = 0; T < 2; ++T)
+    Switchers.emplace_back([&, T] {
+      std::mt19937 Random(100 + T);
+      for (int I = 0; I < 1500; ++I) // each switcher owns half of the reactions
+        Watched[T * kReactions / 2 + Random() % (kReactions / 2)]->Reaction->SetActive(Random() %
+                                                                                       2);
+    });
+  for (auto& Thread : Switchers)
+    Thread.join();
+  Stop = true;
+  for (auto& Thread : Signallers)
+    Thread.join();
+  for (auto& Item : Watched)
+    Item->Reaction->SetActive(false);
+  for (auto& Item : Watched)
+    WaitAlertable({&Item->Reaction->DeactivatedEvent()});
+  EXPECT_EQ(Reactor.ThreadCount(), 1);
+  Watched[0]->Reaction->SetActive(true);
+  TReactorThread* Thread = Watched[0]->Reaction->HandlingThread();
+  Settle(Thread->Thread());
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 1);
+}
+
+} // namespace
+} // namespace Zelmar
