@@ -110,6 +110,10 @@ protected:
   void AdjustRefCount(std::int32_t ADelta) {
     FRefCount.fetch_add(ADelta, std::memory_order_acq_rel);
   }
+  // Replaces the object's own count, returning what it was.
+  std::int32_t ExchangeRefCount(std::int32_t AValue) {
+    return FRefCount.exchange(AValue, std::memory_order_acq_rel);
+  }
 
 private:
   void Construct(IInterface* AController);

@@ -62,22 +62,16 @@ std::int32_t TTask::ObjRelease() {
   return TPMSObject::ObjRelease();
 }
 
-void TTask::Lock() {
-  if (TTask* Parent = FParent.load()) {
-    Parent->Lock();
-    return;
-  }
+TTask& TTask::Lock() {
+  if (TTask* Parent = FParent.load()) return Parent->Lock();
   ObjAddRef(); // the tree stays alive while a transition runs
   FTaskGuard.lock();
+  return *this;
 }
 
-void TTask::Unlock() {
-  if (TTask* Parent = FParent.load()) {
-    Parent->Unlock();
-    return;
-  }
-  FTaskGuard.unlock();
-  ObjRelease(); // may destroy the tree
+void TTask::Unlock(TTask& ARoot) {
+  ARoot.FTaskGuard.unlock();
+  ARoot.ObjRelease(); // may destroy the tree
 }
 
 void TTask::SetState(TTaskState AState) {
@@ -97,11 +91,10 @@ void TTask::SetState(TTaskState AState) {
 // tsCancelled        tsInitialization, tsPending,           set state; DoCancel; DoFinish;
 //                    tsRunning, tsPaused                    tell parent unless AFromParent
 void TTask::ChangeState(TTaskState ATarget, bool AFromParent) {
-  Lock();
   struct TUnlocker { // on every way out, also when a hook throws
-    TTask* Task;
-    ~TUnlocker() { Task->Unlock(); }
-  } Unlocker{this};
+    TTask& Root;
+    ~TUnlocker() { Unlock(Root); }
+  } Unlocker{Lock()};
   const TTaskState Present = FState.load();
   switch (ATarget) {
   case tsInitialization:

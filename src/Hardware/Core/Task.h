@@ -130,9 +130,10 @@ protected:
   // AFromParent: a composite drives its own child, which then does not report a skip or a
   // cancel back to it. Subclasses end their own work with tsSucceeded or tsFailed.
   void ChangeState(TTaskState ATarget, bool AFromParent = false);
-  // The root's lock, holding a reference on the root meanwhile.
-  void Lock();
-  void Unlock();
+  // The root's lock, holding a reference on the root meanwhile. Lock returns the root it
+  // locked; Unlock takes that root, since a handler may move the task into another tree.
+  TTask& Lock();
+  static void Unlock(TTask& ARoot);
 
   virtual void DoChildFinished(TTask& AChild);
   // Fire the handler lists, each handler guarded and traced.

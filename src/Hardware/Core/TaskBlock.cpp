@@ -16,36 +16,32 @@ TTaskBlock::~TTaskBlock() {
   FTasks.Clear();
 }
 
+// Holds the lock of the block's tree for a scope.
+class TTaskBlock::TTreeLock {
+public:
+  explicit TTreeLock(const TTaskBlock& ABlock) : FRoot(const_cast<TTaskBlock&>(ABlock).Lock()) {}
+  ~TTreeLock() { Unlock(FRoot); }
+  TTreeLock(const TTreeLock&) = delete;
+  TTreeLock& operator=(const TTreeLock&) = delete;
+
+private:
+  TTask& FRoot;
+};
+
 std::int32_t TTaskBlock::TaskCount() const {
-  const_cast<TTaskBlock*>(this)->Lock();
-  const std::int32_t Count = FTasks.Count();
-  const_cast<TTaskBlock*>(this)->Unlock();
-  return Count;
+  TTreeLock Lock(*this);
+  return FTasks.Count();
 }
 
 TRef<ITask> TTaskBlock::Tasks(std::int32_t AIndex) const {
-  auto* Self = const_cast<TTaskBlock*>(this);
-  Self->Lock();
-  try {
-    TRef<ITask> Result(&Child(AIndex));
-    Self->Unlock();
-    return Result;
-  } catch (...) {
-    Self->Unlock();
-    throw;
-  }
+  TTreeLock Lock(*this);
+  return TRef<ITask>(&Child(AIndex));
 }
 
 void TTaskBlock::AddTask(const TRef<ITask>& ATask) {
   TTask& Task = GetTaskObject(*ATask);
-  Lock();
-  try {
-    FTasks.Add(&Task);
-  } catch (...) {
-    Unlock();
-    throw;
-  }
-  Unlock();
+  TTreeLock Lock(*this);
+  FTasks.Add(&Task);
 }
 
 void TTaskBlock::Modifying(TObject* AObject, TContainerModifyAction AAction, bool& AAccept) {
@@ -66,11 +62,15 @@ void TTaskBlock::Modified(TObject* AObject, TContainerModifyAction AAction) {
   auto& Task = static_cast<TTask&>(*AObject);
   if (AAction == maAdd) {
     // The tree takes over the child's references; the child keeps the one the block holds.
-    const std::int32_t References = Task.RefCount();
-    Root().AdjustRefCount(References);
-    Task.AdjustRefCount(1 - References);
-    if (State() == tsPending) Task.ChangeState(tsPending, true);
+    // Other threads may take or drop references meanwhile: the tree counts them first, the
+    // child then sends new ones to the tree, and what the child still counted is settled last.
+    TTask& TreeRoot = Root();
+    const std::int32_t Early = Task.RefCount();
+    TreeRoot.AdjustRefCount(Early);
     Task.FParent.store(this);
+    const std::int32_t Held = Task.ExchangeRefCount(1);
+    TreeRoot.AdjustRefCount(Held - Early);
+    if (State() == tsPending) Task.ChangeState(tsPending, true);
     FOnModify.FireForward(
         [&](const TTaskModifyEvent& AHandler) { AHandler(*this, Task, AAction); });
     return;

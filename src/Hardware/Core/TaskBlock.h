@@ -35,6 +35,8 @@ protected:
   void DoCancel() override;
 
 private:
+  class TTreeLock;
+
   // ChangeState(ATarget, from parent) on every child from max(AFrom, 0) to the last.
   void Drive(std::int32_t AFrom, TTaskState ATarget);
   TTask& Child(std::int32_t AIndex) const { return static_cast<TTask&>(*FTasks.Items(AIndex)); }

@@ -22,6 +22,8 @@ TAsynchronousCall::~TAsynchronousCall() {
   } catch (...) {
     // A failed wait leaves nothing better to do than to go on.
   }
+  // The run that signalled may still hold the guard for an instant.
+  std::lock_guard Lock(FFinishGuard);
 }
 
 void TAsynchronousCall::WaitFinished() {
@@ -33,22 +35,40 @@ void TAsynchronousCall::WaitFinished() {
 
 void TAsynchronousCall::WaitIdle() { WaitFinished(); }
 
-void TAsynchronousCall::Queue(bool ABlocking) { QueueEx(FThread, FHandler, ABlocking); }
+void TAsynchronousCall::Queue(bool ABlocking) { Submit(nullptr, nullptr, ABlocking); }
 
 void TAsynchronousCall::QueueEx(TThreadHandle AThread, TAsynchronousCallHandler AHandler,
                                 bool ABlocking) {
   if (!AThread || !AHandler) throw TRuntimeError("Incorrect parameters");
-  if (!Swap(FState, clsFree, clsQueued)) throw TRuntimeError("Call is busy");
-  FFinishedEvent.Reset();
-  FHandler = std::move(AHandler);
-  FThread = std::move(AThread);
+  Submit(&AThread, &AHandler, ABlocking);
+}
+
+void TAsynchronousCall::Submit(TThreadHandle* AThread, TAsynchronousCallHandler* AHandler,
+                               bool ABlocking) {
+  {
+    std::lock_guard Lock(FFinishGuard);
+    // Only the winner of this swap touches the thread and the handler.
+    if (!Swap(FState, clsFree, clsQueued)) throw TRuntimeError("Call is busy");
+    if (AThread) {
+      FHandler = std::move(*AHandler);
+      FThread = std::move(*AThread);
+    }
+    if (!FThread || !FHandler) {
+      FState.store(clsFree);
+      throw TRuntimeError("Incorrect parameters");
+    }
+    FFinishedEvent.Reset();
+  }
   if (FThread->Id() == CurrentThreadId()) {
     Run();
     return;
   }
   if (!FThread->Queue([this] { Run(); })) {
-    FState.store(clsFree);
-    FFinishedEvent.Set();
+    {
+      std::lock_guard Lock(FFinishGuard);
+      FState.store(clsFree);
+      FFinishedEvent.Set();
+    }
     RaiseOSError(ESRCH);
   }
   if (ABlocking) WaitFinished();
@@ -58,8 +78,11 @@ void TAsynchronousCall::Run() {
   bool Destroy = false;
   // The handler may free the call (ADestroy), so end the run in one place, then touch nothing.
   const auto Finish = [this, &Destroy] {
-    if (!Swap(FState, clsInCall, clsFree)) Swap(FState, clsCancelled, clsFree);
-    FFinishedEvent.Set();
+    {
+      std::lock_guard Lock(FFinishGuard);
+      if (!Swap(FState, clsInCall, clsFree)) Swap(FState, clsCancelled, clsFree);
+      FFinishedEvent.Set();
+    }
     if (Destroy) delete this;
   };
   if (Swap(FState, clsQueued, clsInCall)) {

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 namespace Zelmar {
 
@@ -54,12 +55,18 @@ public:
   void SetData(void* AData) { FData = AData; }
 
 private:
+  // Takes the call for a new run (clsFree -> clsQueued), storing AThread and AHandler when
+  // given, and hands it to its thread.
+  void Submit(TThreadHandle* AThread, TAsynchronousCallHandler* AHandler, bool ABlocking);
   void Run();
   void WaitFinished();
 
-  TAsynchronousCallHandler FHandler;
+  TAsynchronousCallHandler FHandler; // written only by the thread that took the call
   void* FData = nullptr;
   std::atomic<TCallState> FState{clsFree};
+  // Pairs the state with the finished event: a run's end (-> clsFree, signal) and the next
+  // run's start (clsFree ->, reset) never interleave, so a late signal cannot end a new run.
+  std::mutex FFinishGuard;
   TEvent FFinishedEvent{true, true};
   TThreadHandle FThread;
 };

@@ -44,6 +44,8 @@ void TReaction::SetActive(bool AValue) {
     try {
       // A withdrawn registration stays queued until it comes up; the call is reusable then.
       FNotificationCall->WaitIdle();
+      // A call run during that wait may have switched the reaction off again.
+      if (FState.load() != rsActivating) return;
       FReactor->AddReaction(this);
     } catch (...) {
       SwapAndSignal(rsActivating, rsNone);
@@ -112,6 +114,9 @@ void TReaction::Shutdown() {
   } catch (...) {
     // Nothing better to do in a destructor.
   }
+  // A reactor thread that ended drops its reactions outside any call: wait until it has left
+  // the state guard it signalled under.
+  { std::lock_guard StateLock(FStateGuard); }
   FNotificationCall.reset(); // waits until the reactor thread's last step on us has ended
 }
 

@@ -90,7 +90,9 @@ private:
   std::atomic<TReactionState> FState{rsNone};
   std::atomic<TReactorThread*> FHandlingThread{nullptr};
   std::mutex FStateGuard;
-  std::mutex FActiveGuard;
+  // Recursive: the setter waits alertably, and a call run meanwhile on the same thread (an
+  // event routine queued to it) may switch the same reaction.
+  std::recursive_mutex FActiveGuard;
   TEvent FDeactivatedEvent{true, true};
   std::unique_ptr<TAsynchronousCall> FNotificationCall; // every request to the reactor thread
 };

@@ -46,11 +46,19 @@ bool TReactorThread::Offer(TReaction* AReaction) {
     return false;
   }
   AReaction->FHandlingThread.store(this);
-  AReaction->FNotificationCall->Cancel();
-  AReaction->FNotificationCall->QueueEx(
-      FThreadHandle,
-      [this](TAsynchronousCall& ACall, bool&) { AddHandle(static_cast<TReaction*>(ACall.Data())); },
-      false);
+  try {
+    // The caller has waited for the call to be idle, so nothing here waits.
+    AReaction->FNotificationCall->QueueEx(
+        FThreadHandle,
+        [this](TAsynchronousCall& ACall, bool&) {
+          AddHandle(static_cast<TReaction*>(ACall.Data()));
+        },
+        false);
+  } catch (...) {
+    AReaction->FHandlingThread.store(nullptr);
+    ReleaseSlot();
+    throw;
+  }
   return true;
 }
 

@@ -110,8 +110,17 @@ void TScheduler::Unregister(TScheduledTask* ATask) {
   FTasks.erase(ATask->FId);
   ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FMonotonicTimer, nullptr);
   ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FRealTimeTimer, nullptr);
+  WaitWhileFiring(ATask, Lock);
+}
+
+void TScheduler::WaitWhileFiring(TScheduledTask* ATask) {
+  std::unique_lock Lock(FTasksGuard);
+  WaitWhileFiring(ATask, Lock);
+}
+
+void TScheduler::WaitWhileFiring(TScheduledTask* ATask, std::unique_lock<std::mutex>& ALock) {
   // On the scheduler thread a running Fire is the caller's own.
-  if (CurrentThreadId() != FThreadId) FFireEnded.wait(Lock, [&] { return FFiringTask != ATask; });
+  if (CurrentThreadId() != FThreadId) FFireEnded.wait(ALock, [&] { return FFiringTask != ATask; });
 }
 
 void TScheduler::Dispatch(std::uint64_t AKey) {
@@ -199,6 +208,11 @@ void TScheduledTask::CheckInactive() const {
   if (FActive.load()) throw TRuntimeError("Cannot perform operation on active task");
 }
 
+void TScheduledTask::CheckInactiveAndNotFiring() {
+  CheckInactive();
+  FScheduler.WaitWhileFiring(this);
+}
+
 void TScheduledTask::SetDuration(std::int64_t AValue) {
   CheckInactive();
   FDuration = AValue < 0 ? 0 : AValue;
@@ -219,7 +233,7 @@ void TScheduledTask::SetAbsoluteTime(TDateTime AValue) {
 TEventTask::~TEventTask() { Shutdown(); }
 
 void TEventTask::SetEvent(TEvent* AEvent) {
-  CheckInactive();
+  CheckInactiveAndNotFiring();
   FEvent = AEvent;
 }
 
@@ -234,7 +248,7 @@ void TEventTask::Fire() {
 TCallbackTask::~TCallbackTask() { Shutdown(); }
 
 void TCallbackTask::SetOnExecute(TTaskExecuteEvent AEvent) {
-  CheckInactive();
+  CheckInactiveAndNotFiring();
   FOnExecute = std::move(AEvent);
 }
 

@@ -7,8 +7,10 @@
 // disarms it. Both take only the task's own small lock and never wait. The expiry routine runs
 // only if, under that same lock, the task is still active and its timer has really expired:
 // re-arming or disarming resets the expiry count, so an expiry already seen by the scheduler
-// thread but overtaken by a deactivation (or by a re-activation) is dropped. Destruction waits
-// for a running Fire, unless it runs on the scheduler thread (inside a Fire).
+// thread but overtaken by a deactivation (or by a re-activation) is dropped. An expiry taken
+// before the deactivation may still be running when SetActive(false) returns; destruction and
+// the setters of what Fire uses (event, handler) wait for it, unless they run on the scheduler
+// thread (inside a Fire).
 
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
@@ -46,6 +48,9 @@ private:
 
   void Register(TScheduledTask* ATask);
   void Unregister(TScheduledTask* ATask);
+  // Returns once ATask's Fire is not running (at once on the scheduler thread).
+  void WaitWhileFiring(TScheduledTask* ATask);
+  void WaitWhileFiring(TScheduledTask* ATask, std::unique_lock<std::mutex>& ALock);
   void Dispatch(std::uint64_t AKey);
   void Run();
 
@@ -98,6 +103,9 @@ protected:
   // Runs on the scheduler thread when the timer expires.
   virtual void Fire() = 0;
   void CheckInactive() const;
+  // As CheckInactive, then waits for an expiry still running (one that had begun before the
+  // deactivation), so that what Fire uses can be replaced safely.
+  void CheckInactiveAndNotFiring();
   // Deactivates and leaves the scheduler, waiting for a running Fire. The destructor of every
   // subclass calls it first, so that Fire never runs on a part-destroyed object.
   void Shutdown();

@@ -439,8 +439,7 @@ TEST(TaskReferences, DestroyingAPendingTreeCancelsEachChildOnceAndFreesItOnce) {
 class TLockingTask : public TTask {
 protected:
   void Initialize() override {
-    Lock(); // a reference taken and dropped before the owner has its own
-    Unlock();
+    Unlock(Lock()); // a reference taken and dropped before the owner has its own
   }
 };
 

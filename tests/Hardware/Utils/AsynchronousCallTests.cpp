@@ -166,5 +166,47 @@ TEST(AsynchronousCallStress, QueueAndCancelFromSeveralThreads) {
   EXPECT_GE(Runs, 2250); // every call that was not cancelled ran
 }
 
+// Threads racing to queue one call: each attempt either takes the call or is told it is busy,
+// and every accepted attempt runs once.
+TEST(AsynchronousCallStress, ThreadsRacingForOneCallEachTakeItOrAreToldItIsBusy) {
+  TWorker Worker;
+  std::atomic<int> Runs = 0;
+  TAsynchronousCall Call(Worker.Handle(), Count(Runs));
+  std::atomic<int> Accepted = 0;
+  std::vector<std::thread> Threads;
+  for (int T = 0; T < 3; ++T)
+    Threads.emplace_back([&] {
+      for (int I = 0; I < 2000; ++I) {
+        try {
+          Call.Queue(false);
+          ++Accepted;
+        } catch (const TRuntimeError& E) {
+          EXPECT_STREQ(E.what(), "Call is busy");
+        }
+      }
+    });
+  for (auto& Thread : Threads)
+    Thread.join();
+  Call.WaitIdle();
+  EXPECT_GT(Accepted, 0);
+  EXPECT_EQ(Runs, Accepted);
+}
+
+// A run queued the moment the previous one frees the call is the one a wait then waits for:
+// the end of the previous run never counts as the end of the new one.
+TEST(AsynchronousCallStress, ARunQueuedAsThePreviousEndsIsTheOneWaitedFor) {
+  TWorker Worker;
+  std::atomic<int> Runs = 0;
+  TAsynchronousCall Call(Worker.Handle(), Count(Runs));
+  for (int Expected = 2; Expected <= 20000; Expected += 2) {
+    Call.Queue(false);
+    while (Call.State() != clsFree)
+      std::this_thread::yield();
+    Call.Queue(false);
+    Call.WaitIdle();
+    ASSERT_EQ(Runs, Expected);
+  }
+}
+
 } // namespace
 } // namespace Zelmar

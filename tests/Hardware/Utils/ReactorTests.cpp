@@ -258,5 +258,41 @@ TEST_F(ReactorTest, StressSwitchingWhileEventsFire) {
   EXPECT_EQ(Thread->RegisteredHandlesCount(), 1);
 }
 
+// The setter waits alertably; a call run during that wait may switch the same reaction.
+TEST_F(ReactorTest, ACallRunDuringTheSettersOwnWaitMaySwitchTheSameReaction) {
+  auto Watched = Watch([](TEventReaction&) {});
+  Activate(*Watched->Reaction);
+  TGate Gate;
+  TEvent Blocked(false);
+  auto Blocker = Watch([&](TEventReaction&) {
+    Blocked.Set();
+    Gate.Wait();
+  });
+  Activate(*Blocker->Reaction);
+  Blocker->Event.Set();
+  WaitAlertable({&Blocked}); // the reactor thread is held: removals wait behind it
+
+  // Queued to this thread, to run while it waits inside SetActive(true) below.
+  std::atomic<bool> Ran = false;
+  TAsynchronousCall Switch(nullptr, nullptr);
+  std::thread Queuer([&, Me = TThreadContext::Current()] {
+    Switch.QueueEx(
+        Me,
+        [&](TAsynchronousCall&, bool&) {
+          Watched->Reaction->SetActive(false); // on its way out already: nothing to do
+          Ran = true;
+          Gate.Open();
+        },
+        false);
+  });
+  Queuer.join();
+
+  Watched->Reaction->SetActive(false);
+  Watched->Reaction->SetActive(true); // waits for the removal, running Switch meanwhile
+  EXPECT_TRUE(Ran);
+  Settle(Watched->Reaction->HandlingThread()->Thread());
+  EXPECT_EQ(Watched->Reaction->State(), rsActivated);
+}
+
 } // namespace
 } // namespace Zelmar

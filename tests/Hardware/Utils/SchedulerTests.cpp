@@ -7,6 +7,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 #include <random>
 #include <thread>
 
@@ -204,6 +207,42 @@ TEST_F(SchedulerTest, StressSwitchingAtTheDueTime) {
   Settle();
   EXPECT_EQ(Fired, Before); // nothing fires once all are off
   Tasks.clear();
+}
+
+// A Fire that began before the deactivation may still run after it; replacing what it uses
+// waits for it to end.
+TEST_F(SchedulerTest, ReplacingTheHandlerWaitsForAFireStillRunning) {
+  TGate Gate;
+  TEvent Entered(false);
+  std::mutex Guard;
+  std::vector<std::string> Order;
+  const auto Note = [&](const char* AWhat) {
+    std::lock_guard Lock(Guard);
+    Order.push_back(AWhat);
+  };
+  TCallbackTask Task(Scheduler);
+  Task.SetDuration(0);
+  Task.SetOnExecute([&](TCallbackTask&) {
+    Entered.Set();
+    Gate.Wait();
+    Note("fire ended");
+  });
+  Task.SetActive(true);
+  WaitAlertable({&Entered});
+  Task.SetActive(false); // does not wait for the Fire
+  std::atomic<bool> Started = false;
+  std::thread Setter([&] {
+    Started = true;
+    Task.SetOnExecute([](TCallbackTask&) {});
+    Note("handler replaced");
+  });
+  while (!Started)
+    std::this_thread::yield();
+  for (int I = 0; I < 100; ++I) // give a setter that does not wait every chance to overtake
+    std::this_thread::yield();
+  Gate.Open();
+  Setter.join();
+  EXPECT_EQ(Order, (std::vector<std::string>{"fire ended", "handler replaced"}));
 }
 
 } // namespace
