@@ -33,6 +33,28 @@ protected:
     return Watched;
   }
 
+  // A reaction whose routine holds its reactor thread until Gate opens.
+  struct THolder {
+    TGate Gate;
+    TEvent Entered{false};
+    std::unique_ptr<TWatched> Watched;
+    // Returns once the reactor thread is held.
+    void Hold() {
+      Watched->Event.Set();
+      WaitAlertable({&Entered});
+    }
+  };
+
+  std::unique_ptr<THolder> Holder() {
+    auto Result = std::make_unique<THolder>();
+    Result->Watched = Watch([Holder = Result.get()](TEventReaction&) {
+      Holder->Entered.Set();
+      Holder->Gate.Wait();
+    });
+    Activate(*Result->Watched->Reaction);
+    return Result;
+  }
+
   // Activates and returns once the reactor thread has taken the reaction.
   static void Activate(TReaction& AReaction) {
     AReaction.SetActive(true);
@@ -61,13 +83,7 @@ TEST_F(ReactorTest, EventReactionRunsOnTheNamedReactorThreadOncePerSignal) {
 }
 
 TEST_F(ReactorTest, EarlierRegistrationsReactFirstOnePerWait) {
-  TGate Gate;
-  TEvent Blocked(false);
-  auto Blocker = Watch([&](TEventReaction&) {
-    Blocked.Set();
-    Gate.Wait();
-  });
-  Activate(*Blocker->Reaction);
+  auto Blocker = Holder();
   std::mutex Guard;
   std::vector<int> Order;
   TEvent AllDone(false);
@@ -80,11 +96,10 @@ TEST_F(ReactorTest, EarlierRegistrationsReactFirstOnePerWait) {
     }));
     Activate(*Watched.back()->Reaction);
   }
-  Blocker->Event.Set();
-  WaitAlertable({&Blocked});
+  Blocker->Hold();
   for (int I = 2; I >= 0; --I)
     Watched[I]->Event.Set(); // all signalled during one wait
-  Gate.Open();
+  Blocker->Gate.Open();
   WaitAlertable({&AllDone});
   EXPECT_EQ(Order, (std::vector<int>{0, 1, 2}));
 }
@@ -104,16 +119,9 @@ TEST_F(ReactorTest, The65thReactionStartsASecondThread) {
 }
 
 TEST_F(ReactorTest, DeactivationBeforeTheThreadTookItLeavesItNoneAndUnwatched) {
-  TGate Gate;
-  TEvent Blocked(false);
-  auto Blocker = Watch([&](TEventReaction&) {
-    Blocked.Set();
-    Gate.Wait();
-  });
-  Activate(*Blocker->Reaction);
-  TReactorThread* Thread = Blocker->Reaction->HandlingThread();
-  Blocker->Event.Set();
-  WaitAlertable({&Blocked}); // the reactor thread cannot take registrations now
+  auto Blocker = Holder();
+  TReactorThread* Thread = Blocker->Watched->Reaction->HandlingThread();
+  Blocker->Hold(); // the reactor thread cannot take registrations now
   std::atomic<int> Runs = 0;
   auto Withdrawn = Watch([&](TEventReaction&) { ++Runs; });
   Withdrawn->Reaction->SetActive(true);
@@ -128,7 +136,7 @@ TEST_F(ReactorTest, DeactivationBeforeTheThreadTookItLeavesItNoneAndUnwatched) {
   // gives its slot back.
   std::thread Destroyer([&] { Destroyed->Reaction.reset(); });
   Withdrawn->Event.Set();
-  Gate.Open();
+  Blocker->Gate.Open();
   Destroyer.join();
   EXPECT_EQ(Thread->RegisteredHandlesCount(), 1);
   Settle(Thread->Thread());
@@ -262,15 +270,8 @@ TEST_F(ReactorTest, StressSwitchingWhileEventsFire) {
 TEST_F(ReactorTest, ACallRunDuringTheSettersOwnWaitMaySwitchTheSameReaction) {
   auto Watched = Watch([](TEventReaction&) {});
   Activate(*Watched->Reaction);
-  TGate Gate;
-  TEvent Blocked(false);
-  auto Blocker = Watch([&](TEventReaction&) {
-    Blocked.Set();
-    Gate.Wait();
-  });
-  Activate(*Blocker->Reaction);
-  Blocker->Event.Set();
-  WaitAlertable({&Blocked}); // the reactor thread is held: removals wait behind it
+  auto Blocker = Holder();
+  Blocker->Hold(); // removals wait behind it
 
   // Queued to this thread, to run while it waits inside SetActive(true) below.
   std::atomic<bool> Ran = false;
@@ -281,7 +282,7 @@ TEST_F(ReactorTest, ACallRunDuringTheSettersOwnWaitMaySwitchTheSameReaction) {
         [&](TAsynchronousCall&, bool&) {
           Watched->Reaction->SetActive(false); // on its way out already: nothing to do
           Ran = true;
-          Gate.Open();
+          Blocker->Gate.Open();
         },
         false);
   });
