@@ -85,6 +85,8 @@ public:
   virtual TRef<ITask> Tasks(std::int32_t AIndex) const = 0;
   // Adds the task behind ATask (std::bad_cast if it is no TTask). A child the membership check
   // refuses is not added; that is not reported. A task already there is not added again.
+  // The child's references move onto the tree here, so no other thread may take or drop
+  // references to it meanwhile: trees are built on one thread before they are submitted.
   virtual void AddTask(const TRef<ITask>& ATask) = 0;
 
 protected:
