@@ -211,19 +211,11 @@ TEST_F(ReactorTest, AFailingReactionIsTracedAndTheThreadGoesOn) {
 
 TEST_F(ReactorTest, ConstructionChecks) {
   TEvent Event(false);
-  const auto Message = [](const std::function<void()>& AAction) -> std::string {
-    try {
-      AAction();
-    } catch (const TRuntimeError& E) {
-      return E.what();
-    }
-    return "no error";
-  };
-  EXPECT_EQ(Message([&] { TEventReaction(nullptr, &Event, nullptr, [](TEventReaction&) {}); }),
+  EXPECT_EQ(ErrorMessage([&] { TEventReaction(nullptr, &Event, nullptr, [](TEventReaction&) {}); }),
             "Reactor must be specified");
-  EXPECT_EQ(Message([&] { TEventReaction(&Reactor, nullptr, nullptr, [](TEventReaction&) {}); }),
+  EXPECT_EQ(ErrorMessage([&] { TEventReaction(&Reactor, nullptr, nullptr, [](TEventReaction&) {}); }),
             "Handle must be specified");
-  EXPECT_EQ(Message([&] { TEventReaction(&Reactor, &Event, nullptr, nullptr); }),
+  EXPECT_EQ(ErrorMessage([&] { TEventReaction(&Reactor, &Event, nullptr, nullptr); }),
             "Event must be specified");
 }
 

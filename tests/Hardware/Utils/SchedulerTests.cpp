@@ -77,25 +77,17 @@ TEST_F(SchedulerTest, SettingsAreFrozenWhileActive) {
   Task.SetActive(true);
   Task.SetActive(true); // does nothing
   EXPECT_TRUE(Task.Active());
-  const auto Message = [](const std::function<void()>& AAction) -> std::string {
-    try {
-      AAction();
-    } catch (const TRuntimeError& E) {
-      return E.what();
-    }
-    return "no error";
-  };
   const std::string Frozen = "Cannot perform operation on active task";
-  EXPECT_EQ(Message([&] { Task.SetDuration(3'600'000); }), Frozen); // the same value too
-  EXPECT_EQ(Message([&] { Task.SetPeriod(5); }), Frozen);
-  EXPECT_EQ(Message([&] { Task.SetAbsoluteTime(When); }), Frozen);
-  EXPECT_EQ(Message([&] { Task.SetOnExecute([](TCallbackTask&) {}); }), Frozen);
-  EXPECT_EQ(Message([&] { Task.CheckParameters(); }), "Invalid event specified");
+  EXPECT_EQ(ErrorMessage([&] { Task.SetDuration(3'600'000); }), Frozen); // the same value too
+  EXPECT_EQ(ErrorMessage([&] { Task.SetPeriod(5); }), Frozen);
+  EXPECT_EQ(ErrorMessage([&] { Task.SetAbsoluteTime(When); }), Frozen);
+  EXPECT_EQ(ErrorMessage([&] { Task.SetOnExecute([](TCallbackTask&) {}); }), Frozen);
+  EXPECT_EQ(ErrorMessage([&] { Task.CheckParameters(); }), "Invalid event specified");
   Task.SetActive(false);
   Task.SetActive(false); // does nothing
   Task.SetAbsoluteTime(When);
   Task.SetActive(true);
-  EXPECT_EQ(Message([&] { Task.SetAbsoluteTime(When); }), "no error"); // unchanged value
+  EXPECT_EQ(ErrorMessage([&] { Task.SetAbsoluteTime(When); }), "no error"); // unchanged value
 }
 
 TEST_F(SchedulerTest, DeactivationBeatsAnExpiryAlreadyDue) {

@@ -4,8 +4,10 @@
 
 #include "Hardware/Utils/AsynchronousCall.h"
 #include "Hardware/Utils/Event.h"
+#include "Hardware/Utils/RuntimeError.h"
 #include "Hardware/Utils/ThreadFactory.h"
 
+#include <functional>
 #include <future>
 #include <string>
 
@@ -34,6 +36,16 @@ private:
 inline void Settle(const TThreadHandle& AThread) {
   TAsynchronousCall Call(AThread, [](TAsynchronousCall&, bool&) {});
   Call.Queue(true);
+}
+
+// The message of the runtime error AAction throws, or "no error".
+inline std::string ErrorMessage(const std::function<void()>& AAction) {
+  try {
+    AAction();
+  } catch (const TRuntimeError& E) {
+    return E.what();
+  }
+  return "no error";
 }
 
 // A one-shot gate a handler can block on without running queued calls.
