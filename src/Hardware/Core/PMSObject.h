@@ -7,11 +7,18 @@
 // temporary reference taken before the owner's (inside Initialize or by a Lock) cannot free it.
 // Releasing the last reference destroys the object. An aggregated object (CreateAggregated)
 // forwards its count to its controller, whose lifetime it follows.
+//
+// Forwarding: a member of a composite (a task in a block) counts its references on the
+// composite. The count word then carries a forwarded mark, and every add-reference and release
+// is one compare-and-swap loop: unmarked, it changes the word; marked, it goes to the
+// composite. Moving the references over is one exchange that sets the mark, so a reference
+// taken or dropped by another thread meanwhile is counted exactly once, here or there.
 
 #include "Hardware/Utils/Object.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 namespace Zelmar {
@@ -76,24 +83,25 @@ template <class I, class T> TRef<I> QueryInterface(T* AObject) {
 class TPMSObject : public TObject, public virtual IInterface {
 public:
   template <class T, class... TArgs> static TRef<T> Create(TArgs&&... AArgs) {
-    T* Object = new T(std::forward<TArgs>(AArgs)...);
-    Object->Construct(nullptr);
-    return TRef<T>::Adopt(Object);
+    std::unique_ptr<T> Object(new T(std::forward<TArgs>(AArgs)...));
+    Object->Construct(nullptr); // a failed Initialize leaves it to the unique_ptr
+    return TRef<T>::Adopt(Object.release());
   }
   // The object's count is its controller's; the caller keeps the returned pointer and frees it
   // when the controller goes (the inner object never frees itself).
   template <class T, class... TArgs>
   static T* CreateAggregated(IInterface* AController, TArgs&&... AArgs) {
-    T* Object = new T(std::forward<TArgs>(AArgs)...);
+    std::unique_ptr<T> Object(new T(std::forward<TArgs>(AArgs)...));
     Object->Construct(AController);
-    return Object;
+    return Object.release();
   }
 
   // To the controller when aggregated, else to ObjAddRef / ObjRelease.
   std::int32_t AddRef() final;
   std::int32_t Release() final;
 
-  std::int32_t RefCount() const { return FRefCount.load(std::memory_order_acquire); }
+  // The object's own references (while forwarded: the ones its composite holds on it).
+  std::int32_t RefCount() const { return FRefCount.load(std::memory_order_acquire) & ~kForwarded; }
   TRef<IInterface> Controller() const { return TRef<IInterface>(FController); }
 
 protected:
@@ -105,18 +113,23 @@ protected:
   // references taken and dropped by the tear-down itself cannot destroy it again.
   virtual std::int32_t ObjRelease();
 
-  // Moves ADelta references onto (or off) this object's own count; for composites that take
-  // over a member's references.
-  void AdjustRefCount(std::int32_t ADelta) {
-    FRefCount.fetch_add(ADelta, std::memory_order_acq_rel);
-  }
-  // Replaces the object's own count, returning what it was.
-  std::int32_t ExchangeRefCount(std::int32_t AValue) {
-    return FRefCount.exchange(AValue, std::memory_order_acq_rel);
-  }
+  // Where the references go while forwarded; must be set before forwarding starts and stay
+  // set until it stops.
+  virtual TPMSObject* ForwardingTarget() const { return nullptr; }
+  // Moves every reference counted here onto ATarget (which must be ForwardingTarget()) and
+  // marks the count forwarded, keeping AKeep own references (those ATarget holds on us).
+  void StartForwarding(TPMSObject& ATarget, std::int32_t AKeep);
+  // Clears the mark: the own references count here again.
+  void StopForwarding();
 
 private:
+  static constexpr std::int32_t kForwarded = 0x40000000;
+
   void Construct(IInterface* AController);
+  // Adds ADelta (+1 or -1, or a transfer) to the count, or to the forwarding target's; the
+  // new count, and the object destroyed when it reached 0.
+  std::int32_t ChangeCount(std::int32_t ADelta);
+  void Destroy();
 
   IInterface* FController = nullptr; // not counted
   std::atomic<std::int32_t> FRefCount{0};

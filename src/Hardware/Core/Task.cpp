@@ -1,5 +1,6 @@
 #include "Hardware/Core/Task.h"
 
+#include "Hardware/Utils/LockWaits.h"
 #include "Hardware/Utils/RuntimeError.h"
 #include "Hardware/Utils/Tracer.h"
 
@@ -52,24 +53,41 @@ void TTask::Cancel() {
   ChangeState(tsCancelled);
 }
 
-std::int32_t TTask::ObjAddRef() {
-  if (TTask* Parent = FParent.load()) return Parent->ObjAddRef();
-  return TPMSObject::ObjAddRef();
+bool TTask::ClaimParent(TTask& AParent) {
+  TTask* None = nullptr;
+  return FParent.compare_exchange_strong(None, &AParent);
 }
 
-std::int32_t TTask::ObjRelease() {
-  if (TTask* Parent = FParent.load()) return Parent->ObjRelease();
-  return TPMSObject::ObjRelease();
+void TTask::JoinParent() {
+  ObjAddRef(); // the parent's, counted here with the rest until they all move
+  StartForwarding(*FParent.load(), 1);
+}
+
+void TTask::LeaveParent() {
+  StopForwarding();
+  FParent.store(nullptr);
 }
 
 TTask& TTask::Lock() {
-  if (TTask* Parent = FParent.load()) return Parent->Lock();
-  ObjAddRef(); // the tree stays alive while a transition runs
-  FTaskGuard.lock();
-  return *this;
+  for (;;) {
+    TTask& Root = this->Root();
+    Root.ObjAddRef(); // the tree stays alive while a transition runs
+    if (!Root.FTaskGuard.try_lock()) {
+      TBlockedOnLock Blocked(&Root.FTaskGuard);
+      Root.FTaskGuard.lock();
+    }
+    if (Root.FParent.load() == nullptr) {
+      NoteLockTaken(&Root.FTaskGuard);
+      return Root;
+    }
+    // It joined a tree while we waited: that tree's lock is the one.
+    Root.FTaskGuard.unlock();
+    Root.ObjRelease();
+  }
 }
 
 void TTask::Unlock(TTask& ARoot) {
+  NoteLockReleased(&ARoot.FTaskGuard);
   ARoot.FTaskGuard.unlock();
   ARoot.ObjRelease(); // may destroy the tree
 }

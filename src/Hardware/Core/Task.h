@@ -14,9 +14,12 @@
 //
 // Threads and locks: a transition runs on the thread that causes it, inside the lock of the
 // tree's root (recursive, with a reference on the root held meanwhile), and so do all its
-// handlers. Every task of a tree counts its references on the root. The handler lists have
-// small locks of their own, so handlers may be attached and detached from any thread, and a
-// handler may detach itself while it runs.
+// handlers. Every task of a tree counts its references on the root (see PMSObject.h: the move
+// onto the tree is atomic with references taken and dropped by any thread). The handler lists
+// have small locks of their own, so handlers may be attached and detached from any thread, and
+// a handler may detach itself, or others, while it runs. A handler that waits for another
+// thread which needs the same tree's lock deadlocks; the runtime's own waits for another
+// thread (a running Fire or React) see it and fail a check instead.
 //
 // Tasks are created through TPMSObject::Create, which hands out the owning reference.
 
@@ -85,8 +88,8 @@ public:
   virtual TRef<ITask> Tasks(std::int32_t AIndex) const = 0;
   // Adds the task behind ATask (std::bad_cast if it is no TTask). A child the membership check
   // refuses is not added; that is not reported. A task already there is not added again.
-  // The child's references move onto the tree here, so no other thread may take or drop
-  // references to it meanwhile: trees are built on one thread before they are submitted.
+  // The child's references move onto the tree here; other threads may go on taking and
+  // dropping references to it meanwhile.
   virtual void AddTask(const TRef<ITask>& ATask) = 0;
 
 protected:
@@ -134,6 +137,7 @@ protected:
   void ChangeState(TTaskState ATarget, bool AFromParent = false);
   // The root's lock, holding a reference on the root meanwhile. Lock returns the root it
   // locked; Unlock takes that root, since a handler may move the task into another tree.
+  // Noted in LockWaits.h, so that a wait for another thread blocked on it fails a check.
   TTask& Lock();
   static void Unlock(TTask& ARoot);
 
@@ -154,8 +158,7 @@ protected:
   TTask* ParentTask() const { return FParent.load(); }
 
   // A member of a composite counts its references on the composite (and so on the root).
-  std::int32_t ObjAddRef() override;
-  std::int32_t ObjRelease() override;
+  TPMSObject* ForwardingTarget() const override { return FParent.load(); }
 
 private:
   friend class TTaskBlock;
@@ -164,6 +167,12 @@ private:
   void SetState(TTaskState AState);
   void CheckIndependent() const;
   TTask& Root();
+  // Membership of a composite. Claim: the parent is set unless another composite has it.
+  bool ClaimParent(TTask& AParent);
+  // With the parent claimed: its references move onto the parent, which holds one of them.
+  void JoinParent();
+  // The parent's reference is the only own one left; the task is a root again.
+  void LeaveParent();
 
   std::recursive_mutex FTaskGuard;      // used on the root only
   std::atomic<TTask*> FParent{nullptr}; // not counted

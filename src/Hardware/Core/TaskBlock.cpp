@@ -54,32 +54,29 @@ void TTaskBlock::Modifying(TObject* AObject, TContainerModifyAction AAction, boo
   bool InTree = false; // a task of this tree (or its root) would make a cycle
   for (TTask* Task = this; Task != nullptr; Task = Task->ParentTask())
     InTree |= Task == &Candidate;
-  AAccept = (State == tsInitialization || State == tsPending) &&
-            Candidate.State() == tsInitialization && Candidate.ParentTask() == nullptr && !InTree;
+  AAccept = false;
+  if (InTree || (State != tsInitialization && State != tsPending)) return;
+  // A transition of the candidate (a root until now) ends first; after the claim, its next
+  // one takes this tree's lock.
+  std::lock_guard CandidateLock(Candidate.FTaskGuard);
+  AAccept = Candidate.State() == tsInitialization && Candidate.ClaimParent(*this);
 }
 
 void TTaskBlock::Modified(TObject* AObject, TContainerModifyAction AAction) {
   auto& Task = static_cast<TTask&>(*AObject);
   if (AAction == maAdd) {
     // The tree takes over the child's references; the child keeps the one the block holds.
-    // Other threads may take or drop references meanwhile: the tree counts them first, the
-    // child then sends new ones to the tree, and what the child still counted is settled last.
-    TTask& TreeRoot = Root();
-    const std::int32_t Early = Task.RefCount();
-    TreeRoot.AdjustRefCount(Early);
-    Task.FParent.store(this);
-    const std::int32_t Held = Task.ExchangeRefCount(1);
-    TreeRoot.AdjustRefCount(Held - Early);
+    Task.JoinParent();
     if (State() == tsPending) Task.ChangeState(tsPending, true);
     FOnModify.FireForward(
         [&](const TTaskModifyEvent& AHandler) { AHandler(*this, Task, AAction); });
     return;
   }
   if (Task.State() == tsPending) Task.ChangeState(tsCancelled, true);
-  Task.FParent.store(nullptr);
+  Task.LeaveParent();
   // The handlers see the child before the block's reference to it goes.
   FOnModify.FireForward([&](const TTaskModifyEvent& AHandler) { AHandler(*this, Task, AAction); });
-  Task.TPMSObject::ObjRelease();
+  Task.ObjRelease();
 }
 
 void TTaskBlock::Drive(std::int32_t AFrom, TTaskState ATarget) {

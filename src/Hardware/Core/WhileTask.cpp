@@ -4,19 +4,24 @@
 
 namespace Zelmar {
 
+void TWhileTask::TBlockRelease::operator()(TTaskBlock* ABlock) const {
+  TTask& Block = *ABlock;
+  Block.LeaveParent();
+  Block.ObjRelease();
+}
+
 void TWhileTask::Initialize() {
   TTask::Initialize();
-  FWhileBlock = TPMSObject::Create<TTaskBlock>().Detach();
-  FWhileBlock->FParent.store(this);
+  FWhileBlock.reset(TPMSObject::Create<TTaskBlock>().Detach());
+  TTask& Block = *FWhileBlock;
+  Block.ClaimParent(*this);
+  // The block's one reference is ours: it stays the block's own, the tree gains nothing.
+  Block.StartForwarding(*this, 1);
 }
 
-TWhileTask::~TWhileTask() {
-  if (FWhileBlock == nullptr) return; // Initialize failed before the block existed
-  FWhileBlock->FParent.store(nullptr);
-  FWhileBlock->TPMSObject::ObjRelease();
-}
+TWhileTask::~TWhileTask() = default;
 
-TRef<ITaskBlock> TWhileTask::WhileBlock() const { return TRef<ITaskBlock>(FWhileBlock); }
+TRef<ITaskBlock> TWhileTask::WhileBlock() const { return TRef<ITaskBlock>(FWhileBlock.get()); }
 
 bool TWhileTask::DoCondition() {
   bool Result = false;
@@ -46,30 +51,53 @@ void TWhileTask::DoRun() {
     return;
   }
   if (DoCondition()) {
-    FWhileBlock->ChangeState(tsRunning, true);
+    RunPasses(true);
   } else {
     FWhileBlock->ChangeState(tsSkipped, true);
     ChangeState(tsSucceeded, false);
   }
 }
 
-void TWhileTask::DoChildFinished(TTask& AChild) {
+void TWhileTask::DoChildFinished(TTask&) {
   ++FBlockReports;
-  const TTaskState Ended = AChild.State();
-  const bool Ask =
-      Ended == tsSucceeded || Ended == tsSkipped || (Ended == tsFailed && FAllowBlockFailed.load());
-  if (Ask && DoCondition()) {
-    FWhileBlock->ChangeState(tsInitialization, true);
-    FWhileBlock->ChangeState(tsPending, true);
-    FWhileBlock->ChangeState(tsRunning, true);
+  if (FStartingPass) {
+    FPassEndedMeanwhile = true; // RunPasses takes it up once the start has returned
     return;
   }
+  if (PassEnded()) RunPasses(false);
+}
+
+void TWhileTask::RunPasses(bool AFromPending) {
+  for (bool FromPending = AFromPending;; FromPending = false) {
+    FStartingPass = true;
+    FPassEndedMeanwhile = false;
+    try {
+      if (!FromPending) {
+        FWhileBlock->ChangeState(tsInitialization, true);
+        FWhileBlock->ChangeState(tsPending, true);
+      }
+      FWhileBlock->ChangeState(tsRunning, true);
+    } catch (...) {
+      FStartingPass = false;
+      throw;
+    }
+    FStartingPass = false;
+    if (!FPassEndedMeanwhile || !PassEnded()) return;
+  }
+}
+
+bool TWhileTask::PassEnded() {
+  const TTaskState Ended = FWhileBlock->State();
+  const bool Ask =
+      Ended == tsSucceeded || Ended == tsSkipped || (Ended == tsFailed && FAllowBlockFailed.load());
+  if (Ask && DoCondition()) return true; // its start handlers fire again on the next pass
   if (Ended == tsFailed)
     ChangeState(tsFailed, false);
   else if (Ended == tsCancelled)
     ChangeState(tsCancelled, false);
   else
     ChangeState(tsSucceeded, false);
+  return false;
 }
 
 void TWhileTask::DoPause() {

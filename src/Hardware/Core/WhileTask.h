@@ -3,9 +3,12 @@
 // condition is asked before the first pass and after every pass that ended well (or failed,
 // when AllowBlockFailed); a false answer ends the while task: tsSucceeded, or tsFailed after a
 // failed pass. A failed pass without AllowBlockFailed fails it at once; a cancelled pass
-// cancels it.
+// cancels it. Passes that end while they are being started (work that ends at once) are taken
+// up by a loop, not by a nested call, so any number of them runs in bounded stack.
 
 #include "Hardware/Core/TaskBlock.h"
+
+#include <memory>
 
 namespace Zelmar {
 
@@ -34,10 +37,23 @@ protected:
   void DoCancel() override;
 
 private:
-  TTaskBlock* FWhileBlock = nullptr; // owned: its own count stays 1, the tree counts on us
+  // Releases the block's own reference, the one the while task holds, once it is a root again.
+  struct TBlockRelease {
+    void operator()(TTaskBlock* ABlock) const;
+  };
+
+  // Starts a pass (from the pending block, or the first) and, while passes end during their
+  // own start, takes up each end here and goes on with the next.
+  void RunPasses(bool AFromPending);
+  // The loop step after a pass ended: true when another pass is to be started.
+  bool PassEnded();
+
+  std::unique_ptr<TTaskBlock, TBlockRelease> FWhileBlock; // its references count on us
   THandlerList<ITask&, bool&> FOnCondition;
   std::atomic<bool> FAllowBlockFailed{false};
   std::uint32_t FBlockReports = 0; // as in TTaskBlock: the block's end is taken once
+  bool FStartingPass = false;      // a pass is being started: its end is left to RunPasses
+  bool FPassEndedMeanwhile = false;
 };
 
 } // namespace Zelmar

@@ -3,9 +3,9 @@
 #include "Common/Check.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace Zelmar {
 
@@ -21,26 +21,27 @@ int CompareIntegerKeys(const void* AKey1, const void* AKey2) {
 }
 
 // The rotations keep the balance factors right for both insertion and removal.
-void RotateLeft(TAVLTreeNode*& ANode) {
-  TAVLTreeNode* Right = ANode->FRightNode;
-  ANode->FRightNode = Right->FLeftNode;
-  Right->FLeftNode = ANode;
+// Each link is moved out before it is overwritten, so no assignment frees a node.
+void RotateLeft(TAVLTreeNodePtr& ANode) {
+  TAVLTreeNodePtr Right = std::move(ANode->FRightNode);
+  ANode->FRightNode = std::move(Right->FLeftNode);
   ANode->FBalanceFactor -= 1 + std::max(Right->FBalanceFactor, 0);
   Right->FBalanceFactor -= 1 - std::min(ANode->FBalanceFactor, 0);
-  ANode = Right;
+  Right->FLeftNode = std::move(ANode);
+  ANode = std::move(Right);
 }
 
-void RotateRight(TAVLTreeNode*& ANode) {
-  TAVLTreeNode* Left = ANode->FLeftNode;
-  ANode->FLeftNode = Left->FRightNode;
-  Left->FRightNode = ANode;
+void RotateRight(TAVLTreeNodePtr& ANode) {
+  TAVLTreeNodePtr Left = std::move(ANode->FLeftNode);
+  ANode->FLeftNode = std::move(Left->FRightNode);
   ANode->FBalanceFactor += 1 - std::min(Left->FBalanceFactor, 0);
   Left->FBalanceFactor += 1 + std::max(ANode->FBalanceFactor, 0);
-  ANode = Left;
+  Left->FRightNode = std::move(ANode);
+  ANode = std::move(Left);
 }
 
 // Restores the balance of a node whose factor reached +-2, by a single or double rotation.
-void Rebalance(TAVLTreeNode*& ANode) {
+void Rebalance(TAVLTreeNodePtr& ANode) {
   if (ANode->FBalanceFactor > 1) {
     if (ANode->FRightNode->FBalanceFactor < 0) RotateRight(ANode->FRightNode);
     RotateLeft(ANode);
@@ -51,19 +52,20 @@ void Rebalance(TAVLTreeNode*& ANode) {
 }
 
 int HeightOf(const TAVLTreeNode* ANode) {
-  return ANode == nullptr ? 0
-                          : 1 + std::max(HeightOf(ANode->FLeftNode), HeightOf(ANode->FRightNode));
+  return ANode == nullptr
+             ? 0
+             : 1 + std::max(HeightOf(ANode->FLeftNode.get()), HeightOf(ANode->FRightNode.get()));
 }
 
-void Pass(TAVLTree& ATree, TAVLTreeNode* ANode, bool AAscending,
+void Pass(TAVLTree& ATree, const TAVLTreeNode* ANode, bool AAscending,
           const TAVLIterationRoutine& ARoutine, void* AUserData, std::int32_t AKeySize) {
   if (ANode == nullptr) return;
   const auto Key = reinterpret_cast<const char*>(ANode + 1);
-  Pass(ATree, AAscending ? ANode->FLeftNode : ANode->FRightNode, AAscending, ARoutine, AUserData,
-       AKeySize);
+  Pass(ATree, (AAscending ? ANode->FLeftNode : ANode->FRightNode).get(), AAscending, ARoutine,
+       AUserData, AKeySize);
   ARoutine(ATree, Key, Key + AKeySize, AUserData);
-  Pass(ATree, AAscending ? ANode->FRightNode : ANode->FLeftNode, AAscending, ARoutine, AUserData,
-       AKeySize);
+  Pass(ATree, (AAscending ? ANode->FRightNode : ANode->FLeftNode).get(), AAscending, ARoutine,
+       AUserData, AKeySize);
 }
 
 } // namespace
@@ -75,8 +77,8 @@ TAVLTree::TAVLTree(std::int32_t AKeySize, std::int32_t ADataSize,
   ZCHECK(FCompareRoutine != nullptr);
 }
 
-TAVLTree* TAVLTree::CreateForIntegerKey(std::int32_t ADataSize) {
-  return new TAVLTree(sizeof(std::int32_t), ADataSize, &CompareIntegerKeys);
+std::unique_ptr<TAVLTree> TAVLTree::CreateForIntegerKey(std::int32_t ADataSize) {
+  return std::make_unique<TAVLTree>(sizeof(std::int32_t), ADataSize, &CompareIntegerKeys);
 }
 
 TAVLTree::~TAVLTree() { Clear(); }
@@ -95,38 +97,41 @@ void TAVLTree::StoreData(TAVLTreeNode* ANode, const void* AData) {
 
 void TAVLTree::FreeNodeData(TAVLTreeNode*) {}
 
-TAVLTreeNode* TAVLTree::NewNode(const void* AKey, const void* AData) {
-  void* Memory = std::calloc(1, sizeof(TAVLTreeNode) + FKeySize + FDataSize);
-  if (Memory == nullptr) throw std::bad_alloc();
-  auto* Node = static_cast<TAVLTreeNode*>(Memory);
-  std::memcpy(KeyOf(Node), AKey, FKeySize);
-  StoreData(Node, AData);
+TAVLTreeNodePtr TAVLTree::NewNode(const void* AKey, const void* AData) {
+  // The record is placed at the start of a raw block that has room for the key and data too;
+  // TNodeDeleter undoes exactly this.
+  const std::size_t BytesSize = static_cast<std::size_t>(FKeySize) + FDataSize;
+  void* Memory = ::operator new(sizeof(TAVLTreeNode) + BytesSize);
+  TAVLTreeNodePtr Node(new (Memory) TAVLTreeNode());
+  std::memset(KeyOf(Node.get()), 0, BytesSize);
+  std::memcpy(KeyOf(Node.get()), AKey, FKeySize);
+  StoreData(Node.get(), AData); // an override may throw: Node frees the block then
   return Node;
 }
 
-void TAVLTree::FreeNode(TAVLTreeNode* ANode) {
-  FreeNodeData(ANode);
-  std::free(ANode);
+void TAVLTree::FreeNode(TAVLTreeNodePtr& ANode) {
+  FreeNodeData(ANode.get());
+  ANode.reset();
 }
 
 TAVLTreeNode* TAVLTree::Find(const void* AKey) const {
-  TAVLTreeNode* Node = FRoot;
+  TAVLTreeNode* Node = FRoot.get();
   while (Node != nullptr) {
     const int Order = FCompareRoutine(AKey, KeyOf(Node));
     if (Order == 0) return Node;
-    Node = Order < 0 ? Node->FLeftNode : Node->FRightNode;
+    Node = (Order < 0 ? Node->FLeftNode : Node->FRightNode).get();
   }
   return nullptr;
 }
 
-bool TAVLTree::Insert(TAVLTreeNode*& ANode, const void* AKey, const void* AData) {
+bool TAVLTree::Insert(TAVLTreeNodePtr& ANode, const void* AKey, const void* AData) {
   if (ANode == nullptr) {
     ANode = NewNode(AKey, AData);
     return true;
   }
-  const int Order = FCompareRoutine(AKey, KeyOf(ANode));
+  const int Order = FCompareRoutine(AKey, KeyOf(ANode.get()));
   if (Order == 0) {
-    UpdateNode(ANode, AData);
+    UpdateNode(ANode.get(), AData);
     return false;
   }
   const bool Left = Order < 0;
@@ -139,7 +144,7 @@ bool TAVLTree::Insert(TAVLTreeNode*& ANode, const void* AKey, const void* AData)
 }
 
 // Height of ANode's subtree after one of its children lost a level; true if it shrank too.
-static bool ChildShrank(TAVLTreeNode*& ANode, bool ALeft) {
+static bool ChildShrank(TAVLTreeNodePtr& ANode, bool ALeft) {
   ANode->FBalanceFactor += ALeft ? 1 : -1;
   if (ANode->FBalanceFactor == 1 || ANode->FBalanceFactor == -1) return false;
   if (ANode->FBalanceFactor == 0) return true;
@@ -147,37 +152,38 @@ static bool ChildShrank(TAVLTreeNode*& ANode, bool ALeft) {
   return ANode->FBalanceFactor == 0;
 }
 
-bool TAVLTree::DeleteLeftmost(TAVLTreeNode*& ANode, TAVLTreeNode*& ALeftmost) {
+bool TAVLTree::DeleteLeftmost(TAVLTreeNodePtr& ANode, TAVLTreeNodePtr& ALeftmost) {
   if (ANode->FLeftNode == nullptr) {
-    ALeftmost = ANode;
-    ANode = ANode->FRightNode;
+    ALeftmost = std::move(ANode);
+    ANode = std::move(ALeftmost->FRightNode);
     return true;
   }
   if (!DeleteLeftmost(ANode->FLeftNode, ALeftmost)) return false;
   return ChildShrank(ANode, true);
 }
 
-bool TAVLTree::Delete(TAVLTreeNode*& ANode, const void* AKey, bool& AFound) {
+bool TAVLTree::Delete(TAVLTreeNodePtr& ANode, const void* AKey, bool& AFound) {
   if (ANode == nullptr) return false;
-  const int Order = FCompareRoutine(AKey, KeyOf(ANode));
+  const int Order = FCompareRoutine(AKey, KeyOf(ANode.get()));
   if (Order != 0) {
     const bool Left = Order < 0;
     if (!Delete(Left ? ANode->FLeftNode : ANode->FRightNode, AKey, AFound)) return false;
     return ChildShrank(ANode, Left);
   }
   AFound = true;
-  TAVLTreeNode* Removed = ANode;
   if (ANode->FLeftNode == nullptr || ANode->FRightNode == nullptr) {
-    ANode = ANode->FLeftNode != nullptr ? ANode->FLeftNode : ANode->FRightNode;
+    // Detach the node before lifting its child, so freeing it cannot take the child along.
+    TAVLTreeNodePtr Removed = std::move(ANode);
+    ANode = std::move(Removed->FLeftNode != nullptr ? Removed->FLeftNode : Removed->FRightNode);
     FreeNode(Removed);
     return true;
   }
   // Two children: the in-order successor's key and data take this node's place.
-  TAVLTreeNode* Successor = nullptr;
+  TAVLTreeNodePtr Successor;
   const bool Shrank = DeleteLeftmost(ANode->FRightNode, Successor);
-  FreeNodeData(ANode);
-  std::memcpy(KeyOf(ANode), KeyOf(Successor), FKeySize + FDataSize);
-  std::free(Successor);
+  FreeNodeData(ANode.get());
+  std::memcpy(KeyOf(ANode.get()), KeyOf(Successor.get()), FKeySize + FDataSize);
+  Successor.reset(); // its data lives on in ANode, so no FreeNodeData for it
   return Shrank && ChildShrank(ANode, false);
 }
 
@@ -198,36 +204,36 @@ bool TAVLTree::Search(const void* AKey, void* AData) const {
 
 bool TAVLTree::KeyExists(const void* AKey) const { return Find(AKey) != nullptr; }
 
-void TAVLTree::FreeAll(TAVLTreeNode* ANode) {
+// Children first, so that every node still gets its own FreeNodeData before it goes.
+void TAVLTree::FreeAll(TAVLTreeNodePtr& ANode) {
   if (ANode == nullptr) return;
   FreeAll(ANode->FLeftNode);
   FreeAll(ANode->FRightNode);
   FreeNode(ANode);
 }
 
-void TAVLTree::Clear() {
-  FreeAll(FRoot);
-  FRoot = nullptr;
-}
+void TAVLTree::Clear() { FreeAll(FRoot); }
 
 void TAVLTree::LeftPass(const TAVLIterationRoutine& ARoutine, void* AUserData) {
-  Pass(*this, FRoot, true, ARoutine, AUserData, FKeySize);
+  Pass(*this, FRoot.get(), true, ARoutine, AUserData, FKeySize);
 }
 
 void TAVLTree::RightPass(const TAVLIterationRoutine& ARoutine, void* AUserData) {
-  Pass(*this, FRoot, false, ARoutine, AUserData, FKeySize);
+  Pass(*this, FRoot.get(), false, ARoutine, AUserData, FKeySize);
 }
 
-int TAVLTree::Height() const { return HeightOf(FRoot); }
+int TAVLTree::Height() const { return HeightOf(FRoot.get()); }
 
 TAVLObjectTree::TAVLObjectTree(std::int32_t AKeySize, TAVLTreeCompareRoutine ACompareRoutine)
-    : FTree(new TAVLTree(AKeySize, sizeof(TObject*), std::move(ACompareRoutine))) {}
+    : FTree(std::make_unique<TAVLTree>(AKeySize, sizeof(TObject*), std::move(ACompareRoutine))) {}
 
-TAVLObjectTree* TAVLObjectTree::CreateForIntegerKey() {
-  return new TAVLObjectTree(TAVLTree::CreateForIntegerKey(sizeof(TObject*)));
+std::unique_ptr<TAVLObjectTree> TAVLObjectTree::CreateForIntegerKey() {
+  // Not make_unique: the constructor taking the tree is private.
+  return std::unique_ptr<TAVLObjectTree>(
+      new TAVLObjectTree(TAVLTree::CreateForIntegerKey(sizeof(TObject*))));
 }
 
-TAVLObjectTree::~TAVLObjectTree() { delete FTree; }
+TAVLObjectTree::~TAVLObjectTree() = default;
 
 void TAVLObjectTree::Add(const void* AKey, TObject* AObject) { FTree->Add(AKey, &AObject); }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace Zelmar {
 
@@ -18,18 +20,33 @@ using TAVLTreeCompareRoutine = std::function<int(const void* AKey1, const void* 
 using TAVLIterationRoutine =
     std::function<void(TAVLTree& ASender, const void* AKey, const void* AData, void* AUserData)>;
 
+struct TAVLTreeNode;
+
+// A node and its key and data bytes are one raw allocation: destroy the record, then free it.
+struct TNodeDeleter {
+  void operator()(TAVLTreeNode* ANode) const noexcept;
+};
+
+using TAVLTreeNodePtr = std::unique_ptr<TAVLTreeNode, TNodeDeleter>;
+
 struct TAVLTreeNode {
-  TAVLTreeNode* FLeftNode;
-  TAVLTreeNode* FRightNode;
-  std::int32_t FBalanceFactor; // height(right) - height(left): -1, 0 or +1
+  TAVLTreeNodePtr FLeftNode;
+  TAVLTreeNodePtr FRightNode;
+  std::int32_t FBalanceFactor = 0; // height(right) - height(left): -1, 0 or +1
   // followed in the same allocation by the key bytes, then the data bytes
 };
+
+// Freeing a node frees its subtree too, recursing only as deep as the tree is high.
+inline void TNodeDeleter::operator()(TAVLTreeNode* ANode) const noexcept {
+  ANode->~TAVLTreeNode();
+  ::operator delete(ANode);
+}
 
 class TAVLTree : public TObject {
 public:
   TAVLTree(std::int32_t AKeySize, std::int32_t ADataSize, TAVLTreeCompareRoutine ACompareRoutine);
   // 4-byte signed integer keys in ascending order.
-  static TAVLTree* CreateForIntegerKey(std::int32_t ADataSize);
+  static std::unique_ptr<TAVLTree> CreateForIntegerKey(std::int32_t ADataSize);
   ~TAVLTree() override;
 
   // Inserts the key, or replaces the data of the key already there.
@@ -56,16 +73,17 @@ protected:
   void* DataOf(TAVLTreeNode* ANode) const;
 
 private:
-  TAVLTreeNode* NewNode(const void* AKey, const void* AData);
-  void FreeNode(TAVLTreeNode* ANode);
+  TAVLTreeNodePtr NewNode(const void* AKey, const void* AData);
+  // FreeNodeData, then frees the node; ANode must have no children left.
+  void FreeNode(TAVLTreeNodePtr& ANode);
   TAVLTreeNode* Find(const void* AKey) const;
   // Recursive steps; the Boolean says whether the subtree's height changed.
-  bool Insert(TAVLTreeNode*& ANode, const void* AKey, const void* AData);
-  bool Delete(TAVLTreeNode*& ANode, const void* AKey, bool& AFound);
-  bool DeleteLeftmost(TAVLTreeNode*& ANode, TAVLTreeNode*& ALeftmost);
-  void FreeAll(TAVLTreeNode* ANode);
+  bool Insert(TAVLTreeNodePtr& ANode, const void* AKey, const void* AData);
+  bool Delete(TAVLTreeNodePtr& ANode, const void* AKey, bool& AFound);
+  bool DeleteLeftmost(TAVLTreeNodePtr& ANode, TAVLTreeNodePtr& ALeftmost);
+  void FreeAll(TAVLTreeNodePtr& ANode);
 
-  TAVLTreeNode* FRoot = nullptr;
+  TAVLTreeNodePtr FRoot;
   std::int32_t FKeySize;
   std::int32_t FDataSize;
   TAVLTreeCompareRoutine FCompareRoutine;
@@ -74,7 +92,7 @@ private:
 class TAVLObjectTree : public TObject {
 public:
   TAVLObjectTree(std::int32_t AKeySize, TAVLTreeCompareRoutine ACompareRoutine);
-  static TAVLObjectTree* CreateForIntegerKey();
+  static std::unique_ptr<TAVLObjectTree> CreateForIntegerKey();
   ~TAVLObjectTree() override;
 
   void Add(const void* AKey, TObject* AObject);
@@ -86,8 +104,8 @@ public:
   void RightPass(const TAVLIterationRoutine& ARoutine, void* AUserData);
 
 private:
-  explicit TAVLObjectTree(TAVLTree* ATree) : FTree(ATree) {}
-  TAVLTree* FTree;
+  explicit TAVLObjectTree(std::unique_ptr<TAVLTree> ATree) : FTree(std::move(ATree)) {}
+  std::unique_ptr<TAVLTree> FTree;
 };
 
 } // namespace Zelmar

@@ -16,24 +16,38 @@ TAsynchronousCall::TAsynchronousCall(TThreadHandle AThread, TAsynchronousCallHan
     : FHandler(std::move(AHandler)), FThread(std::move(AThread)) {}
 
 TAsynchronousCall::~TAsynchronousCall() {
-  FState.store(clsDestroying);
-  try {
-    WaitFinished();
-  } catch (...) {
-    // A failed wait leaves nothing better to do than to go on.
+  if (FFreedByItsRun) return; // that run has ended: nothing to wait for, nothing else to run
+  TRunEnd End;
+  {
+    std::lock_guard Lock(FFinishGuard);
+    FState.store(clsDestroying);
+    End = {FFinishedEvent, FThread};
   }
+  End.WaitToTheEnd();
   // The run that signalled may still hold the guard for an instant.
   std::lock_guard Lock(FFinishGuard);
 }
 
-void TAsynchronousCall::WaitFinished() {
-  if (FThread)
-    WaitAlertable({&FFinishedEvent, &FThread->EndedEvent()});
-  else
-    WaitAlertable({&FFinishedEvent});
+TAsynchronousCall::TRunEnd TAsynchronousCall::RunEnd() {
+  std::lock_guard Lock(FFinishGuard);
+  return {FFinishedEvent, FThread};
 }
 
-void TAsynchronousCall::WaitIdle() { WaitFinished(); }
+void TAsynchronousCall::TRunEnd::Wait() const {
+  if (Thread)
+    WaitAlertable({Finished.get(), &Thread->EndedEvent()}, Thread.get());
+  else
+    WaitAlertable({Finished.get()});
+}
+
+void TAsynchronousCall::TRunEnd::WaitToTheEnd() const {
+  if (Thread)
+    WaitAlertableToTheEnd({Finished.get(), &Thread->EndedEvent()}, Thread.get());
+  else
+    WaitAlertableToTheEnd({Finished.get()});
+}
+
+void TAsynchronousCall::WaitIdle() { RunEnd().Wait(); }
 
 void TAsynchronousCall::Queue(bool ABlocking) { Submit(nullptr, nullptr, ABlocking); }
 
@@ -45,6 +59,7 @@ void TAsynchronousCall::QueueEx(TThreadHandle AThread, TAsynchronousCallHandler 
 
 void TAsynchronousCall::Submit(TThreadHandle* AThread, TAsynchronousCallHandler* AHandler,
                                bool ABlocking) {
+  TRunEnd End;
   {
     std::lock_guard Lock(FFinishGuard);
     // Only the winner of this swap touches the thread and the handler.
@@ -57,21 +72,22 @@ void TAsynchronousCall::Submit(TThreadHandle* AThread, TAsynchronousCallHandler*
       FState.store(clsFree);
       throw TRuntimeError("Incorrect parameters");
     }
-    FFinishedEvent.Reset();
+    FFinishedEvent->Reset();
+    End = {FFinishedEvent, FThread};
   }
-  if (FThread->Id() == CurrentThreadId()) {
-    Run();
+  if (End.Thread->Id() == CurrentThreadId()) {
+    Run(); // may free the call
     return;
   }
-  if (!FThread->Queue([this] { Run(); })) {
+  if (!End.Thread->Queue([this] { Run(); })) {
     {
       std::lock_guard Lock(FFinishGuard);
       FState.store(clsFree);
-      FFinishedEvent.Set();
+      FFinishedEvent->Set();
     }
     RaiseOSError(ESRCH);
   }
-  if (ABlocking) WaitFinished();
+  if (ABlocking) End.Wait(); // the call may be gone by now
 }
 
 void TAsynchronousCall::Run() {
@@ -81,9 +97,12 @@ void TAsynchronousCall::Run() {
     {
       std::lock_guard Lock(FFinishGuard);
       if (!Swap(FState, clsInCall, clsFree)) Swap(FState, clsCancelled, clsFree);
-      FFinishedEvent.Set();
+      FFinishedEvent->Set();
     }
-    if (Destroy) delete this;
+    if (Destroy) {
+      FFreedByItsRun = true;
+      delete this;
+    }
   };
   if (Swap(FState, clsQueued, clsInCall)) {
     try {
@@ -97,12 +116,15 @@ void TAsynchronousCall::Run() {
 }
 
 bool TAsynchronousCall::Cancel() {
-  if (Swap(FState, clsQueued, clsCancelled)) return false;
-  if (Swap(FState, clsInCall, clsCancelled)) {
-    if (FThread->Id() != CurrentThreadId()) WaitFinished();
-    return true;
+  TRunEnd End;
+  {
+    std::lock_guard Lock(FFinishGuard);
+    if (Swap(FState, clsQueued, clsCancelled)) return false;
+    if (!Swap(FState, clsInCall, clsCancelled)) return false;
+    End = {FFinishedEvent, FThread};
   }
-  return false;
+  if (End.Thread->Id() != CurrentThreadId()) End.Wait();
+  return true;
 }
 
 } // namespace Zelmar

@@ -20,7 +20,7 @@ protected:
   ~IWaitable() = default;
 };
 
-class TEvent : public IWaitable {
+class TEvent final : public IWaitable {
 public:
   // Throws TOSError when the system refuses an eventfd.
   explicit TEvent(bool AManualReset, bool AInitialState = false);

@@ -5,6 +5,7 @@
 // while it is fired.
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -42,13 +43,13 @@ public:
   void Attach(const THandler& AHandler) {
     if (!AHandler) return;
     std::lock_guard Lock(FGuard);
-    FItems.push_back(AHandler);
+    FItems.push_back({AHandler, ++FLastSerial});
   }
   // Removes the first entry with the same routine (the bound object is not compared).
   void Detach(const THandler& AHandler) {
     std::lock_guard Lock(FGuard);
     for (auto Item = FItems.begin(); Item != FItems.end(); ++Item)
-      if (Item->SameRoutine(AHandler)) {
+      if (Item->Handler.SameRoutine(AHandler)) {
         FItems.erase(Item);
         return;
       }
@@ -57,32 +58,61 @@ public:
     std::lock_guard Lock(FGuard);
     return FItems.size();
   }
-  // Calls ACall(handler) from the last entry to the first, reading each entry afresh and
-  // outside the lock, so that a handler may detach itself (or attach) while it runs.
+  // Calls ACall(handler) from the last entry to the first. Each entry is looked up afresh and
+  // called outside the lock, so handlers may attach and detach (themselves or others) while
+  // the list fires: every entry attached when the firing began runs at most once, one
+  // detached before its turn does not run, and one attached meanwhile waits for the next.
   template <class TCall> void FireBackward(TCall&& ACall) const {
-    for (std::size_t Index = Count(); Index-- > 0;) {
-      THandler Handler;
-      if (!Read(Index, Handler)) continue;
+    std::uint64_t Below = Serial() + 1;
+    for (THandler Handler; NextBelow(Below, Handler);)
       ACall(Handler);
-    }
   }
   // The same from the first entry to the last.
   template <class TCall> void FireForward(TCall&& ACall) const {
-    THandler Handler;
-    for (std::size_t Index = 0; Read(Index, Handler); ++Index)
+    const std::uint64_t Last = Serial();
+    std::uint64_t Above = 0;
+    for (THandler Handler; NextAbove(Above, Last, Handler);)
       ACall(Handler);
   }
 
 private:
-  bool Read(std::size_t AIndex, THandler& AHandler) const {
+  // Entries keep the order attached, and so do their serial numbers, which are never reused:
+  // a firing walks by serial number, immune to entries shifting under it.
+  struct TEntry {
+    THandler Handler;
+    std::uint64_t Serial;
+  };
+
+  std::uint64_t Serial() const {
     std::lock_guard Lock(FGuard);
-    if (AIndex >= FItems.size()) return false;
-    AHandler = FItems[AIndex];
-    return true;
+    return FLastSerial;
+  }
+  // The last entry with a serial below ABelow; ABelow becomes its serial.
+  bool NextBelow(std::uint64_t& ABelow, THandler& AHandler) const {
+    std::lock_guard Lock(FGuard);
+    for (auto Item = FItems.rbegin(); Item != FItems.rend(); ++Item)
+      if (Item->Serial < ABelow) {
+        ABelow = Item->Serial;
+        AHandler = Item->Handler;
+        return true;
+      }
+    return false;
+  }
+  // The first entry with a serial above AAbove, up to ALast; AAbove becomes its serial.
+  bool NextAbove(std::uint64_t& AAbove, std::uint64_t ALast, THandler& AHandler) const {
+    std::lock_guard Lock(FGuard);
+    for (const TEntry& Item : FItems)
+      if (Item.Serial > AAbove && Item.Serial <= ALast) {
+        AAbove = Item.Serial;
+        AHandler = Item.Handler;
+        return true;
+      }
+    return false;
   }
 
   mutable std::mutex FGuard; // the list's own; never held while a handler runs
-  std::vector<THandler> FItems;
+  std::vector<TEntry> FItems;
+  std::uint64_t FLastSerial = 0;
 };
 
 } // namespace Zelmar

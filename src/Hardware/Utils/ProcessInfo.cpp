@@ -74,9 +74,13 @@ void TThreadInfo::Refresh() {
 }
 
 TProcessInfo::TProcessInfo(pid_t AProcessId)
-    : FProcessId(AProcessId), FOpeningProcessId(::getpid()), FThreads(&typeid(TThreadInfo)) {
-  FThreads.SetSharedObjects(false);
+    : FProcessId(AProcessId), FOpeningProcessId(::getpid()) {
   Refresh();
+}
+
+TThreadInfo& TProcessInfo::ThreadInfo(std::int32_t AIndex) const {
+  if (AIndex < 0 || AIndex >= ThreadInfoCount()) throw TRuntimeError("Invalid index");
+  return *FThreads[AIndex];
 }
 
 TProcessInfo& TProcessInfo::GetInstance() {
@@ -90,16 +94,18 @@ void TProcessInfo::Refresh() {
   FCreationTime = TicksAfterBoot(Stat.StartTicks);
   FKernelTime = static_cast<double>(TicksTo100ns(Stat.KernelTicks));
   FUserTime = static_cast<double>(TicksTo100ns(Stat.UserTicks));
-  FThreads.Clear();
+  std::vector<std::unique_ptr<TThreadInfo>> Threads;
   std::error_code Error;
   for (const auto& Entry : std::filesystem::directory_iterator(Root + "/task", Error)) {
     try {
-      FThreads.Add(new TThreadInfo(FProcessId, std::stoi(Entry.path().filename().string())));
+      Threads.push_back(
+          std::make_unique<TThreadInfo>(FProcessId, std::stoi(Entry.path().filename().string())));
     } catch (const TOSError&) {
       // The thread ended while the list was read.
     }
   }
   if (Error) RaiseOSError(Error.value());
+  FThreads = std::move(Threads);
 }
 
 } // namespace Zelmar

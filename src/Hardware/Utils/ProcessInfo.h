@@ -2,18 +2,17 @@
 // Process and thread information read from /proc: creation time, kernel and user times, and
 // for a process its threads (with the names the thread factory gave them).
 
-#include "Hardware/Utils/ObjectArray.h"
+#include "Hardware/Utils/DateTime.h"
 #include "Hardware/Utils/ThreadContext.h"
 
-#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Zelmar {
 
-using TDateTime = std::chrono::system_clock::time_point;
-
-class TThreadInfo : public TObject {
+class TThreadInfo {
 public:
   // Throws TOSError (ENOENT) when the thread does not exist.
   TThreadInfo(pid_t AProcessId, TThreadId AThreadId);
@@ -52,10 +51,9 @@ public:
   TDateTime CreationTime() const { return FCreationTime; }
   double KernelTime() const { return FKernelTime; } // 100-nanosecond units
   double UserTime() const { return FUserTime; }
-  std::int32_t ThreadInfoCount() const { return FThreads.Count(); }
-  TThreadInfo& ThreadInfo(std::int32_t AIndex) const {
-    return static_cast<TThreadInfo&>(*FThreads.Items(AIndex));
-  }
+  std::int32_t ThreadInfoCount() const { return static_cast<std::int32_t>(FThreads.size()); }
+  // Throws "Invalid index".
+  TThreadInfo& ThreadInfo(std::int32_t AIndex) const;
 
 private:
   pid_t FProcessId;
@@ -63,7 +61,7 @@ private:
   TDateTime FCreationTime;
   double FKernelTime = 0;
   double FUserTime = 0;
-  TObjectArray FThreads; // owning
+  std::vector<std::unique_ptr<TThreadInfo>> FThreads;
 };
 
 } // namespace Zelmar

@@ -39,7 +39,10 @@ void TReaction::SetActive(bool AValue) {
   std::lock_guard Lock(FActiveGuard);
   if (AValue) {
     // A removal still on its way would make the activation fail silently: let it come up.
-    if (FState.load() == rsDeactivating) WaitAlertable({&FDeactivatedEvent});
+    if (FState.load() == rsDeactivating) {
+      const TReactorThread* Thread = FHandlingThread.load();
+      WaitAlertable({&FDeactivatedEvent}, Thread ? Thread->Thread().get() : nullptr);
+    }
     if (!SwapAndSignal(rsNone, rsActivating)) return;
     try {
       // A withdrawn registration stays queued until it comes up; the call is reusable then.
@@ -68,18 +71,11 @@ void TReaction::Withdraw() {
   if (TReactorThread* Thread = FHandlingThread.exchange(nullptr)) Thread->ReleaseSlot();
 }
 
-void TReaction::RequestRemoval() {
+TThreadHandle TReaction::RequestRemoval() {
   TReactorThread* Thread = FHandlingThread.load();
-  if (Thread == nullptr || Thread->FTerminated.load()) return; // its end drops the reaction
-  FNotificationCall->Cancel();
-  FNotificationCall->QueueEx(
-      Thread->Thread(),
-      [](TAsynchronousCall& ACall, bool&) {
-        auto* Reaction = static_cast<TReaction*>(ACall.Data());
-        if (TReactorThread* Handling = Reaction->FHandlingThread.load())
-          Handling->RemoveHandle(Reaction);
-      },
-      false);
+  if (Thread == nullptr) return nullptr; // dropped already
+  Thread->RequestRemoval(this);
+  return Thread->Thread();
 }
 
 void TReaction::MarkDeactivated() {
@@ -93,6 +89,7 @@ void TReaction::MarkDeactivated() {
 }
 
 void TReaction::Shutdown() {
+  TThreadHandle Waited;
   {
     std::lock_guard Lock(FActiveGuard);
     TReactionState Old;
@@ -106,14 +103,13 @@ void TReaction::Shutdown() {
       std::lock_guard StateLock(FStateGuard);
       FDeactivatedEvent.Set();
     } else if (Old == rsActivated) {
-      RequestRemoval();
+      Waited = RequestRemoval();
+    } else if (Old == rsDeactivating) {
+      if (const TReactorThread* Thread = FHandlingThread.load()) Waited = Thread->Thread();
     }
   }
-  try {
-    WaitAlertable({&FDeactivatedEvent});
-  } catch (...) {
-    // Nothing better to do in a destructor.
-  }
+  // Until the reactor thread has let go of the reaction, whatever calls run meanwhile throw.
+  WaitAlertableToTheEnd({&FDeactivatedEvent}, Waited.get());
   // A reactor thread that ended drops its reactions outside any call: wait until it has left
   // the state guard it signalled under.
   { std::lock_guard StateLock(FStateGuard); }
@@ -123,14 +119,15 @@ void TReaction::Shutdown() {
 TEventReaction::TEventReaction(TReactor* AReactor, IWaitable* AHandle, TThreadHandle ACallerHandle,
                                TReactionEvent AEvent)
     : TReaction(AReactor, AHandle), FEvent(std::move(AEvent)),
-      FCallerHandle(std::move(ACallerHandle)),
-      FSelf(std::make_shared<std::atomic<TEventReaction*>>(this)) {
+      FCallerHandle(std::move(ACallerHandle)), FSelf(std::make_shared<TSelf>()) {
+  FSelf->Reaction = this;
   if (!FEvent) throw TRuntimeError("Event must be specified");
 }
 
 TEventReaction::~TEventReaction() {
   Shutdown();
-  FSelf->store(nullptr);
+  std::lock_guard Lock(FSelf->Guard); // waits for a routine running on the caller's thread
+  FSelf->Reaction = nullptr;
 }
 
 void TEventReaction::React() {
@@ -139,7 +136,8 @@ void TEventReaction::React() {
     return;
   }
   const bool Queued = FCallerHandle->Queue([Self = FSelf] {
-    if (TEventReaction* Reaction = Self->load()) Reaction->FEvent(*Reaction);
+    std::lock_guard Lock(Self->Guard);
+    if (TEventReaction* Reaction = Self->Reaction) Reaction->FEvent(*Reaction);
   });
   if (!Queued) RaiseOSError(ESRCH);
 }

@@ -10,8 +10,12 @@
 // The deactivated event is signalled exactly while the reaction is in no wait list; every
 // state change that moves it in or out of one is paired with the event under FStateGuard, a
 // small lock never held while waiting or calling out. The Active setter and destruction are
-// serialised by FActiveGuard; switch one reaction from one thread at a time anyway, since a
-// setter may wait for the reactor thread.
+// serialised by FActiveGuard.
+//
+// Destroying a reaction, and switching it on again while a removal is on its way, wait for the
+// reactor thread, and so for a React running there. Doing so while holding a lock that the
+// React needs deadlocks; for the task trees' locks the wait sees it and fails a check
+// (TAssertionFailure) instead of hanging.
 
 #include "Hardware/Utils/AsynchronousCall.h"
 #include "Hardware/Utils/Event.h"
@@ -49,9 +53,10 @@ public:
   // True while rsActivated or rsDeactivating.
   bool Active() const;
   // true: registers with the reactor ("Reactor terminated" once it has ended); waits first for
-  // a withdrawn registration, or a removal, still on its way to come up, so that switching
-  // off and on again always ends active. false: withdraws or asks the reactor thread to drop
-  // it. Either does nothing when the reaction is already in (or on its way to) that state.
+  // a withdrawn registration, or a removal, still on its way to come up (and so for a React
+  // still running), so that switching off and on again always ends active. false: withdraws
+  // or asks the reactor thread to drop it, without waiting. Either does nothing when the
+  // reaction is already in (or on its way to) that state.
   void SetActive(bool AValue);
 
   TReactor* Reactor() const { return FReactor; }
@@ -80,7 +85,8 @@ private:
   bool SwapAndSignal(TReactionState AExpected, TReactionState ANew);
   // Gives back the slot of a registration that never reached the wait list.
   void Withdraw();
-  void RequestRemoval();
+  // Asks the handling thread to drop the reaction; returns the thread to wait for, if any.
+  TThreadHandle RequestRemoval();
   // On the reactor thread: the reaction has left the wait list.
   void MarkDeactivated();
 
@@ -103,8 +109,9 @@ using TReactionEvent = std::function<void(TEventReaction& ASender)>;
 class TEventReaction : public TReaction {
 public:
   // ACallerHandle none: the event runs on the reactor thread; otherwise it is queued to that
-  // thread, which must wait alertably to run it (and should be the one that destroys the
-  // reaction). Throws "Event must be specified".
+  // thread, which must wait alertably to run it; a routine still queued when the reaction
+  // goes is dropped, and destruction waits for one running on that thread (unless on it).
+  // Throws "Event must be specified".
   TEventReaction(TReactor* AReactor, IWaitable* AHandle, TThreadHandle ACallerHandle,
                  TReactionEvent AEvent);
   ~TEventReaction() override;
@@ -121,7 +128,11 @@ private:
   TReactionEvent FEvent;
   TThreadHandle FCallerHandle;
   // Lets calls still queued to the caller find out that the reaction is gone.
-  std::shared_ptr<std::atomic<TEventReaction*>> FSelf;
+  struct TSelf {
+    std::recursive_mutex Guard; // held while a queued event routine runs
+    TEventReaction* Reaction;   // none once the reaction goes
+  };
+  std::shared_ptr<TSelf> FSelf;
 };
 
 } // namespace Zelmar

@@ -5,6 +5,7 @@
 #include "Hardware/Utils/Tracer.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/epoll.h>
@@ -16,7 +17,37 @@ namespace {
 constexpr std::uint64_t kWakeKey = 0; // the thread's call queue; reactions key by address
 } // namespace
 
-TReactorThread::TReactorThread() {
+// The thread's wait arrays and loop. The arrays and their count belong to the reactor thread
+// alone; the rest is read by any thread.
+class TReactorThread::TLoop {
+public:
+  TLoop();
+  ~TLoop() { ::close(FPoll); }
+  // Ends the thread and waits for it (once).
+  void Stop();
+
+  // On the thread: the handlers of the reactions' notification calls.
+  void AddHandle(TReaction* AReaction);
+  void RemoveHandle(TReaction* AReaction);
+
+  std::atomic<int> FRegisteredHandlesCount{0};
+  TThreadHandle FThreadHandle;
+  TThreadId FThreadId = 0;
+  std::atomic<bool> FTerminated{false};
+
+private:
+  void RemoveEntry(int AIndex);
+  void Run();
+
+  std::array<IWaitable*, kMaxReactions> FHandles{};
+  std::array<TReaction*, kMaxReactions> FReactions{};
+  std::array<int, kMaxReactions> FWatched{}; // the descriptor each entry has in the epoll set
+  int FHandlesCount = 0;
+  int FPoll = -1; // epoll set of the wait
+  std::atomic<bool> FStopped{false};
+};
+
+TReactorThread::TLoop::TLoop() {
   FPoll = ::epoll_create1(EPOLL_CLOEXEC);
   if (FPoll < 0) RaiseLastOSError();
   FThreadHandle = TThreadFactory::GetInstance().CreateThread(
@@ -28,41 +59,14 @@ TReactorThread::TReactorThread() {
   }
 }
 
-TReactorThread::~TReactorThread() {
+void TReactorThread::TLoop::Stop() {
+  if (FStopped.exchange(true)) return;
   FTerminated.store(true);
-  if (FThreadHandle->Queue([] {})) { // wakes the wait
-    try {
-      WaitAlertable({&FThreadHandle->EndedEvent()});
-    } catch (...) {
-    }
-  }
-  ::close(FPoll);
+  if (FThreadHandle->Queue([] {})) // wakes the wait
+    WaitAlertableToTheEnd({&FThreadHandle->EndedEvent()}, FThreadHandle.get());
 }
 
-bool TReactorThread::Offer(TReaction* AReaction) {
-  if (FTerminated.load()) return false;
-  if (FRegisteredHandlesCount.fetch_add(1) + 1 > kMaxReactions) {
-    FRegisteredHandlesCount.fetch_sub(1);
-    return false;
-  }
-  AReaction->FHandlingThread.store(this);
-  try {
-    // The caller has waited for the call to be idle, so nothing here waits.
-    AReaction->FNotificationCall->QueueEx(
-        FThreadHandle,
-        [this](TAsynchronousCall& ACall, bool&) {
-          AddHandle(static_cast<TReaction*>(ACall.Data()));
-        },
-        false);
-  } catch (...) {
-    AReaction->FHandlingThread.store(nullptr);
-    ReleaseSlot();
-    throw;
-  }
-  return true;
-}
-
-void TReactorThread::AddHandle(TReaction* AReaction) {
+void TReactorThread::TLoop::AddHandle(TReaction* AReaction) {
   // A registration withdrawn meanwhile fails the swap; its slot was given back by the
   // withdrawal.
   if (!AReaction->SwapState(rsActivating, rsActivated)) return;
@@ -75,7 +79,7 @@ void TReactorThread::AddHandle(TReaction* AReaction) {
   if (Watched < 0 || ::epoll_ctl(FPoll, EPOLL_CTL_ADD, Watched, &Event) < 0) {
     const int Error = errno;
     if (Watched >= 0) ::close(Watched);
-    ReleaseSlot();
+    FRegisteredHandlesCount.fetch_sub(1);
     AReaction->MarkDeactivated();
     RaiseOSError(Error);
   }
@@ -85,7 +89,7 @@ void TReactorThread::AddHandle(TReaction* AReaction) {
   ++FHandlesCount;
 }
 
-void TReactorThread::RemoveEntry(int AIndex) {
+void TReactorThread::TLoop::RemoveEntry(int AIndex) {
   ::epoll_ctl(FPoll, EPOLL_CTL_DEL, FWatched[AIndex], nullptr);
   ::close(FWatched[AIndex]);
   TReaction* Reaction = FReactions[AIndex];
@@ -96,17 +100,17 @@ void TReactorThread::RemoveEntry(int AIndex) {
     FWatched[I - 1] = FWatched[I];
   }
   --FHandlesCount;
-  ReleaseSlot();
+  FRegisteredHandlesCount.fetch_sub(1);
   Reaction->MarkDeactivated();
 }
 
-void TReactorThread::RemoveHandle(TReaction* AReaction) {
+void TReactorThread::TLoop::RemoveHandle(TReaction* AReaction) {
   const auto End = FReactions.begin() + FHandlesCount;
   const auto Found = std::find(FReactions.begin(), End, AReaction);
   if (Found != End) RemoveEntry(static_cast<int>(Found - FReactions.begin()));
 }
 
-void TReactorThread::Run() {
+void TReactorThread::TLoop::Run() {
   TThreadContext& Context = *TThreadContext::Current();
   {
     epoll_event Event{};
@@ -117,6 +121,7 @@ void TReactorThread::Run() {
   std::array<epoll_event, kMaxReactions + 1> Events;
   while (!FTerminated.load()) {
     try {
+      Context.RethrowKept(); // what a wait of a reaction had to keep
       const int Count = ::epoll_wait(FPoll, Events.data(), Events.size(), -1);
       if (Count < 0) {
         const int Error = errno; // before the tracer's first use can change it
@@ -162,6 +167,59 @@ void TReactorThread::Run() {
   FRegisteredHandlesCount.store(0);
 }
 
+TReactorThread::TReactorThread() : FLoop(std::make_unique<TLoop>()) {}
+
+TReactorThread::~TReactorThread() { FLoop->Stop(); }
+
+TThreadId TReactorThread::ThreadId() const { return FLoop->FThreadId; }
+
+const TThreadHandle& TReactorThread::Thread() const { return FLoop->FThreadHandle; }
+
+int TReactorThread::RegisteredHandlesCount() const { return FLoop->FRegisteredHandlesCount.load(); }
+
+bool TReactorThread::Offer(TReaction* AReaction) {
+  TLoop& Loop = *FLoop;
+  if (Loop.FTerminated.load()) return false;
+  if (Loop.FRegisteredHandlesCount.fetch_add(1) + 1 > kMaxReactions) {
+    Loop.FRegisteredHandlesCount.fetch_sub(1);
+    return false;
+  }
+  AReaction->FHandlingThread.store(this);
+  try {
+    // The caller has waited for the call to be idle, so nothing here waits.
+    AReaction->FNotificationCall->QueueEx(
+        Loop.FThreadHandle,
+        [&Loop](TAsynchronousCall& ACall, bool&) {
+          Loop.AddHandle(static_cast<TReaction*>(ACall.Data()));
+        },
+        false);
+  } catch (...) {
+    AReaction->FHandlingThread.store(nullptr);
+    ReleaseSlot();
+    throw;
+  }
+  return true;
+}
+
+void TReactorThread::ReleaseSlot() { FLoop->FRegisteredHandlesCount.fetch_sub(1); }
+
+void TReactorThread::RequestRemoval(TReaction* AReaction) {
+  TLoop& Loop = *FLoop;
+  if (Loop.FTerminated.load()) return;
+  AReaction->FNotificationCall->Cancel();
+  try {
+    AReaction->FNotificationCall->QueueEx(
+        Loop.FThreadHandle,
+        [&Loop](TAsynchronousCall& ACall, bool&) {
+          auto* Reaction = static_cast<TReaction*>(ACall.Data());
+          if (Reaction->FHandlingThread.load() != nullptr) Loop.RemoveHandle(Reaction);
+        },
+        false);
+  } catch (const TOSError&) {
+    if (!Loop.FTerminated.load()) throw; // else the thread's end has dropped the reaction
+  }
+}
+
 TReactor& TReactor::GetInstance() {
   // Created once under concurrent first use (a failure lets the next caller retry); never
   // destroyed: its threads run until the process ends.
@@ -169,25 +227,34 @@ TReactor& TReactor::GetInstance() {
   return *Instance;
 }
 
-TReactor::~TReactor() {
+TReactor::~TReactor() { Terminate(); }
+
+void TReactor::Terminate() {
   FTerminated.store(true);
-  std::lock_guard Lock(FThreadsGuard);
-  FThreads.Clear();
+  // The threads are stopped outside the guard (a React may be activating a reaction), and
+  // kept until the reactor goes: reactions still point at them.
+  std::vector<TReactorThread*> Threads;
+  {
+    std::lock_guard Lock(FThreadsGuard);
+    for (const auto& Thread : FThreads)
+      Threads.push_back(Thread.get());
+  }
+  for (TReactorThread* Thread : Threads)
+    Thread->FLoop->Stop();
 }
 
 void TReactor::AddReaction(TReaction* AReaction) {
-  if (FTerminated.load()) throw TRuntimeError("Reactor terminated");
   std::lock_guard Lock(FThreadsGuard);
-  for (std::int32_t I = 0; I < FThreads.Count(); ++I)
-    if (static_cast<TReactorThread*>(FThreads.Items(I))->Offer(AReaction)) return;
-  auto* Thread = new TReactorThread();
-  FThreads.Add(Thread);
-  Thread->Offer(AReaction);
+  if (FTerminated.load()) throw TRuntimeError("Reactor terminated");
+  for (const auto& Thread : FThreads)
+    if (Thread->Offer(AReaction)) return;
+  FThreads.push_back(std::unique_ptr<TReactorThread>(new TReactorThread()));
+  FThreads.back()->Offer(AReaction);
 }
 
 int TReactor::ThreadCount() {
   std::lock_guard Lock(FThreadsGuard);
-  return FThreads.Count();
+  return static_cast<int>(FThreads.size());
 }
 
 } // namespace Zelmar

@@ -5,72 +5,67 @@
 // refuses more, and the reactor starts another thread. Threads live until the reactor ends
 // (for the process-wide reactor: until the process ends).
 
-#include "Hardware/Utils/ObjectArray.h"
 #include "Hardware/Utils/Reaction.h"
 #include "Hardware/Utils/ThreadContext.h"
 
-#include <array>
 #include <atomic>
-#include <cstdint>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Zelmar {
 
-class TReactorThread : public TObject {
+// One thread of the reactor; its wait arrays and loop live in Reactor.cpp.
+class TReactorThread {
 public:
   static constexpr int kMaxReactions = 64;
 
-  // Starts the thread; throws TOSError when the system refuses.
-  TReactorThread();
-  // Ends the thread and waits for it.
-  ~TReactorThread() override;
+  TThreadId ThreadId() const;
+  const TThreadHandle& Thread() const;
+  // Reactions assigned to the thread, including those on their way to it.
+  int RegisteredHandlesCount() const;
 
-  TThreadId ThreadId() const { return FThreadId; }
-  const TThreadHandle& Thread() const { return FThreadHandle; }
-  int RegisteredHandlesCount() const { return FRegisteredHandlesCount.load(); }
+  // Ends the thread and waits for it; the reactions it still watches are marked deactivated.
+  ~TReactorThread();
 
 private:
   friend class TReactor;
   friend class TReaction;
+  class TLoop;
 
-  // Takes a slot for AReaction unless the thread has ended or is full.
+  // Starts the thread; throws TOSError when the system refuses.
+  TReactorThread();
+  // Takes a slot for AReaction and hands it to the thread, unless the thread has ended or is
+  // full.
   bool Offer(TReaction* AReaction);
-  void ReleaseSlot() { FRegisteredHandlesCount.fetch_sub(1); }
-  // On the thread: the handlers of the reactions' notification calls.
-  void AddHandle(TReaction* AReaction);
-  void RemoveHandle(TReaction* AReaction);
-  void RemoveEntry(int AIndex);
-  void Run();
+  // Gives back the slot of a registration that never reached the wait list.
+  void ReleaseSlot();
+  // Asks the thread to drop AReaction; nothing once the thread has ended (its end drops it).
+  void RequestRemoval(TReaction* AReaction);
 
-  // The wait arrays, in registration order; the reactor thread's own.
-  std::array<IWaitable*, kMaxReactions> FHandles{};
-  std::array<TReaction*, kMaxReactions> FReactions{};
-  std::array<int, kMaxReactions> FWatched{}; // the descriptor each entry has in the epoll set
-  int FHandlesCount = 0;
-  std::atomic<int> FRegisteredHandlesCount{0};
-  TThreadHandle FThreadHandle;
-  TThreadId FThreadId = 0;
-  std::atomic<bool> FTerminated{false};
-  int FPoll = -1; // epoll set of the wait
+  std::unique_ptr<TLoop> FLoop;
 };
 
 class TReactor {
 public:
   // The process-wide reactor, created on first use, never destroyed.
   static TReactor& GetInstance();
-  TReactor() { FThreads.SetSharedObjects(false); }
+  TReactor() = default;
   TReactor(const TReactor&) = delete;
   TReactor& operator=(const TReactor&) = delete;
-  // Ends all its threads; the reactions still registered are marked deactivated.
+  // Terminates; the reactions must not be activated afterwards (their reactor is gone).
   ~TReactor();
 
   // Hands AReaction to the first thread with a free slot, starting a new thread if none has
   // one. Used by TReaction::SetActive. Throws "Reactor terminated".
   void AddReaction(TReaction* AReaction);
+  // Ends all its threads, waiting for each; the reactions still registered are marked
+  // deactivated, and activating one fails with "Reactor terminated".
+  void Terminate();
   int ThreadCount();
 
 private:
-  TObjectArray FThreads{&typeid(TReactorThread)}; // owning; guarded
+  std::vector<std::unique_ptr<TReactorThread>> FThreads; // guarded
   std::mutex FThreadsGuard;
   std::atomic<bool> FTerminated{false};
 };

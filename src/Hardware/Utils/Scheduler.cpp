@@ -59,10 +59,7 @@ TScheduler::TScheduler() {
 
 TScheduler::~TScheduler() {
   FTerminateEvent.Set();
-  try {
-    WaitAlertable({&FThreadHandle->EndedEvent()});
-  } catch (...) {
-  }
+  WaitAlertableToTheEnd({&FThreadHandle->EndedEvent()}, FThreadHandle.get());
   ::close(FPoll);
 }
 
@@ -86,6 +83,7 @@ void TScheduler::Run() {
       const std::uint64_t Key = Events[I].data.u64;
       if (Key == kTerminateKey && FTerminateEvent.Acquire()) return;
       try {
+        Context.RethrowKept(); // what a wait of a Fire had to keep
         if (Key == kWakeKey)
           Context.RunQueued();
         else if (Key > kWakeKey)
@@ -106,40 +104,44 @@ void TScheduler::Register(TScheduledTask* ATask) {
 }
 
 void TScheduler::Unregister(TScheduledTask* ATask) {
-  std::unique_lock Lock(FTasksGuard);
-  FTasks.erase(ATask->FId);
-  ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FMonotonicTimer, nullptr);
-  ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FRealTimeTimer, nullptr);
-  WaitWhileFiring(ATask, Lock);
+  {
+    std::lock_guard Lock(FTasksGuard);
+    FTasks.erase(ATask->FId);
+    ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FMonotonicTimer, nullptr);
+    ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FRealTimeTimer, nullptr);
+    if (CurrentThreadId() == FThreadId) {
+      // A task destroyed in its own Fire: the dispatch must not touch it afterwards.
+      if (FFiringTask == ATask) FFiringTask = nullptr;
+      return;
+    }
+  }
+  WaitAlertableToTheEnd({&ATask->FNotFiring}, FThreadHandle.get());
 }
 
 void TScheduler::WaitWhileFiring(TScheduledTask* ATask) {
-  std::unique_lock Lock(FTasksGuard);
-  WaitWhileFiring(ATask, Lock);
-}
-
-void TScheduler::WaitWhileFiring(TScheduledTask* ATask, std::unique_lock<std::mutex>& ALock) {
   // On the scheduler thread a running Fire is the caller's own.
-  if (CurrentThreadId() != FThreadId) FFireEnded.wait(ALock, [&] { return FFiringTask != ATask; });
+  if (CurrentThreadId() != FThreadId) WaitAlertable({&ATask->FNotFiring}, FThreadHandle.get());
 }
 
 void TScheduler::Dispatch(std::uint64_t AKey) {
   TScheduledTask* Task = nullptr;
+  std::uint64_t Arming = 0;
   {
     std::lock_guard Lock(FTasksGuard);
     const auto Found = FTasks.find(AKey / 2);
     if (Found == FTasks.end()) return; // destroyed after the wait reported it
     Task = Found->second;
-    if (!Task->TakeExpiry(AKey % 2 == 0 ? Task->FMonotonicTimer : Task->FRealTimeTimer)) return;
+    if (!Task->TakeExpiry(AKey % 2 == 0 ? Task->FMonotonicTimer : Task->FRealTimeTimer, Arming))
+      return;
     FFiringTask = Task;
   }
-  const auto Ended = [this] {
+  const auto Ended = [this, Task] {
     std::lock_guard Lock(FTasksGuard);
+    if (FFiringTask == Task) Task->FNotFiring.Set(); // unless it destroyed itself
     FFiringTask = nullptr;
-    FFireEnded.notify_all();
   };
   try {
-    Task->Fire(); // may destroy the task: not touched afterwards
+    Task->Fire(Arming);
   } catch (...) {
     Ended();
     throw;
@@ -171,11 +173,20 @@ void TScheduledTask::Shutdown() {
   ::close(FRealTimeTimer);
 }
 
-bool TScheduledTask::TakeExpiry(int ATimer) {
+bool TScheduledTask::TakeExpiry(int ATimer, std::uint64_t& AArming) {
   std::lock_guard Lock(FGuard);
   std::uint64_t Expirations = 0;
   const bool Expired = ::read(ATimer, &Expirations, sizeof Expirations) == sizeof Expirations;
-  return Expired && FActive.load();
+  if (!Expired || !FActive.load()) return false;
+  AArming = FArming.load();
+  FNotFiring.Reset();
+  return true;
+}
+
+std::unique_lock<std::mutex> TScheduledTask::LockIfCurrent(std::uint64_t AArming) {
+  std::unique_lock Lock(FGuard);
+  if (!IsCurrentArming(AArming)) Lock.unlock();
+  return Lock;
 }
 
 void TScheduledTask::SetActive(bool AValue) {
@@ -183,6 +194,7 @@ void TScheduledTask::SetActive(bool AValue) {
   if (FActive.load() == AValue) return;
   if (!AValue) {
     FActive.store(false);
+    FArming.fetch_add(1); // an expiry taken before is stale from now on
     Disarm(FMonotonicTimer);
     Disarm(FRealTimeTimer);
     return;
@@ -201,6 +213,7 @@ void TScheduledTask::SetActive(bool AValue) {
   // A zero expiry disarms a timerfd; the earliest expiry stands for "now".
   if (Setting.it_value.tv_sec <= 0 && Setting.it_value.tv_nsec <= 0) Setting.it_value = {0, 1};
   if (::timerfd_settime(Timer, Flags, &Setting, nullptr) < 0) RaiseLastOSError();
+  FArming.fetch_add(1);
   FActive.store(true);
 }
 
@@ -241,8 +254,10 @@ void TEventTask::CheckParameters() {
   if (FEvent == nullptr) throw TRuntimeError("Invalid event specified");
 }
 
-void TEventTask::Fire() {
-  if (FEvent) FEvent->Set();
+void TEventTask::Fire(std::uint64_t AArming) {
+  // Signalled under the task's lock: once SetActive(false) has returned, a stale expiry
+  // cannot signal any more.
+  if (const auto Lock = LockIfCurrent(AArming); Lock && FEvent) FEvent->Set();
 }
 
 TCallbackTask::~TCallbackTask() { Shutdown(); }
@@ -256,8 +271,8 @@ void TCallbackTask::CheckParameters() {
   if (!FOnExecute) throw TRuntimeError("Invalid event specified");
 }
 
-void TCallbackTask::Fire() {
-  if (FOnExecute) FOnExecute(*this);
+void TCallbackTask::Fire(std::uint64_t AArming) {
+  if (FOnExecute) FOnExecute(*this, AArming);
 }
 
 } // namespace Zelmar

@@ -4,20 +4,25 @@
 // monotonic for a duration, real-time (UTC) for an absolute time.
 //
 // Activation arms the timer at once (timerfd_settime is safe from any thread); deactivation
-// disarms it. Both take only the task's own small lock and never wait. The expiry routine runs
-// only if, under that same lock, the task is still active and its timer has really expired:
-// re-arming or disarming resets the expiry count, so an expiry already seen by the scheduler
-// thread but overtaken by a deactivation (or by a re-activation) is dropped. An expiry taken
-// before the deactivation may still be running when SetActive(false) returns; destruction and
-// the setters of what Fire uses (event, handler) wait for it, unless they run on the scheduler
-// thread (inside a Fire).
+// disarms it. Both take only the task's own small lock and never wait. Each activation and
+// each deactivation begins a new arming (a number, Arming()). The scheduler thread takes an
+// expiry under the task's lock, only while the task is active and its timer has really
+// expired since it was last armed, and hands Fire the arming it was taken for. So no Fire of
+// an arming begins once SetActive(false), or a re-arming, has returned; a Fire taken just
+// before may still be running, and tells itself stale by IsCurrentArming, which a routine
+// checks under the same lock as it switches the task with.
+//
+// Destruction and the setters of what Fire uses (event, handler) wait for a running Fire,
+// unless they run on the scheduler thread (inside a Fire). Doing so while holding a lock that
+// the Fire needs deadlocks; for the task trees' locks the wait sees it and fails a check
+// (TAssertionFailure) instead of hanging.
 
+#include "Hardware/Utils/DateTime.h"
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -47,10 +52,10 @@ private:
   friend class TScheduledTask;
 
   void Register(TScheduledTask* ATask);
+  // Waits for a running Fire of ATask, unless on the scheduler thread.
   void Unregister(TScheduledTask* ATask);
   // Returns once ATask's Fire is not running (at once on the scheduler thread).
   void WaitWhileFiring(TScheduledTask* ATask);
-  void WaitWhileFiring(TScheduledTask* ATask, std::unique_lock<std::mutex>& ALock);
   void Dispatch(std::uint64_t AKey);
   void Run();
 
@@ -61,13 +66,10 @@ private:
   int FPoll = -1; // epoll set: the terminate event, the call queue, the tasks' timers
 
   std::mutex FTasksGuard;
-  std::condition_variable FFireEnded;
   std::unordered_map<std::uint64_t, TScheduledTask*> FTasks; // by task id; guarded
   TScheduledTask* FFiringTask = nullptr;                     // guarded
   std::uint64_t FNextTaskId = 1;                             // guarded
 };
-
-using TDateTime = std::chrono::system_clock::time_point;
 
 class TScheduledTask {
 public:
@@ -75,12 +77,19 @@ public:
   explicit TScheduledTask(TScheduler& AScheduler = TScheduler::GetInstance());
   TScheduledTask(const TScheduledTask&) = delete;
   TScheduledTask& operator=(const TScheduledTask&) = delete;
+  // Waits for a running Fire (see above).
   virtual ~TScheduledTask();
 
   bool Active() const { return FActive.load(); }
   // Activating an active task (or deactivating an inactive one) does nothing: re-arm by
-  // deactivating, changing the settings and activating again. Throws TOSError if arming fails.
+  // deactivating, changing the settings and activating again. Never waits. Throws TOSError if
+  // arming fails.
   virtual void SetActive(bool AValue);
+  // The arming begun by the latest activation or deactivation.
+  std::uint64_t Arming() const { return FArming.load(); }
+  // Whether an expiry taken for AArming is still the task's own: neither deactivated nor
+  // re-armed since.
+  bool IsCurrentArming(std::uint64_t AArming) const { return FArming.load() == AArming; }
 
   // Milliseconds from activation; negative stored as 0 (which still fires). Clears the
   // absolute-time mode. The setters throw "Cannot perform operation on active task".
@@ -100,8 +109,12 @@ public:
   virtual void CheckParameters() {}
 
 protected:
-  // Runs on the scheduler thread when the timer expires.
-  virtual void Fire() = 0;
+  // Runs on the scheduler thread when the timer expires; AArming is the arming the expiry was
+  // taken for.
+  virtual void Fire(std::uint64_t AArming) = 0;
+  // The task's lock, held, if AArming is current; else an empty lock. For a Fire that must
+  // not act on a stale expiry and runs no outside code.
+  std::unique_lock<std::mutex> LockIfCurrent(std::uint64_t AArming);
   void CheckInactive() const;
   // As CheckInactive, then waits for an expiry still running (one that had begun before the
   // deactivation), so that what Fire uses can be replaced safely.
@@ -113,10 +126,13 @@ protected:
 private:
   friend class TScheduler;
 
-  // Under FGuard: true if the timer has expired since it was last armed and the task is active.
-  bool TakeExpiry(int ATimer);
+  // Under FGuard: true if the timer has expired since it was last armed and the task is active;
+  // AArming receives the arming, and the task counts as firing.
+  bool TakeExpiry(int ATimer, std::uint64_t& AArming);
 
   std::atomic<bool> FActive{false};
+  std::atomic<std::uint64_t> FArming{0}; // changed under FGuard
+  TEvent FNotFiring{true, true};         // reset while a Fire runs (under the tasks' guard)
   bool FSetByAbsoluteTime = false;
   std::int64_t FDuration = 0;
   std::int32_t FPeriod = 0;
@@ -136,33 +152,35 @@ public:
   using TScheduledTask::TScheduledTask;
   ~TEventTask() override;
 
-  // Signalled at each expiry; not owned.
+  // Signalled at each expiry (never for a stale one); not owned. The setter waits for a
+  // running Fire.
   TEvent* Event() const { return FEvent; }
   void SetEvent(TEvent* AEvent);
   void CheckParameters() override;
 
 protected:
-  void Fire() override;
+  void Fire(std::uint64_t AArming) override;
 
 private:
   TEvent* FEvent = nullptr;
 };
 
 class TCallbackTask;
-using TTaskExecuteEvent = std::function<void(TCallbackTask& ASender)>;
+// AArming: the arming the expiry was taken for (see TScheduledTask::IsCurrentArming).
+using TTaskExecuteEvent = std::function<void(TCallbackTask& ASender, std::uint64_t AArming)>;
 
 class TCallbackTask : public TScheduledTask {
 public:
   using TScheduledTask::TScheduledTask;
   ~TCallbackTask() override;
 
-  // Called on the scheduler thread at each expiry.
+  // Called on the scheduler thread at each expiry. The setter waits for a running Fire.
   const TTaskExecuteEvent& OnExecute() const { return FOnExecute; }
   void SetOnExecute(TTaskExecuteEvent AEvent);
   void CheckParameters() override;
 
 protected:
-  void Fire() override;
+  void Fire(std::uint64_t AArming) override;
 
 private:
   TTaskExecuteEvent FOnExecute;

@@ -5,6 +5,7 @@
 // different threads never mix and a crash loses nothing; a line that cannot be written is
 // dropped: tracing never raises.
 
+#include "Hardware/Utils/DateTime.h"
 #include "Hardware/Utils/ModuleInfo.h"
 #include "Hardware/Utils/ProcessInfo.h"
 

@@ -1,15 +1,16 @@
+#include "Common/Check.h"
 #include "Hardware/Core/TaskBlock.h"
 #include "Hardware/Core/WhileTask.h"
 #include "Hardware/Utils/RuntimeError.h"
+#include "Hardware/Utils/Scheduler.h"
 #include "Hardware/Utils/Tracer.h"
+#include "Hardware/Utils/Workers.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -288,6 +289,17 @@ TEST(WhileTask, RunsAPassPerTrueConditionWithFreshStartHandlers) {
   EXPECT_EQ(Loop.Condition.Asked, 4);
 }
 
+// Passes that end at once loop: they never nest a call level per pass.
+TEST(WhileTask, AMillionPassesThatEndAtOnce) {
+  TLoop Loop;
+  Loop.Condition.Passes = 1'000'000;
+  Loop.Child->EndsAtOnce = true;
+  Loop.Start();
+  EXPECT_EQ(Loop.Loop->State(), tsSucceeded);
+  EXPECT_EQ(Loop.ChildRecorder.Starts, 1'000'000);
+  EXPECT_EQ(Loop.Condition.Asked, 1'000'001);
+}
+
 TEST(WhileTask, FailedPassEndsTheLoopWithoutAskingUnlessAllowed) {
   for (bool Allowed : {false, true}) {
     TLoop Loop;
@@ -377,6 +389,7 @@ struct TUnruly {
 };
 
 TEST(TaskHandlers, SelfDetachingAndFailingHandlersLeaveTheOthersRunning) {
+  TFreshTrace Trace;
   std::vector<std::string> Log;
   TRecorder Before("before", Log), After("after", Log);
   TRef<TWork> Task = TPMSObject::Create<TWork>();
@@ -392,12 +405,36 @@ TEST(TaskHandlers, SelfDetachingAndFailingHandlersLeaveTheOthersRunning) {
   Task->Cancel();
   EXPECT_EQ(Log, (std::vector<std::string>{"after:finish", "throw", "before:finish"}));
 
-  std::ifstream Trace(TTracer::GetInstance().FileName());
-  std::stringstream Text;
-  Text << Trace.rdbuf();
-  EXPECT_NE(
-      Text.str().find("[TTask].[DoFinish] exception - handler failure. Zelmar::TRuntimeError at "),
-      std::string::npos);
+  EXPECT_TRUE(
+      Trace.Contains("[TTask].[DoFinish] exception - handler failure. Zelmar::TRuntimeError at "))
+      << Trace.Text();
+}
+
+// Handlers that detach other entries while the list fires: every handler attached when the
+// firing began runs at most once, one detached before its turn does not run, and one attached
+// during the firing waits for the next.
+struct TMeddler {
+  TTask* Task = nullptr;
+  std::vector<std::string>* Log = nullptr;
+  TRecorder* Victim = nullptr;
+  TRecorder* Newcomer = nullptr;
+  void Changed(ITask&) {
+    Log->push_back("meddler");
+    Task->DetachStateEvent(Victim->OnChange());
+    Task->AttachStateEvent(Newcomer->OnChange());
+  }
+};
+
+TEST(TaskHandlers, DetachingAnEarlierEntryWhileFiringRunsNoneTwiceAndSkipsTheDetached) {
+  std::vector<std::string> Log;
+  TRecorder First("first", Log), Second("second", Log), Newcomer("new", Log);
+  TRef<TWork> Task = TPMSObject::Create<TWork>();
+  TMeddler Meddler{Task.Get(), &Log, &First, &Newcomer};
+  Task->AttachStateEvent(First.OnChange());
+  Task->AttachStateEvent(Second.OnChange());
+  Task->AttachStateEvent(TTaskStateEvent::Of<&TMeddler::Changed>(&Meddler));
+  Task->Execute();
+  EXPECT_EQ(Log, (std::vector<std::string>{"meddler", "second:Pending"}));
 }
 
 TEST(TaskReferences, ChildrenCountOnTheRootAndGoWithIt) {
@@ -491,6 +528,84 @@ TEST(TaskStress, FinishAndCancelFromDifferentThreads) {
       EXPECT_EQ(Tree.Recorder(Name).Finishes, 1) << Name;
     }
   }
+}
+
+// Another thread copies and drops references to a child while it is added to a block (a root
+// block, or a pending block inside a running tree): no reference may be lost or counted
+// twice, so the child lives exactly as long as the tree.
+TEST(TaskStress, ReferencesTakenAndDroppedWhileAChildIsAdded) {
+  for (bool Nested : {false, true}) {
+    for (int Round = 0; Round < 3000; ++Round) {
+      std::atomic<int> Destroyed = 0;
+      TRef<TTaskBlock> Root = TPMSObject::Create<TTaskBlock>();
+      TRef<TTaskBlock> Target = Root;
+      if (Nested) {
+        // Root runs its first child; its second, a block, is pending: a handler may add to it.
+        TRef<TWork> Running = TPMSObject::Create<TWork>();
+        TRef<TTaskBlock> Pending = TPMSObject::Create<TTaskBlock>();
+        Root->AddTask(Running);
+        Root->AddTask(Pending);
+        Root->Execute();
+        Root->Resume();
+        Target = Pending;
+      }
+      TRef<TWork> Child = TPMSObject::Create<TWork>();
+      Child->Destroyed = &Destroyed;
+      std::atomic<bool> Go = false, Stop = false;
+      std::thread Other([Copy = Child, &Go, &Stop]() mutable {
+        while (!Go)
+          std::this_thread::yield();
+        for (int I = 0; I < 50 || !Stop; ++I) {
+          TRef<ITask> Again(Copy);
+          TRef<TWork> More = Copy;
+        }
+        Copy.Reset();
+      });
+      Go = true;
+      Target->AddTask(Child);
+      Child.Reset();
+      Target.Reset();
+      Stop = true;
+      Other.join();
+      ASSERT_EQ(Root->RefCount(), 1) << "nested: " << Nested << ", round " << Round;
+      ASSERT_EQ(Destroyed, 0);
+      Root.Reset();
+      ASSERT_EQ(Destroyed, 1);
+    }
+  }
+}
+
+// Changing a callback task while holding the tree lock that its running Fire waits for could
+// never end: the setter fails a check instead of hanging.
+TEST(TaskLocks, ReplacingAFiresHandlerWhileHoldingTheLockItWaitsForFailsACheck) {
+  TRef<TWork> Task = TPMSObject::Create<TWork>();
+  TEvent Blocking(true);
+  TCallbackTask Timer;
+  Timer.SetOnExecute([&](TCallbackTask&, std::uint64_t) {
+    Blocking.Set();
+    Task->Cancel(); // waits for the tree's lock
+  });
+  struct TMeddler {
+    TCallbackTask* Timer;
+    TEvent* Blocking;
+    std::atomic<int> Refused = 0;
+    void Changed(ITask& ATask) {
+      if (ATask.State() != tsPending) return;
+      Timer->SetActive(true);
+      Await(*Blocking, "the timer's Fire");
+      Timer->SetActive(false);
+      try {
+        Timer->SetOnExecute([](TCallbackTask&, std::uint64_t) {});
+      } catch (const TAssertionFailure&) {
+        ++Refused;
+      }
+    }
+  } Meddler{&Timer, &Blocking};
+  Task->AttachStateEvent(TTaskStateEvent::Of<&TMeddler::Changed>(&Meddler));
+  Task->Execute(); // the handler runs inside the tree's lock
+  EXPECT_EQ(Meddler.Refused, 1);
+  Timer.SetOnExecute([](TCallbackTask&, std::uint64_t) {}); // waits for the Fire's end
+  EXPECT_EQ(Task->State(), tsCancelled);
 }
 
 } // namespace

@@ -91,8 +91,7 @@ TEST(AsynchronousCall, CancelOfARunningCallWaitsForItsEnd) {
   Call.Queue(false);
   Started.Wait();
   std::thread Opener([&] {
-    while (Call.State() != clsCancelled)
-      std::this_thread::yield(); // Cancel has begun
+    AwaitTrue([&] { return Call.State() == clsCancelled; }, "Cancel to begin");
     Gate.Open();
   });
   EXPECT_TRUE(Call.Cancel());
@@ -101,16 +100,37 @@ TEST(AsynchronousCall, CancelOfARunningCallWaitsForItsEnd) {
   Opener.join();
 }
 
+// Tells when the handler that captured it is destroyed, and so its call.
+struct TDestructionWitness {
+  explicit TDestructionWitness(std::atomic<bool>* ADestroyed) : Destroyed(ADestroyed) {}
+  ~TDestructionWitness() { *Destroyed = true; }
+  std::atomic<bool>* Destroyed;
+};
+
 TEST(AsynchronousCall, HandlerCanFreeItsCall) {
   TWorker Worker;
-  TEvent Done(true);
-  auto* Call = new TAsynchronousCall(Worker.Handle(), [&](TAsynchronousCall&, bool& ADestroy) {
-    ADestroy = true;
-    Done.Set();
-  });
+  std::atomic<bool> Freed = false;
+  auto Witness = std::make_shared<TDestructionWitness>(&Freed);
+  auto* Call = new TAsynchronousCall(
+      Worker.Handle(), [Witness](TAsynchronousCall&, bool& ADestroy) { ADestroy = true; });
+  Witness.reset(); // the handler holds the last one
   Call->Queue(false);
-  WaitAlertable({&Done});
-  Settle(Worker.Handle()); // the leak checker of the sanitizer build sees a call not freed
+  Settle(Worker.Handle());
+  EXPECT_TRUE(Freed);
+}
+
+// The waiting thread must not touch the call that the target thread has freed meanwhile.
+TEST(AsynchronousCall, BlockingQueueWhoseHandlerFreesTheCall) {
+  TWorker Worker;
+  for (int Round = 0; Round < 200; ++Round) {
+    std::atomic<bool> Freed = false;
+    auto Witness = std::make_shared<TDestructionWitness>(&Freed);
+    auto* Call = new TAsynchronousCall(
+        Worker.Handle(), [Witness](TAsynchronousCall&, bool& ADestroy) { ADestroy = true; });
+    Witness.reset();
+    Call->Queue(true);
+    AwaitTrue([&] { return Freed.load(); }, "the call to be freed");
+  }
 }
 
 TEST(AsynchronousCall, DestructionWaitsForAQueuedCallWhichThenSkipsItsHandler) {
@@ -122,8 +142,7 @@ TEST(AsynchronousCall, DestructionWaitsForAQueuedCallWhichThenSkipsItsHandler) {
   Call->Queue(false);
   std::thread Destroyer([Call] { delete Call; });
   // The destructor marks the call, then waits: the object lives until the gate opens.
-  while (Call->State() != clsDestroying)
-    std::this_thread::yield();
+  AwaitTrue([&] { return Call->State() == clsDestroying; }, "the destruction to begin");
   Gate.Open();
   Destroyer.join();
   EXPECT_EQ(Runs, 0);
@@ -133,12 +152,55 @@ TEST(AsynchronousCall, QueueToAnEndedThreadFailsAndLeavesTheCallFree) {
   TThreadId Id = 0;
   TThreadHandle Thread = TThreadFactory::GetInstance().CreateThread(
       "Short", [](void*) {}, nullptr, Id);
-  WaitAlertable({&Thread->EndedEvent()});
+  Await(Thread->EndedEvent(), "a short thread to end");
   std::atomic<int> Runs = 0;
   TAsynchronousCall Call(Thread, Count(Runs));
   EXPECT_THROW(Call.Queue(false), TOSError);
   EXPECT_EQ(Call.State(), clsFree);
   EXPECT_EQ(Runs, 0);
+}
+
+// A call queued to this thread throws while a destructor waits: the wait goes on until the
+// call has come up on its thread, the rest of this thread's calls run meanwhile, and the
+// exception is handed to this thread's next ordinary wait.
+TEST(AsynchronousCall, DestructionWaitsOnWhenACallRunMeanwhileThrows) {
+  TWorker Worker;
+  TGate Gate;
+  auto Blocker = Block(Worker, Gate);
+  auto* Call = new TAsynchronousCall(Worker.Handle(), [](TAsynchronousCall&, bool&) {});
+  Call->Queue(false);
+  std::atomic<bool> Opened = false;
+  QueueToSelf([] { throw TRuntimeError("first failure"); });
+  QueueToSelf([&] {
+    Opened = true;
+    Gate.Open();
+  });
+  delete Call; // waits until the worker has run the queued call
+  EXPECT_TRUE(Opened);
+  TEvent Signalled(true, true);
+  EXPECT_EQ(ErrorMessage([&] { WaitAlertable({&Signalled}); }), "first failure");
+  EXPECT_EQ(ErrorMessage([&] { WaitAlertable({&Signalled}); }), "no error"); // handed on once
+}
+
+// Cancel may come from any thread, also while the owner queues the call to other threads.
+TEST(AsynchronousCallStress, CancelFromAnotherThreadWhileTheCallIsQueuedElsewhere) {
+  TWorker First("First worker"), Second("Second worker");
+  std::atomic<int> Runs = 0;
+  TAsynchronousCall Call(First.Handle(), Count(Runs));
+  std::atomic<bool> Stop = false;
+  std::thread Canceller([&] {
+    while (!Stop)
+      Call.Cancel();
+  });
+  for (int I = 0; I < 3000; ++I) {
+    Call.QueueEx(I % 2 ? First.Handle() : Second.Handle(), Count(Runs), I % 5 == 0);
+    Call.WaitIdle();
+  }
+  Stop = true;
+  Canceller.join();
+  Call.WaitIdle();
+  EXPECT_EQ(Call.State(), clsFree);
+  EXPECT_LE(Runs, 3000);
 }
 
 // Several threads queue, cancel and re-queue their calls to one worker at once.
@@ -200,8 +262,7 @@ TEST(AsynchronousCallStress, ARunQueuedAsThePreviousEndsIsTheOneWaitedFor) {
   TAsynchronousCall Call(Worker.Handle(), Count(Runs));
   for (int Expected = 2; Expected <= 20000; Expected += 2) {
     Call.Queue(false);
-    while (Call.State() != clsFree)
-      std::this_thread::yield();
+    AwaitTrue([&] { return Call.State() == clsFree; }, "the call to be free");
     Call.Queue(false);
     Call.WaitIdle();
     ASSERT_EQ(Runs, Expected);

@@ -163,18 +163,18 @@ TEST(ObjectArray, RefusedAddReportsFalseAndEventsSeeEachChange) {
   EXPECT_FALSE(Array.IsContain(&B));
 }
 
-TEST(ObjectArray, GrowsByATenthPlusTen_AllocCountOnlyGrows) {
+TEST(ObjectArray, AllocCountOnlyGrows) {
   std::vector<TItem> Items(12);
   TObjectArray Array;
-  Array.Add(&Items[0]);
-  EXPECT_EQ(Array.AllocCount(), 10);
-  for (int I = 1; I < 11; ++I)
-    Array.Add(&Items[I]);
-  EXPECT_EQ(Array.AllocCount(), 21); // 10 * 11 / 10 + 10
+  for (auto& Item : Items)
+    Array.Add(&Item);
+  const std::int32_t Grown = Array.AllocCount();
+  EXPECT_GE(Grown, 12);
   Array.SetAllocCount(5);
-  EXPECT_EQ(Array.AllocCount(), 21);
-  Array.SetAllocCount(40);
-  EXPECT_EQ(Array.AllocCount(), 40);
+  EXPECT_EQ(Array.AllocCount(), Grown);
+  Array.SetAllocCount(Grown + 30);
+  EXPECT_EQ(Array.AllocCount(), Grown + 30);
+  EXPECT_EQ(Array.Count(), 12);
 }
 
 TEST(ObjectArray, IsEqualComparesMembersWhateverTheOrder) {

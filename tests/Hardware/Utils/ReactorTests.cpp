@@ -1,3 +1,5 @@
+#include "Common/Check.h"
+#include "Hardware/Utils/LockWaits.h"
 #include "Hardware/Utils/Reactor.h"
 #include "Hardware/Utils/RuntimeError.h"
 #include "Hardware/Utils/ThreadFactory.h"
@@ -41,7 +43,7 @@ protected:
     // Returns once the reactor thread is held.
     void Hold() {
       Watched->Event.Set();
-      WaitAlertable({&Entered});
+      Await(Entered, "the holding reaction to run");
     }
   };
 
@@ -75,7 +77,7 @@ TEST_F(ReactorTest, EventReactionRunsOnTheNamedReactorThreadOncePerSignal) {
   Activate(*Watched->Reaction);
   for (int I = 1; I <= 3; ++I) {
     Watched->Event.Set();
-    WaitAlertable({&Done});
+    Await(Done, "the reaction");
     EXPECT_EQ(Runs, I);
   }
   EXPECT_EQ(TThreadFactory::GetInstance().GetThreadName(RanOn), "Reactor thread");
@@ -100,7 +102,7 @@ TEST_F(ReactorTest, EarlierRegistrationsReactFirstOnePerWait) {
   for (int I = 2; I >= 0; --I)
     Watched[I]->Event.Set(); // all signalled during one wait
   Blocker->Gate.Open();
-  WaitAlertable({&AllDone});
+  Await(AllDone, "all three reactions");
   EXPECT_EQ(Order, (std::vector<int>{0, 1, 2}));
 }
 
@@ -157,7 +159,7 @@ TEST_F(ReactorTest, ActivationCyclesNeverLeakSlotsOrThreads) {
     if (I % 3 == 2) Settle(Reaction.HandlingThread()->Thread());
     Reaction.SetActive(false);
   }
-  WaitAlertable({&Reaction.DeactivatedEvent()});
+  Await(Reaction.DeactivatedEvent(), "the reaction to be dropped");
   EXPECT_EQ(Reactor.ThreadCount(), 1);
   Reaction.SetActive(true);
   TReactorThread* Thread = Reaction.HandlingThread();
@@ -187,11 +189,12 @@ TEST_F(ReactorTest, CallerHandleRunsTheEventOnTheCallersThreadWhenItWaits) {
       TThreadContext::Current());
   Activate(*Watched->Reaction);
   Watched->Event.Set();
-  WaitAlertable({&Done});
+  Await(Done, "the event routine on this thread");
   EXPECT_EQ(RanOn, CurrentThreadId());
 }
 
 TEST_F(ReactorTest, AFailingReactionIsTracedAndTheThreadGoesOn) {
+  TFreshTrace Trace;
   std::atomic<int> Runs = 0;
   TEvent Failing(false), Done(false);
   auto Watched = Watch([&](TEventReaction&) {
@@ -203,18 +206,21 @@ TEST_F(ReactorTest, AFailingReactionIsTracedAndTheThreadGoesOn) {
   });
   Activate(*Watched->Reaction);
   Watched->Event.Set();
-  WaitAlertable({&Failing});
+  Await(Failing, "the failing reaction");
   Watched->Event.Set();
-  WaitAlertable({&Done});
+  Await(Done, "the reaction after the failure");
   EXPECT_EQ(Runs, 2);
+  EXPECT_TRUE(Trace.Contains("Exception in [TReactorThread.Run] - reaction failure."))
+      << Trace.Text();
 }
 
 TEST_F(ReactorTest, ConstructionChecks) {
   TEvent Event(false);
   EXPECT_EQ(ErrorMessage([&] { TEventReaction(nullptr, &Event, nullptr, [](TEventReaction&) {}); }),
             "Reactor must be specified");
-  EXPECT_EQ(ErrorMessage([&] { TEventReaction(&Reactor, nullptr, nullptr, [](TEventReaction&) {}); }),
-            "Handle must be specified");
+  EXPECT_EQ(
+      ErrorMessage([&] { TEventReaction(&Reactor, nullptr, nullptr, [](TEventReaction&) {}); }),
+      "Handle must be specified");
   EXPECT_EQ(ErrorMessage([&] { TEventReaction(&Reactor, &Event, nullptr, nullptr); }),
             "Event must be specified");
 }
@@ -247,13 +253,32 @@ TEST_F(ReactorTest, StressSwitchingWhileEventsFire) {
   Stop = true;
   for (auto& Thread : Signallers)
     Thread.join();
+  // Each reaction's state and deactivated event agree, whichever switch came last.
+  for (auto& Item : Watched) {
+    TReaction& Reaction = *Item->Reaction;
+    if (Reaction.State() == rsDeactivating)
+      Await(Reaction.DeactivatedEvent(), "a removal on its way");
+    if (Reaction.State() == rsActivating) Settle(Reaction.HandlingThread()->Thread());
+    const TReactionState State = Reaction.State();
+    ASSERT_TRUE(State == rsNone || State == rsActivated) << static_cast<int>(State);
+    EXPECT_EQ(Reaction.DeactivatedEvent().IsSet(), State == rsNone);
+  }
+  int Active = 0;
+  for (auto& Item : Watched)
+    Active += Item->Reaction->State() == rsActivated;
+  TReactorThread* Thread = nullptr;
+  for (auto& Item : Watched)
+    if (Item->Reaction->HandlingThread()) Thread = Item->Reaction->HandlingThread();
+  if (Thread) {
+    EXPECT_EQ(Thread->RegisteredHandlesCount(), Active);
+  }
   for (auto& Item : Watched)
     Item->Reaction->SetActive(false);
   for (auto& Item : Watched)
-    WaitAlertable({&Item->Reaction->DeactivatedEvent()});
+    Await(Item->Reaction->DeactivatedEvent(), "every reaction to be dropped");
   EXPECT_EQ(Reactor.ThreadCount(), 1);
   Watched[0]->Reaction->SetActive(true);
-  TReactorThread* Thread = Watched[0]->Reaction->HandlingThread();
+  Thread = Watched[0]->Reaction->HandlingThread();
   Settle(Thread->Thread());
   EXPECT_EQ(Thread->RegisteredHandlesCount(), 1);
 }
@@ -285,6 +310,113 @@ TEST_F(ReactorTest, ACallRunDuringTheSettersOwnWaitMaySwitchTheSameReaction) {
   EXPECT_TRUE(Ran);
   Settle(Watched->Reaction->HandlingThread()->Thread());
   EXPECT_EQ(Watched->Reaction->State(), rsActivated);
+}
+
+// Calls queued to this thread throw while it destroys a watched reaction: the destruction still
+// returns only once the reactor thread has dropped the reaction (and its notification call
+// has come up), and the exceptions reach this thread's next ordinary waits.
+TEST_F(ReactorTest, DestructionWaitsOnWhenACallRunMeanwhileThrows) {
+  auto Watched = Watch([](TEventReaction&) {});
+  Activate(*Watched->Reaction);
+  TReactorThread* Thread = Watched->Reaction->HandlingThread();
+  auto Blocker = Holder();
+  Blocker->Hold(); // the removal waits behind it
+  QueueToSelf([] { throw TRuntimeError("first failure"); });
+  QueueToSelf([] { throw TRuntimeError("second failure"); });
+  QueueToSelf([&] { Blocker->Gate.Open(); });
+  Watched->Reaction.reset();
+  EXPECT_EQ(Thread->RegisteredHandlesCount(), 1); // the holder's only
+  TEvent Signalled(true, true);
+  EXPECT_EQ(ErrorMessage([&] { WaitAlertable({&Signalled}); }), "first failure");
+  EXPECT_EQ(ErrorMessage([&] { WaitAlertable({&Signalled}); }), "second failure");
+  EXPECT_EQ(ErrorMessage([&] { WaitAlertable({&Signalled}); }), "no error");
+}
+
+// The same for a reactor: its destruction returns only after its thread has ended.
+TEST_F(ReactorTest, ReactorDestructionWaitsOnWhenACallRunMeanwhileThrows) {
+  auto Own = std::make_unique<TReactor>();
+  TGate Gate;
+  TEvent Entered(false), Event(false);
+  TEventReaction Holding(Own.get(), &Event, nullptr, [&](TEventReaction&) {
+    Entered.Set();
+    Gate.Wait();
+  });
+  Activate(Holding);
+  TThreadHandle Thread = Holding.HandlingThread()->Thread();
+  Event.Set();
+  Await(Entered, "the holding reaction");
+  QueueToSelf([] { throw TRuntimeError("failure"); });
+  QueueToSelf([&] { Gate.Open(); });
+  Own.reset();
+  EXPECT_TRUE(Thread->EndedEvent().IsSet());
+  EXPECT_EQ(Holding.State(), rsNone); // dropped by the thread's end
+  EXPECT_EQ(ErrorMessage([&] { WaitAlertable({&Event}, std::chrono::milliseconds(0)); }),
+            "failure");
+}
+
+// A reactor terminated with reactions registered drops them, and refuses new activations.
+TEST_F(ReactorTest, TerminatedReactorDropsItsReactionsAndRefusesActivation) {
+  std::vector<std::unique_ptr<TWatched>> Watched;
+  for (int I = 0; I < 3; ++I) {
+    Watched.push_back(Watch([](TEventReaction&) {}));
+    if (I < 2) Activate(*Watched.back()->Reaction);
+  }
+  Watched[2]->Reaction->SetActive(true);
+  Watched[2]->Reaction->SetActive(false);
+  Reactor.Terminate();
+  for (auto& Item : Watched) {
+    EXPECT_EQ(Item->Reaction->State(), rsNone);
+    EXPECT_TRUE(Item->Reaction->DeactivatedEvent().IsSet());
+  }
+  EXPECT_EQ(ErrorMessage([&] { Watched[0]->Reaction->SetActive(true); }), "Reactor terminated");
+  EXPECT_EQ(Watched[0]->Reaction->State(), rsNone);
+  Watched[1]->Reaction->SetActive(false); // nothing left to do
+  Watched.clear();                        // and nothing to wait for
+}
+
+// The event routine of a reaction with a caller thread is queued to that thread; a reaction
+// destroyed before the thread runs it must not be called.
+TEST_F(ReactorTest, ACallerThreadRoutineQueuedBeforeTheReactionWentIsDropped) {
+  TWorker Caller("Caller");
+  TGate Gate;
+  TAsynchronousCall Blocker(Caller.Handle(), [&](TAsynchronousCall&, bool&) { Gate.Wait(); });
+  Blocker.Queue(false);
+  std::atomic<int> Runs = 0;
+  auto Watched = Watch([&](TEventReaction&) { ++Runs; }, Caller.Handle());
+  Activate(*Watched->Reaction);
+  TEvent Later(false);
+  auto Witness = Watch([&](TEventReaction&) { Later.Set(); });
+  Activate(*Witness->Reaction);
+  Watched->Event.Set();
+  Witness->Event.Set();
+  Await(Later, "the later reaction"); // the earlier one has queued its routine by now
+  Watched->Reaction.reset();
+  Gate.Open();
+  Settle(Caller.Handle());
+  EXPECT_EQ(Runs, 0);
+}
+
+// Switching waits for the reactor thread; if a React is blocked on a lock this thread holds,
+// the wait could never end and fails a check instead.
+TEST_F(ReactorTest, SwitchingWhileTheReactionIsBlockedOnTheCallersLockFailsACheck) {
+  std::mutex Lock;
+  TEvent Blocking(false);
+  auto Watched = Watch([&](TEventReaction&) {
+    Blocking.Set();
+    TBlockedOnLock Note(&Lock);
+    std::lock_guard Hold(Lock);
+  });
+  Activate(*Watched->Reaction);
+  Lock.lock();
+  NoteLockTaken(&Lock);
+  Watched->Event.Set();
+  Await(Blocking, "the reaction to block");
+  Watched->Reaction->SetActive(false);
+  EXPECT_THROW(Watched->Reaction->SetActive(true), TAssertionFailure);
+  NoteLockReleased(&Lock);
+  Lock.unlock();
+  Watched->Reaction->SetActive(true);
+  EXPECT_NE(Watched->Reaction->State(), rsNone);
 }
 
 } // namespace

@@ -188,12 +188,11 @@ TEST(ModuleInfo, TheProgramCarriesTheBuildVersion) {
   const TModuleInfo& Module = TModuleInfo::GetInstance();
   EXPECT_EQ(Module.ModulePath(), std::filesystem::read_symlink("/proc/self/exe").string());
   ASSERT_NE(Module.VersionInfo(), nullptr);
-  const TFileVersion Expected{ZELMAR_VERSION_MAJOR, ZELMAR_VERSION_MINOR, ZELMAR_VERSION_PATCH,
-                              ZELMAR_VERSION_BUILD};
-  EXPECT_EQ(Module.VersionInfo()->FileVersion(), Expected);
-  EXPECT_EQ(Module.ModuleVersion(),
-            TModuleVersionInfo::VersionToString(Expected, fvrcoIncludeIfNotZero,
-                                                fvbcoIncludeIfNotZeroAsBuildString));
+  // The build's version as the build system writes it, "major.minor.patch.tweak".
+  EXPECT_EQ(TModuleVersionInfo::VersionToString(Module.VersionInfo()->FileVersion(), fvrcoInclude,
+                                                fvbcoInclude),
+            ZELMAR_TEST_PROJECT_VERSION);
+  EXPECT_EQ(Module.VersionInfo()->ProductVersion(), Module.VersionInfo()->FileVersion());
   EXPECT_EQ(TModuleInfo::CreateByPath("/bin/sh")->VersionInfo(), nullptr);
   EXPECT_THROW(TModuleInfo::CreateByPath(""), TAssertionFailure);
 }
@@ -224,7 +223,7 @@ TEST(ThreadFactory, NameIsForgottenWhenTheThreadEnds) {
   TThreadId Id = 0;
   TThreadHandle Thread = TThreadFactory::GetInstance().CreateThread(
       "Brief", [](void*) {}, nullptr, Id);
-  WaitAlertable({&Thread->EndedEvent()});
+  Await(Thread->EndedEvent(), "a brief thread to end");
   EXPECT_EQ(TThreadFactory::GetInstance().GetThreadName(Id), "");
   EXPECT_THROW(TThreadInfo(::getpid(), 0), TOSError); // no such thread
 }
