@@ -34,7 +34,7 @@ int MaxAVLHeight(std::size_t ACount) {
 }
 
 TEST(AVLTree, AscendingInsertionsStayBalancedAndPassBothWays) {
-  std::unique_ptr<TAVLTree> Tree(TAVLTree::CreateForIntegerKey(sizeof(std::int32_t)));
+  auto Tree = TAVLTree::CreateForIntegerKey(sizeof(std::int32_t));
   for (std::int32_t Key = 1; Key <= 1000; ++Key) {
     const std::int32_t Data = Key * 3;
     Tree->Add(&Key, &Data);
@@ -56,7 +56,7 @@ TEST(AVLTree, AscendingInsertionsStayBalancedAndPassBothWays) {
 }
 
 TEST(AVLTree, AddReplacesDataOfExistingKey_RemoveOfMissingKeyIsFalse) {
-  std::unique_ptr<TAVLTree> Tree(TAVLTree::CreateForIntegerKey(sizeof(std::int32_t)));
+  auto Tree = TAVLTree::CreateForIntegerKey(sizeof(std::int32_t));
   const std::int32_t Key = 5, First = 1, Second = 2, Missing = 6;
   Tree->Add(&Key, &First);
   Tree->Add(&Key, &Second);
@@ -67,7 +67,7 @@ TEST(AVLTree, AddReplacesDataOfExistingKey_RemoveOfMissingKeyIsFalse) {
 }
 
 TEST(AVLTree, IntegerKeysFarApartOrderCorrectly) {
-  std::unique_ptr<TAVLTree> Tree(TAVLTree::CreateForIntegerKey(sizeof(std::int32_t)));
+  auto Tree = TAVLTree::CreateForIntegerKey(sizeof(std::int32_t));
   for (std::int32_t Key : {INT_MAX, INT_MIN, 0, -1, 1})
     Tree->Add(&Key, &Key);
   EXPECT_EQ(Walk(*Tree, true),
@@ -118,7 +118,7 @@ TEST(AVLTree, RandomChangesAgreeWithAnOrderedMap) {
 }
 
 TEST(AVLObjectTree, HoldsObjectsWithoutOwningThem) {
-  std::unique_ptr<TAVLObjectTree> Tree(TAVLObjectTree::CreateForIntegerKey());
+  auto Tree = TAVLObjectTree::CreateForIntegerKey();
   TObject A, B;
   const std::int32_t KeyA = 1, KeyB = 2, Missing = 3;
   Tree->Add(&KeyA, &A);

@@ -164,6 +164,7 @@ TEST(AsynchronousCall, QueueToAnEndedThreadFailsAndLeavesTheCallFree) {
 // call has come up on its thread, the rest of this thread's calls run meanwhile, and the
 // exception is handed to this thread's next ordinary wait.
 TEST(AsynchronousCall, DestructionWaitsOnWhenACallRunMeanwhileThrows) {
+  TFreshTrace Trace;
   TWorker Worker;
   TGate Gate;
   auto Blocker = Block(Worker, Gate);
@@ -180,6 +181,8 @@ TEST(AsynchronousCall, DestructionWaitsOnWhenACallRunMeanwhileThrows) {
   TEvent Signalled(true, true);
   EXPECT_EQ(ErrorMessage([&] { WaitAlertable({&Signalled}); }), "first failure");
   EXPECT_EQ(ErrorMessage([&] { WaitAlertable({&Signalled}); }), "no error"); // handed on once
+  EXPECT_TRUE(Trace.Contains("Exception in [WaitAlertableToTheEnd] - first failure."))
+      << Trace.Text();
 }
 
 // Cancel may come from any thread, also while the owner queues the call to other threads.
