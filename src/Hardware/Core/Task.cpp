@@ -28,30 +28,26 @@ void TTask::CheckIndependent() const {
         "This action cannot be performed on dependent task (with parent specified)");
 }
 
-void TTask::Execute() {
+void TTask::ChangeStateAsRoot(TTaskState ATarget) {
+  TTask& Root = Lock();
+  struct TUnlocker {
+    TTask& Root;
+    ~TUnlocker() { Unlock(Root); }
+  } Unlocker{Root};
+  // Under the lock: a block that claimed the task meanwhile made this its lock.
   CheckIndependent();
-  ChangeState(tsPending);
+  ChangeState(ATarget);
 }
 
-void TTask::Resume() {
-  CheckIndependent();
-  ChangeState(tsRunning);
-}
+void TTask::Execute() { ChangeStateAsRoot(tsPending); }
 
-void TTask::Pause() {
-  CheckIndependent();
-  ChangeState(tsPaused);
-}
+void TTask::Resume() { ChangeStateAsRoot(tsRunning); }
 
-void TTask::Reset() {
-  CheckIndependent();
-  ChangeState(tsInitialization);
-}
+void TTask::Pause() { ChangeStateAsRoot(tsPaused); }
 
-void TTask::Cancel() {
-  CheckIndependent();
-  ChangeState(tsCancelled);
-}
+void TTask::Reset() { ChangeStateAsRoot(tsInitialization); }
+
+void TTask::Cancel() { ChangeStateAsRoot(tsCancelled); }
 
 bool TTask::ClaimParent(TTask& AParent) {
   TTask* None = nullptr;

@@ -166,6 +166,8 @@ private:
 
   void SetState(TTaskState AState);
   void CheckIndependent() const;
+  // The public operations: ChangeState on a task of no composite.
+  void ChangeStateAsRoot(TTaskState ATarget);
   TTask& Root();
   // Membership of a composite. Claim: the parent is set unless another composite has it.
   bool ClaimParent(TTask& AParent);

@@ -56,10 +56,12 @@ void TTaskBlock::Modifying(TObject* AObject, TContainerModifyAction AAction, boo
     InTree |= Task == &Candidate;
   AAccept = false;
   if (InTree || (State != tsInitialization && State != tsPending)) return;
-  // A transition of the candidate (a root until now) ends first; after the claim, its next
-  // one takes this tree's lock.
-  std::lock_guard CandidateLock(Candidate.FTaskGuard);
-  AAccept = Candidate.State() == tsInitialization && Candidate.ClaimParent(*this);
+  // The candidate is a root until the claim, and its next transition then takes this tree's
+  // lock. One in a transition of its own is not a quiet initial task: refused, which also
+  // keeps two blocks added to each other at once from waiting for each other's lock.
+  std::unique_lock CandidateLock(Candidate.FTaskGuard, std::try_to_lock);
+  AAccept = CandidateLock.owns_lock() && Candidate.State() == tsInitialization &&
+            Candidate.ClaimParent(*this);
 }
 
 void TTaskBlock::Modified(TObject* AObject, TContainerModifyAction AAction) {

@@ -4,9 +4,10 @@
 // cancelled when one is cancelled. An empty block succeeds as soon as it runs.
 //
 // Membership: a child can be added while the block is tsInitialization or tsPending and the
-// child is tsInitialization (and belongs to no other composite); children can be removed
-// unless the block is running or paused (or while the block is destroyed). The block takes
-// over an added child's references: they count on the block's root from then on.
+// child is tsInitialization, belongs to no other composite and is not in a transition of its
+// own on another thread; children can be removed unless the block is running or paused (or
+// while the block is destroyed). The block takes over an added child's references: they count
+// on the block's root from then on.
 
 #include "Hardware/Core/Task.h"
 

@@ -82,7 +82,8 @@ void TWhileTask::RunPasses(bool AFromPending) {
       throw;
     }
     FStartingPass = false;
-    if (!FPassEndedMeanwhile || !PassEnded()) return;
+    // The start may also have ended the while task (a cancel from the work): no more passes.
+    if (!FPassEndedMeanwhile || IsFinalState(State()) || !PassEnded()) return;
   }
 }
 

@@ -23,7 +23,7 @@ class TReactorThread::TLoop {
 public:
   TLoop();
   ~TLoop() { ::close(FPoll); }
-  // Ends the thread and waits for it (once).
+  // Ends the thread and waits for it.
   void Stop();
 
   // On the thread: the handlers of the reactions' notification calls.
@@ -44,7 +44,6 @@ private:
   std::array<int, kMaxReactions> FWatched{}; // the descriptor each entry has in the epoll set
   int FHandlesCount = 0;
   int FPoll = -1; // epoll set of the wait
-  std::atomic<bool> FStopped{false};
 };
 
 TReactorThread::TLoop::TLoop() {
@@ -60,9 +59,10 @@ TReactorThread::TLoop::TLoop() {
 }
 
 void TReactorThread::TLoop::Stop() {
-  if (FStopped.exchange(true)) return;
   FTerminated.store(true);
-  if (FThreadHandle->Queue([] {})) // wakes the wait
+  FThreadHandle->Queue([] {}); // wakes the wait; refused once the thread has ended
+  // On the thread itself (a React ending the reactor) its loop ends when the React returns.
+  if (CurrentThreadId() != FThreadId)
     WaitAlertableToTheEnd({&FThreadHandle->EndedEvent()}, FThreadHandle.get());
 }
 

@@ -224,6 +224,7 @@ void TScheduledTask::CheckInactive() const {
 void TScheduledTask::CheckInactiveAndNotFiring() {
   CheckInactive();
   FScheduler.WaitWhileFiring(this);
+  CheckInactive(); // the Fire waited for may have armed the task again
 }
 
 void TScheduledTask::SetDuration(std::int64_t AValue) {

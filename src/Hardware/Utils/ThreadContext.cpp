@@ -101,9 +101,6 @@ std::optional<std::size_t> Wait(std::initializer_list<IWaitable*> AHandles,
   const auto Deadline =
       std::chrono::steady_clock::now() + ATimeout.value_or(std::chrono::milliseconds::zero());
   for (;;) {
-    if (AWaited != nullptr && IsBlockedOnMyLock(*AWaited))
-      AssertionFailed("waiting for a thread that is blocked on a lock the caller holds", __FILE__,
-                      __LINE__);
     int PollTimeout = -1;
     if (ATimeout) {
       const auto Left =
@@ -125,7 +122,13 @@ std::optional<std::size_t> Wait(std::initializer_list<IWaitable*> AHandles,
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;
     }
-    if (Ready == 0) continue;
+    if (Ready == 0) {
+      // Only a wait that has to go on can never end: what is ready is taken first.
+      if (AWaited != nullptr && IsBlockedOnMyLock(*AWaited))
+        AssertionFailed("waiting for a thread that is blocked on a lock the caller holds", __FILE__,
+                        __LINE__);
+      continue;
+    }
     // Queued calls first, then the lowest signalled handle.
     if (Polls[0].revents != 0) {
       if (AMode == TWaitMode::wmOrdinary) {

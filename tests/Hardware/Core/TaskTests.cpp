@@ -300,6 +300,34 @@ TEST(WhileTask, AMillionPassesThatEndAtOnce) {
   EXPECT_EQ(Loop.Condition.Asked, 1'000'001);
 }
 
+// Work that ends its pass at once and then cancels the whole loop: the pass's end is taken up
+// only while the loop still runs.
+class TEndAndCancel : public TTask {
+public:
+  ITask* Root = nullptr;
+
+protected:
+  void DoRun() override {
+    ChangeState(tsSucceeded);
+    Root->Cancel();
+  }
+};
+
+TEST(WhileTask, ACancelWhileAPassStartsEndsTheLoop) {
+  TRef<TWhileTask> Loop = TPMSObject::Create<TWhileTask>();
+  TRef<TEndAndCancel> Child = TPMSObject::Create<TEndAndCancel>();
+  Child->Root = Loop.Get();
+  TCondition Condition;
+  Condition.Passes = 1000;
+  Loop->AttachConditionEvent(Condition.Event());
+  Loop->WhileBlock()->AddTask(Child);
+  Loop->Execute();
+  Loop->Resume();
+  EXPECT_EQ(Loop->State(), tsCancelled);
+  EXPECT_EQ(Condition.Asked, 1);
+  EXPECT_EQ(Child->State(), tsSucceeded);
+}
+
 TEST(WhileTask, FailedPassEndsTheLoopWithoutAskingUnlessAllowed) {
   for (bool Allowed : {false, true}) {
     TLoop Loop;
@@ -575,6 +603,56 @@ TEST(TaskStress, ReferencesTakenAndDroppedWhileAChildIsAdded) {
   }
 }
 
+// Two blocks added to each other from two threads at once: neither waits for the other, and
+// at most one of them becomes the other's child.
+TEST(TaskStress, BlocksAddedToEachOtherAtOnce) {
+  for (int Round = 0; Round < 3000; ++Round) {
+    TRef<TTaskBlock> First = TPMSObject::Create<TTaskBlock>();
+    TRef<TTaskBlock> Second = TPMSObject::Create<TTaskBlock>();
+    std::atomic<bool> Go = false;
+    std::thread Other([&] {
+      AwaitTrue([&] { return Go.load(); }, "the start");
+      Second->AddTask(First);
+    });
+    Go = true;
+    First->AddTask(Second);
+    Other.join();
+    ASSERT_LE(First->TaskCount() + Second->TaskCount(), 1) << Round;
+    ASSERT_FALSE(First->Parent() && Second->Parent()) << Round;
+  }
+}
+
+// A root operation racing the task's addition to a block: either the addition is refused and
+// the operation acts on the task alone, or the operation is refused; the block is never
+// touched by it.
+TEST(TaskStress, ARootOperationRacingTheAdditionNeverReachesTheBlock) {
+  for (int Round = 0; Round < 5000; ++Round) {
+    TRef<TTaskBlock> Block = TPMSObject::Create<TTaskBlock>();
+    TRef<TWork> Task = TPMSObject::Create<TWork>();
+    std::atomic<bool> Go = false;
+    std::atomic<bool> Refused = false;
+    std::thread Canceller([&] {
+      AwaitTrue([&] { return Go.load(); }, "the start");
+      try {
+        Task->Cancel();
+      } catch (const TRuntimeError&) {
+        Refused = true;
+      }
+    });
+    Go = true;
+    Block->AddTask(Task);
+    Canceller.join();
+    ASSERT_EQ(Block->State(), tsInitialization) << Round;
+    if (Block->TaskCount() == 1) {
+      ASSERT_TRUE(Refused) << Round;
+      ASSERT_EQ(Task->State(), tsInitialization) << Round;
+    } else {
+      ASSERT_FALSE(Refused) << Round;
+      ASSERT_EQ(Task->State(), tsCancelled) << Round;
+    }
+  }
+}
+
 // Changing a callback task while holding the tree lock that its running Fire waits for could
 // never end: the setter fails a check instead of hanging.
 TEST(TaskLocks, ReplacingAFiresHandlerWhileHoldingTheLockItWaitsForFailsACheck) {
@@ -594,6 +672,10 @@ TEST(TaskLocks, ReplacingAFiresHandlerWhileHoldingTheLockItWaitsForFailsACheck) 
       Timer->SetActive(true);
       Await(*Blocking, "the timer's Fire");
       Timer->SetActive(false);
+      // A timer that is not firing waits for nothing, whatever the scheduler thread waits for.
+      auto Idle = std::make_unique<TCallbackTask>();
+      Idle->SetOnExecute([](TCallbackTask&, std::uint64_t) {});
+      Idle.reset();
       try {
         Timer->SetOnExecute([](TCallbackTask&, std::uint64_t) {});
       } catch (const TAssertionFailure&) {
