@@ -148,6 +148,18 @@ struct TAwaited {
   void Await(const std::string& AWhat) { Zelmar::Await(Completed, AWhat); }
 };
 
+// An active fake channel; Writes gives its write queue, pending or at once.
+class OperationQueueTest : public testing::Test {
+protected:
+  OperationQueueTest() { Channel.SetActive(true); }
+  TFakeQueue& Writes(bool AAtOnce) {
+    TFakeQueue& Queue = Channel.Queue(okWrite);
+    Queue.AtOnce = AAtOnce;
+    return Queue;
+  }
+  TFakeChannel Channel;
+};
+
 TEST(Channel, TimeoutIsTheTransferTimePlusLatencyAndAFifth) {
   struct TCase {
     std::int32_t Bandwidth, Latence, Size, Timeout;
@@ -219,10 +231,8 @@ TEST(TransferOperation, ActivationChecksAndPropertiesFrozenWhileActive) {
   EXPECT_EQ(Operation.Buffer(), Buffer);
 }
 
-TEST(OperationQueue, WritesGoOutInActivationOrderAndInChunks) {
-  TFakeChannel Channel;
-  Channel.SetActive(true);
-  TFakeQueue& Queue = Channel.Queue(okWrite);
+TEST_F(OperationQueueTest, WritesGoOutInActivationOrderAndInChunks) {
+  TFakeQueue& Queue = Writes(true);
   Queue.Chunk = 4;
   TAwaited First(Channel, okWrite, "0123456789"), Second(Channel, okWrite, "abcdef");
   First.Operation->SetActive(true);
@@ -274,11 +284,8 @@ TEST(OperationQueue, AnEndlessReaderSurvivesAChunkThatFillsItsBuffer) {
   EXPECT_FALSE(Behind.Operation->Active());
 }
 
-TEST(OperationQueue, ATimeOutCompletesOnlyTheHeadAndStartsTheNext) {
-  TFakeChannel Channel;
-  Channel.SetActive(true);
-  TFakeQueue& Queue = Channel.Queue(okWrite);
-  Queue.AtOnce = false;
+TEST_F(OperationQueueTest, ATimeOutCompletesOnlyTheHeadAndStartsTheNext) {
+  TFakeQueue& Queue = Writes(false);
   TAwaited Slow(Channel, okWrite, "slow"), Next(Channel, okWrite, "next");
   Slow.Operation->SetAutoTimeout(false);
   Slow.Operation->SetTimeout(20);
@@ -298,11 +305,8 @@ TEST(OperationQueue, ATimeOutCompletesOnlyTheHeadAndStartsTheNext) {
 
 // A chunk completing just as its time-out falls due: the time-out ends that operation or
 // none, never the next one (armed for an hour).
-TEST(OperationQueueStress, ALateTimeOutNeverEndsTheNextOperation) {
-  TFakeChannel Channel;
-  Channel.SetActive(true);
-  TFakeQueue& Queue = Channel.Queue(okWrite);
-  Queue.AtOnce = false;
+TEST_F(OperationQueueTest, StressALateTimeOutNeverEndsTheNextOperation) {
+  TFakeQueue& Queue = Writes(false);
   for (int Round = 0; Round < 300; ++Round) {
     TAwaited Racing(Channel, okWrite, "r"), Next(Channel, okWrite, "n");
     Racing.Operation->SetAutoTimeout(false);
@@ -321,11 +325,8 @@ TEST(OperationQueueStress, ALateTimeOutNeverEndsTheNextOperation) {
   }
 }
 
-TEST(OperationQueue, CancellingTheOperationInTransferStartsTheNext) {
-  TFakeChannel Channel;
-  Channel.SetActive(true);
-  TFakeQueue& Queue = Channel.Queue(okWrite);
-  Queue.AtOnce = false;
+TEST_F(OperationQueueTest, CancellingTheOperationInTransferStartsTheNext) {
+  TFakeQueue& Queue = Writes(false);
   TAwaited First(Channel, okWrite, "first"), Second(Channel, okWrite, "second");
   First.Operation->SetActive(true);
   Second.Operation->SetActive(true);
