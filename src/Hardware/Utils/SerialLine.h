@@ -1,0 +1,56 @@
+#pragma once
+// The serial line as Linux offers it: a tty descriptor with its termios2 settings and modem
+// lines. Every termios and ioctl call of the serial channel lives in SerialLine.cpp.
+
+#include <cstdint>
+#include <string>
+
+namespace Zelmar {
+
+// The line settings in the layout of the classic device-control block: what TCommunicationDCB
+// encodes and decodes. Flags: bit 0 binary, 1 parity check, 2 CTS output flow, 3 DSR output
+// flow, 4-5 DTR control, 6 DSR sensitivity, 7 transmit on after XOFF, 8 XON/XOFF output,
+// 9 XON/XOFF input, 10 error character, 11 discard NUL, 12-13 RTS control, 14 abort on error.
+struct TCommBlock {
+  std::uint32_t BaudRate = 0; // bits per second
+  std::uint32_t Flags = 0;
+  std::uint16_t XonLim = 0;
+  std::uint16_t XoffLim = 0;
+  std::uint8_t ByteSize = 0;
+  std::uint8_t Parity = 0;   // 0 none, 1 odd, 2 even, 3 mark, 4 space
+  std::uint8_t StopBits = 0; // 0 one, 1 one and a half, 2 two
+  char XonChar = 0;
+  char XoffChar = 0;
+  char ErrorChar = 0;
+  char EofChar = 0;
+  char EvtChar = 0;
+  friend bool operator==(const TCommBlock&, const TCommBlock&) = default;
+};
+
+// A line's whole state as found, to be written back unchanged.
+struct TSavedLine {
+  alignas(8) unsigned char Termios[64] = {};
+  int ModemLines = 0;
+  bool HasModemLines = false;
+};
+
+// Opens APath for reading and writing, non-blocking, not as the controlling terminal, for
+// exclusive use. Throws TOSError: the system's error, ENOTTY when it is no terminal, EBUSY
+// when another holder has it.
+int OpenSerialLine(const std::string& APath);
+void CloseSerialLine(int AHandle);
+
+// Throws TOSError when the system refuses.
+TSavedLine SaveSerialLine(int AHandle);
+// Errors are ignored: the line may be gone.
+void RestoreSerialLine(int AHandle, const TSavedLine& ASaved);
+// Raw mode (every byte value passes unchanged both ways) with the block's speed, framing,
+// flow control and characters; DTR and RTS as the block says (lines a pseudo-terminal does
+// not have are skipped). Throws TOSError, EINVAL for settings the line cannot take.
+void WriteCommBlock(int AHandle, const TCommBlock& ABlock);
+TCommBlock ReadCommBlock(int AHandle);
+
+// Bytes waiting in the input queue. Throws TOSError.
+std::int32_t BytesWaiting(int AHandle);
+
+} // namespace Zelmar
