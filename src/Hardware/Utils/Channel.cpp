@@ -7,6 +7,18 @@ namespace Zelmar {
 TChannel::~TChannel() = default;
 
 void TChannel::SetActive(bool AValue) {
+  std::lock_guard Lock(FActiveGuard);
+  Switch(AValue);
+}
+
+bool TChannel::TrySetActive(bool AValue) {
+  std::unique_lock Lock(FActiveGuard, std::try_to_lock);
+  if (!Lock.owns_lock()) return false;
+  Switch(AValue);
+  return true;
+}
+
+void TChannel::Switch(bool AValue) {
   if (AValue == Active()) return;
   if (AValue) {
     Open();

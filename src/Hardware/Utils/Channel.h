@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace Zelmar {
@@ -30,7 +31,8 @@ public:
 
   bool Active() const { return FActive.load(); }
   // true: Open, then active, then OnAfterConnected (a failing Open leaves it inactive).
-  // false: OnBeforeDisconnected, then inactive, then Close. No change: nothing.
+  // false: OnBeforeDisconnected, then inactive, then Close. No change: nothing. Switches from
+  // different threads (the owner, a dead line's shutdown) take turns.
   virtual void SetActive(bool AValue);
 
   // A new operation of the channel's kind, bound to the channel.
@@ -62,8 +64,14 @@ protected:
   void SetOperationQueue(TOperationKind AKind, std::unique_ptr<TOperationQueue> AQueue) {
     FOperationQueues[static_cast<std::size_t>(AKind)] = std::move(AQueue);
   }
+  // SetActive unless another switch is under way (then false): for a thread that must not
+  // wait for the one switching, since that one may be waiting for it.
+  bool TrySetActive(bool AValue);
 
 private:
+  void Switch(bool AValue);
+
+  std::recursive_mutex FActiveGuard; // one switch at a time
   std::atomic<bool> FActive{false};
   std::array<std::unique_ptr<TOperationQueue>, 2> FOperationQueues;
   TChannelNotificationEvent FOnAfterConnected;

@@ -1,6 +1,7 @@
 #pragma once
 // Waitable objects. IWaitable is what the alertable waits, the reactor and the scheduler watch:
-// a file descriptor that polls readable while the object is signalled. TEvent is the event
+// a file descriptor that polls ready (readable, or for the reactor writable) while the object
+// is signalled. TEvent is the event
 // object over an eventfd, manual-reset or auto-reset.
 
 #include <cstdint>
@@ -12,9 +13,11 @@ class IWaitable {
 public:
   // The descriptor polled for readability.
   virtual int WaitHandle() const = 0;
-  // Called once the descriptor polled readable, by the wait that wants to take the signal.
+  // Called once the descriptor polled ready, by the wait that wants to take the signal.
   // An auto-reset object is consumed here; false when another waiter consumed it first.
   virtual bool Acquire() = 0;
+  // Ready means writable rather than readable (for the reactor; a serial line's output).
+  virtual bool WaitsForWriting() const { return false; }
 
 protected:
   ~IWaitable() = default;

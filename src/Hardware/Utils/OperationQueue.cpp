@@ -161,6 +161,7 @@ void TOperationQueue::Process(std::size_t& AStart, std::size_t& ACount) {
     FTransferringSize = Available;
     FTransferring = true;
     if (Available > 0) {
+      ++FChunk;
       FTransferringSize = std::min(Available, Operation.Size() - Operation.TransferredSize());
       FTransferring = !StartTransfer(Operation, Operation.Buffer() + Operation.TransferredSize(),
                                      FTransferringSize);
@@ -205,6 +206,12 @@ void TOperationQueue::OnTimeoutEvent() {
 
 void TOperationQueue::TransferCompleted() {
   Extract({[this](std::size_t& AStart, std::size_t& ACount) { Process(AStart, ACount); }});
+}
+
+void TOperationQueue::TransferCompleted(std::uint64_t AChunk) {
+  Extract({[this, AChunk](std::size_t& AStart, std::size_t& ACount) {
+    if (FTransferring && AChunk == FChunk) Process(AStart, ACount);
+  }});
 }
 
 void TOperationQueue::ResetTransfer() {

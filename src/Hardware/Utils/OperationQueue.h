@@ -66,8 +66,14 @@ protected:
   // Arms the time-out for the chunk just started.
   virtual void StartTimeout(TTransferOperation& AOperation);
 
-  // For a pending chunk that has ended: accounts it and goes on (the reactor thread).
+  // The transport has news (a pending chunk ended, or bytes came for a queue that found none):
+  // accounts and goes on (the reactor thread).
   void TransferCompleted();
+  // The same for the chunk AChunk only: a report that comes after that chunk was abandoned
+  // (a cancel, a time-out) is dropped, so it never counts for a later chunk.
+  void TransferCompleted(std::uint64_t AChunk);
+  // Under the lock (inside StartTransfer): the number of the chunk being started.
+  std::uint64_t TransferringChunk() const { return FChunk; }
   // Stops the time-out of the chunk in transfer.
   void StopTimeout();
   // Sets the timer for ADuration ms (0: none) and tags it with the chunk in transfer.
@@ -104,6 +110,7 @@ private:
   std::unique_ptr<TEventTask> FTimeoutTask;
   std::int32_t FTransferringSize = 0; // guarded
   bool FTransferring = false;         // guarded
+  std::uint64_t FChunk = 0;           // guarded: chunks started so far
   // The tag of the armed time-out: the timer's arming, 0 when none is armed.
   std::uint64_t FTimeoutArming = 0; // guarded
   std::unique_ptr<TEventReaction> FOperationQueueReaction;

@@ -74,7 +74,7 @@ void TReactorThread::TLoop::AddHandle(TReaction* AReaction) {
   // several reactions (the epoll set keys by descriptor).
   const int Watched = ::fcntl(AReaction->FHandle->WaitHandle(), F_DUPFD_CLOEXEC, 0);
   epoll_event Event{};
-  Event.events = EPOLLIN;
+  Event.events = AReaction->FHandle->WaitsForWriting() ? EPOLLOUT : EPOLLIN;
   Event.data.u64 = reinterpret_cast<std::uintptr_t>(AReaction);
   if (Watched < 0 || ::epoll_ctl(FPoll, EPOLL_CTL_ADD, Watched, &Event) < 0) {
     const int Error = errno;

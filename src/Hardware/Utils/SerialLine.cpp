@@ -186,4 +186,26 @@ std::int32_t BytesWaiting(int AHandle) {
   return Waiting;
 }
 
+namespace {
+std::int32_t Moved(ssize_t AResult, int& AError) {
+  AError = 0;
+  if (AResult > 0) return static_cast<std::int32_t>(AResult);
+  if (AResult == 0) return -1; // a tty read of nothing: the other end has hung up
+  if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return 0;
+  AError = errno;
+  return -1;
+}
+} // namespace
+
+std::int32_t ReadSerialLine(int AHandle, std::uint8_t* ABuffer, std::int32_t ASize, int& AError) {
+  return Moved(::read(AHandle, ABuffer, static_cast<std::size_t>(ASize)), AError);
+}
+
+std::int32_t WriteSerialLine(int AHandle, const std::uint8_t* ABuffer, std::int32_t ASize,
+                             int& AError) {
+  const ssize_t Written = ::write(AHandle, ABuffer, static_cast<std::size_t>(ASize));
+  if (Written == 0) return 0; // nothing taken this time
+  return Moved(Written, AError);
+}
+
 } // namespace Zelmar

@@ -53,4 +53,10 @@ TCommBlock ReadCommBlock(int AHandle);
 // Bytes waiting in the input queue. Throws TOSError.
 std::int32_t BytesWaiting(int AHandle);
 
+// One non-blocking read or write: the bytes moved (> 0); 0 when the line cannot move any now;
+// -1 when the line is dead, with AError its errno (0 for the end of input: a hang-up).
+std::int32_t ReadSerialLine(int AHandle, std::uint8_t* ABuffer, std::int32_t ASize, int& AError);
+std::int32_t WriteSerialLine(int AHandle, const std::uint8_t* ABuffer, std::int32_t ASize,
+                             int& AError);
+
 } // namespace Zelmar
