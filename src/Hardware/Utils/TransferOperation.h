@@ -83,10 +83,12 @@ public:
   TOperationState State() const { return FState.load(); }
   bool Succeeded() const { return TransferredSize() == Size(); }
 
+protected:
+  // "Cannot change property of active operation" while active.
+  void CheckInactive() const;
+
 private:
   friend class TOperationQueue;
-
-  void CheckInactive() const;
 
   bool FSelfAllocated = false;
   std::atomic<bool> FActive{false};

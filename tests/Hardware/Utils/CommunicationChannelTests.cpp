@@ -171,6 +171,19 @@ TEST_F(CommunicationChannelTest, ClosingCompletesAWriteInProgressUnsucceeded) {
   EXPECT_EQ(Channel.FileHandle(), -1);
 }
 
+// Linux ports have no write time-out: the write queue keeps the port's (multiplier x bytes +
+// constant) with its timer.
+TEST_F(CommunicationChannelTest, AWriteTheLineDoesNotTakeEndsAtThePortsWriteTimeOut) {
+  Channel.CommunicationTimeouts().SetWriteTotalTimeoutMultiplier(0);
+  Channel.CommunicationTimeouts().SetWriteTotalTimeoutConstant(20);
+  TRecorded Write(Channel, okWrite, 1 << 20); // nobody reads the other end
+  Write.Operation->SetActive(true);
+  Await(Write.Completed, "the write time-out");
+  EXPECT_FALSE(Write.Operation->Succeeded());
+  EXPECT_GT(Write.Operation->TransferredSize(), 0);
+  EXPECT_TRUE(Channel.Active());
+}
+
 TEST_F(CommunicationChannelTest, ATimeOutEndsTheHeadOnlyAndACancelStartsTheNext) {
   TRecorded Slow(Channel, okRead, 4), Cancelled(Channel, okRead, 4), Last(Channel, okRead, 3);
   Slow.Operation->SetAutoTimeout(false);
