@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <pty.h>
 #include <string>
 #include <thread>
@@ -104,24 +105,34 @@ double PlainWrite() {
   return MiBPerSecond(TClock::now() - Start);
 }
 
-// The channel reads with one endless operation, as the packet layer does.
-double ChannelRead() {
+// A serial channel on a fresh pair, with the packet layer's endless read operation (10240
+// bytes, started over after each chunk), whose notices go to AOnChunk.
+struct TReadingChannel {
   TPty Pty;
   TCommunicationChannel Channel;
-  Channel.SetDevicePath(Pty.Path);
-  Channel.SetActive(true);
+  std::unique_ptr<TTransferOperation> Reader;
+  explicit TReadingChannel(std::function<void(std::int32_t AChunk)> AOnChunk) {
+    Channel.SetDevicePath(Pty.Path);
+    Channel.SetActive(true);
+    Reader = Channel.CreateOperation();
+    Reader->SetSelfAllocated(true);
+    Reader->SetSize(10240);
+    Reader->SetOnTransferred([OnChunk = std::move(AOnChunk)](TTransferOperation& A, bool& AReset) {
+      AReset = true;
+      OnChunk(A.TransferredSize());
+    });
+    Reader->SetActive(true);
+  }
+};
+
+double ChannelRead() {
   std::atomic<std::size_t> Received = 0;
   TEvent Done(true);
-  auto Reader = Channel.CreateOperation();
-  Reader->SetSelfAllocated(true);
-  Reader->SetSize(10240);
-  Reader->SetOnTransferred([&](TTransferOperation& A, bool& AReset) {
-    AReset = true;
-    if ((Received += static_cast<std::size_t>(A.TransferredSize())) >= kTotal) Done.Set();
+  TReadingChannel Reading([&](std::int32_t AChunk) {
+    if ((Received += static_cast<std::size_t>(AChunk)) >= kTotal) Done.Set();
   });
-  Reader->SetActive(true);
   const auto Start = TClock::now();
-  std::thread Device([&] { WriteAll(Pty.Master, Data()); });
+  std::thread Device([&] { WriteAll(Reading.Pty.Master, Data()); });
   WaitAlertable({&Done});
   const auto End = TClock::now();
   Device.join();
@@ -164,26 +175,17 @@ double PlainLatency() {
 }
 
 double ChannelLatency() {
-  TPty Pty;
-  TCommunicationChannel Channel;
-  Channel.SetDevicePath(Pty.Path);
-  Channel.SetActive(true);
   std::atomic<TClock::rep> Noticed = 0;
   TEvent Got(false);
-  auto Reader = Channel.CreateOperation();
-  Reader->SetSelfAllocated(true);
-  Reader->SetSize(10240);
-  Reader->SetOnTransferred([&](TTransferOperation&, bool& AReset) {
-    AReset = true;
+  TReadingChannel Reading([&](std::int32_t) {
     Noticed = TClock::now().time_since_epoch().count();
     Got.Set();
   });
-  Reader->SetActive(true);
   std::vector<double> Samples;
   const char Byte = 'x';
   for (int I = 0; I < kLatencyRounds; ++I) {
     const auto Start = TClock::now();
-    if (::write(Pty.Master, &Byte, 1) != 1) std::abort();
+    if (::write(Reading.Pty.Master, &Byte, 1) != 1) std::abort();
     WaitAlertable({&Got});
     const TClock::time_point At{TClock::duration(Noticed.load())};
     Samples.push_back(std::chrono::duration<double, std::micro>(At - Start).count());

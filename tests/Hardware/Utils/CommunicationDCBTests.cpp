@@ -1,33 +1,17 @@
 #include "Hardware/Utils/CommunicationDCB.h"
 #include "Hardware/Utils/RuntimeError.h"
 #include "Hardware/Utils/SerialLine.h"
+#include "Pty.h"
 #include "Workers.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <pty.h>
 #include <string>
 #include <unistd.h>
 
 namespace Zelmar {
 namespace {
-
-// A pseudo-terminal pair; the tests drive the slave end as the port.
-struct TPty {
-  int Master = -1;
-  int Slave = -1;
-  std::string Path;
-  TPty() {
-    char Name[128];
-    if (::openpty(&Master, &Slave, Name, nullptr, nullptr) < 0) throw TOSError(errno);
-    Path = Name;
-  }
-  ~TPty() {
-    ::close(Slave);
-    ::close(Master);
-  }
-};
 
 // Counts what reaches the port.
 class TCountingDCB : public TCommunicationDCB {
