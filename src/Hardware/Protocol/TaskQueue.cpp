@@ -1,0 +1,158 @@
+#include "Hardware/Protocol/TaskQueue.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Zelmar {
+
+TExecutionManager::TExecutionManager(TTaskQueue& ATaskQueue)
+    : FTaskQueue(ATaskQueue), FExclusive(ATaskQueue.ExclusiveTasks()) {}
+
+void TExecutionManager::AddRequest(TTaskQueue& AQueue) {
+  {
+    std::lock_guard Lock(FGuard);
+    if (std::find(FRequests.begin(), FRequests.end(), &AQueue) == FRequests.end())
+      FRequests.push_back(&AQueue);
+  }
+  ProcessRequests();
+}
+
+void TExecutionManager::RemoveRequest(TTaskQueue& AQueue) {
+  std::lock_guard Lock(FGuard);
+  FRequests.erase(std::remove(FRequests.begin(), FRequests.end(), &AQueue), FRequests.end());
+}
+
+void TExecutionManager::ExecutionFinished() {
+  --FExecutionsCount;
+  ProcessRequests();
+}
+
+void TExecutionManager::ProcessRequests() {
+  for (;;) {
+    TTaskQueue* Next = nullptr;
+    {
+      std::lock_guard Lock(FGuard);
+      while (Next == nullptr) {
+        if (FRequests.empty()) return;
+        TTaskQueue* First = FRequests.front();
+        const bool Own = First == &FTaskQueue;
+        if ((Own || FExclusive) && FExecutionsCount.load() > 0) return; // it waits its turn
+        FRequests.pop_front();
+        if (First->FDestroying.load()) continue;
+        Next = First;
+        ++FExecutionsCount;
+        FExclusive = Own || FTaskQueue.ExclusiveTasks();
+      }
+    }
+    Next->StartNext();
+  }
+}
+
+TTaskQueue::TTaskQueue()
+    : FSynchronizationQueue(this), FExecutionManager(std::make_unique<TExecutionManager>(*this)) {
+  FTasks.SetOnModify([this](TObjectArray&, TObject* AObject, TContainerModifyAction AAction) {
+    if (AAction == maAdd) TaskAdded(static_cast<TTask&>(*AObject));
+  });
+}
+
+TTaskQueue::~TTaskQueue() {
+  FDestroying.store(true);
+  Manager().RemoveRequest(*this);
+  TTask* Executed = nullptr;
+  std::vector<TTask*> Queued;
+  {
+    std::lock_guard Lock(FGuard);
+    Executed = FExecutedTask;
+    while (!FTasks.IsEmpty()) {
+      Queued.push_back(static_cast<TTask*>(FTasks.Items(0)));
+      FTasks.Delete(0);
+    }
+  }
+  // The running task's end gives up its reference through TaskFinished; the queued ones, taken
+  // out first, are given up here, once each.
+  if (Executed) Executed->Cancel();
+  for (TTask* Task : Queued) {
+    Task->Cancel();
+    Task->DetachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(this));
+    Task->Release();
+  }
+}
+
+void TTaskQueue::TaskAdded(TTask& ATask) {
+  ATask.AddRef();
+  ATask.AttachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(this));
+  try {
+    ATask.Execute();
+  } catch (...) {
+    // A task with a parent: the caller gets the failure, the queue keeps nothing of it.
+    ATask.DetachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(this));
+    FTasks.Delete(&ATask);
+    ATask.Release();
+    throw;
+  }
+}
+
+bool TTaskQueue::AddTask(TTask& ATask) {
+  bool Added = false;
+  {
+    std::lock_guard Lock(FGuard);
+    if (&ATask == FExecutedTask) return false;
+    Added = FTasks.Add(&ATask);
+  }
+  RequestExecution();
+  return Added;
+}
+
+void TTaskQueue::RequestExecution() {
+  {
+    std::lock_guard Lock(FGuard);
+    if (FState.load() != tqsReady || FTasks.IsEmpty() || FDestroying.load()) return;
+    FState.store(tqsWaitingForExecution);
+  }
+  Manager().AddRequest(*this);
+}
+
+void TTaskQueue::StartNext() {
+  TTask* Executed = nullptr;
+  {
+    std::lock_guard Lock(FGuard);
+    FState.store(tqsExecution);
+    FExecutedTask = nullptr;
+    if (FTasks.IsEmpty() || FDestroying.load()) {
+      FState.store(tqsReady);
+    } else {
+      FExecutedTask = static_cast<TTask*>(FTasks.Items(0));
+      FTasks.Delete(0);
+      Executed = FExecutedTask;
+    }
+  }
+  if (Executed)
+    Executed->Resume();
+  else
+    Manager().ExecutionFinished();
+}
+
+void TTaskQueue::TaskFinished(ITask& ASender, TTaskFinishAction&) {
+  TTask& Task = TTask::GetTaskObject(ASender);
+  bool WasExecuted = false;
+  {
+    std::lock_guard Lock(FGuard);
+    if (&Task == FExecutedTask) {
+      FExecutedTask = nullptr;
+      FState.store(tqsReady);
+      WasExecuted = true;
+    } else if (FTasks.IsContain(&Task)) {
+      FTasks.Delete(&Task); // ended before its turn: cancelled while pending
+    } else {
+      return; // taken out by the queue's destruction, which gives it up
+    }
+  }
+  if (WasExecuted) {
+    Manager().ExecutionFinished();
+    RequestExecution();
+  }
+  Task.DetachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(this));
+  Task.Release(); // the finishing transition holds its tree's own reference meanwhile
+}
+
+} // namespace Zelmar
