@@ -3,6 +3,7 @@
 #include "Hardware/Utils/CommunicationChannel.h"
 #include "Hardware/Utils/Pty.h"
 #include "Hardware/Utils/ThreadFactory.h"
+#include "PacketFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,11 @@
 namespace Zelmar {
 namespace {
 
-using TBytes = std::vector<std::uint8_t>;
-
 std::string Text(const TBytes& ABytes) { return {ABytes.begin(), ABytes.end()}; }
 
-// A valid 2A packet from the unit with AId and ABody.
-TBytes Packet(std::uint16_t AId, const TBytes& ABody) {
-  TBytes Wire{kPacket2AMagic,
-              kPhysicalIdMaster,
-              kPhysicalIdUnit,
-              static_cast<std::uint8_t>(AId & 0xFF),
-              static_cast<std::uint8_t>(AId >> 8),
-              static_cast<std::uint8_t>(ABody.size())};
-  const TCRC8& Crc = TCRC8::GetInstanceIButton();
-  Wire.push_back(Crc.Compute(Wire.data(), Wire.size()));
-  Wire.insert(Wire.end(), ABody.begin(), ABody.end());
-  Wire.push_back(Crc.Compute(ABody.data(), ABody.size()));
-  return Wire;
+// A packet from the unit to the master.
+TBytes Reply(std::uint16_t AId, const TBytes& ABody) {
+  return Packet(AId, ABody, kPhysicalIdMaster, kPhysicalIdUnit);
 }
 
 // A channel parser over the serial channel on a pseudo-terminal, recording what it receives.
@@ -68,8 +57,8 @@ struct TParserOnPty {
 
 TEST(ChannelParser, PacketsFromTheLineAreDeliveredInOrderOnTheParserThread) {
   TParserOnPty Line;
-  const TBytes A = Packet(1, {kReplyDeviceDescription, 1, 2});
-  const TBytes B = Packet(2, {kReplyDone});
+  const TBytes A = Reply(1, {kReplyDeviceDescription, 1, 2});
+  const TBytes B = Reply(2, {kReplyDone});
   const TBytes Stream = [&] {
     TBytes All = {0x00, 0x13};
     All.insert(All.end(), A.begin(), A.end());
@@ -112,7 +101,7 @@ TEST(ChannelParser, ASentPacketGoesOutWithBothCrcsAndItsSenderHears) {
 // started is told as failed rather than forgotten.
 TEST(ChannelParser, AfterDisconnectingNothingIsDeliveredAndSendsFail) {
   TParserOnPty Line;
-  Line.Pty.Send(Text(Packet(7, {kReplyDone})));
+  Line.Pty.Send(Text(Reply(7, {kReplyDone})));
   Await(Line.Got, "the first packet");
   Line.Channel->SetActive(false);
   TEvent Sent(true);
@@ -126,7 +115,7 @@ TEST(ChannelParser, AfterDisconnectingNothingIsDeliveredAndSendsFail) {
   EXPECT_FALSE(Succeeded);
   // Connected again, the same parser reads on.
   Line.Channel->SetActive(true);
-  Line.Pty.Send(Text(Packet(8, {kReplyDone})));
+  Line.Pty.Send(Text(Reply(8, {kReplyDone})));
   AwaitTrue([&] { return Line.Ids().size() == 2; }, "the packet after reconnecting");
   EXPECT_EQ(Line.Ids(), (std::vector<std::uint16_t>{7, 8}));
 }

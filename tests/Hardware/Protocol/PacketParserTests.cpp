@@ -1,5 +1,6 @@
 #include "Hardware/Protocol/CRC8.h"
 #include "Hardware/Protocol/PacketParser.h"
+#include "PacketFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +9,6 @@
 
 namespace Zelmar {
 namespace {
-
-using TBytes = std::vector<std::uint8_t>;
-
-// A valid 2A packet with AId and ABody, both CRCs right.
-TBytes Packet(std::uint16_t AId, const TBytes& ABody) {
-  TBytes Wire{kPacket2AMagic,
-              0x00,
-              0x7F,
-              static_cast<std::uint8_t>(AId & 0xFF),
-              static_cast<std::uint8_t>(AId >> 8),
-              static_cast<std::uint8_t>(ABody.size())};
-  const TCRC8& Crc = TCRC8::GetInstanceIButton();
-  Wire.push_back(Crc.Compute(Wire.data(), Wire.size()));
-  Wire.insert(Wire.end(), ABody.begin(), ABody.end());
-  Wire.push_back(Crc.Compute(ABody.data(), ABody.size()));
-  return Wire;
-}
 
 // Feeds bytes and collects what the parser finds, and how many bytes it skipped.
 struct TCollector {
@@ -116,17 +100,6 @@ TEST(PacketParser, AHandlerThatKeepsTheParserStopsItUntilReset) {
   Collector.Parser.Reset();
   Collector.Feed(A);
   EXPECT_EQ(Collector.Packets.size(), 2u);
-}
-
-// CRC-8/MAXIM-DOW bit by bit, for the reference below.
-std::uint8_t BitwiseCrc(const std::uint8_t* ABytes, std::size_t ASize) {
-  std::uint8_t Crc = 0;
-  for (std::size_t I = 0; I < ASize; ++I) {
-    Crc ^= ABytes[I];
-    for (int Bit = 0; Bit < 8; ++Bit)
-      Crc = (Crc & 1) != 0 ? static_cast<std::uint8_t>((Crc >> 1) ^ 0x8C) : Crc >> 1;
-  }
-  return Crc;
 }
 
 // What the parser must find, the slow way: the leftmost valid packet at each position.

@@ -1,0 +1,40 @@
+#pragma once
+// Packets for the protocol tests, built independently of the code under test where it matters:
+// the CRC bit by bit.
+
+#include "Hardware/Protocol/PacketDefinitions.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Zelmar {
+
+using TBytes = std::vector<std::uint8_t>;
+
+// CRC-8/MAXIM-DOW bit by bit.
+inline std::uint8_t BitwiseCrc(const std::uint8_t* ABytes, std::size_t ASize) {
+  std::uint8_t Crc = 0;
+  for (std::size_t I = 0; I < ASize; ++I) {
+    Crc ^= ABytes[I];
+    for (int Bit = 0; Bit < 8; ++Bit)
+      Crc = (Crc & 1) != 0 ? static_cast<std::uint8_t>((Crc >> 1) ^ 0x8C) : Crc >> 1;
+  }
+  return Crc;
+}
+
+// A valid 2A packet with AId and ABody, both CRCs right.
+inline TBytes Packet(std::uint16_t AId, const TBytes& ABody, std::uint8_t ADst = kPhysicalIdUnit,
+                     std::uint8_t ASrc = kPhysicalIdMaster) {
+  TBytes Wire{kPacket2AMagic,
+              ADst,
+              ASrc,
+              static_cast<std::uint8_t>(AId & 0xFF),
+              static_cast<std::uint8_t>(AId >> 8),
+              static_cast<std::uint8_t>(ABody.size())};
+  Wire.push_back(BitwiseCrc(Wire.data(), Wire.size()));
+  Wire.insert(Wire.end(), ABody.begin(), ABody.end());
+  Wire.push_back(BitwiseCrc(ABody.data(), ABody.size()));
+  return Wire;
+}
+
+} // namespace Zelmar
