@@ -1,6 +1,6 @@
 #pragma once
-// Packets for the protocol tests, built independently of the code under test where it matters:
-// the CRC bit by bit.
+// Packets for the protocol tests and the fuzz harness, built independently of the code under
+// test: the CRC bit by bit, and a slow scan for what a parser must find.
 
 #include "Hardware/Protocol/PacketDefinitions.h"
 
@@ -35,6 +35,23 @@ inline TBytes Packet(std::uint16_t AId, const TBytes& ABody, std::uint8_t ADst =
   Wire.insert(Wire.end(), ABody.begin(), ABody.end());
   Wire.push_back(BitwiseCrc(ABody.data(), ABody.size()));
   return Wire;
+}
+
+// What the parser must find, the slow way: the leftmost valid packet at each position.
+inline std::vector<TBytes> ReferenceScan(const TBytes& AStream) {
+  std::vector<TBytes> Found;
+  for (std::size_t At = 0; At < AStream.size();) {
+    const std::uint8_t* P = AStream.data() + At;
+    const std::size_t Left = AStream.size() - At;
+    if (P[0] == kPacket2AMagic && Left >= 8 && BitwiseCrc(P, 6) == P[6] && Left >= 8u + P[5] &&
+        BitwiseCrc(P + 7, P[5]) == P[7 + P[5]]) {
+      Found.emplace_back(P, P + 8 + P[5]);
+      At += 8u + P[5];
+    } else {
+      ++At;
+    }
+  }
+  return Found;
 }
 
 } // namespace Zelmar

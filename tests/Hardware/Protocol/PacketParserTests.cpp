@@ -102,23 +102,6 @@ TEST(PacketParser, AHandlerThatKeepsTheParserStopsItUntilReset) {
   EXPECT_EQ(Collector.Packets.size(), 2u);
 }
 
-// What the parser must find, the slow way: the leftmost valid packet at each position.
-std::vector<TBytes> ReferenceScan(const TBytes& AStream) {
-  std::vector<TBytes> Found;
-  for (std::size_t At = 0; At < AStream.size();) {
-    const std::uint8_t* P = AStream.data() + At;
-    const std::size_t Left = AStream.size() - At;
-    if (P[0] == kPacket2AMagic && Left >= 8 && BitwiseCrc(P, 6) == P[6] && Left >= 8u + P[5] &&
-        BitwiseCrc(P + 7, P[5]) == P[7 + P[5]]) {
-      Found.emplace_back(P, P + 8 + P[5]);
-      At += 8u + P[5];
-    } else {
-      ++At;
-    }
-  }
-  return Found;
-}
-
 // Valid packets among noise and corrupted packets: the parser finds exactly what a slow scan
 // for the leftmost valid packet finds, and so every valid packet that no corruption touches,
 // once and in order (unless noise happens to pass both checks and swallow it, which the scan
