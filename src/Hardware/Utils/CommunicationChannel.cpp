@@ -69,17 +69,12 @@ void TCommunicationChannel::Open() {
   }
   FLineFailed.store(false);
   FFileHandle.store(Handle);
-  for (TOperationKind Kind : {okRead, okWrite})
-    static_cast<TCommunicationOperationQueue*>(OperationQueue(Kind))->Attach(Handle);
+  TDescriptorOperationQueue::AttachQueues(*this, Handle);
   SetBandwidth(FCommunicationDCB.Bandwidth());
 }
 
 void TCommunicationChannel::Close() {
-  for (TOperationKind Kind : {okRead, okWrite})
-    OperationQueue(Kind)->Finalize();
-  // Nothing may watch or touch the descriptor once it is closed: its number is reused at once.
-  for (TOperationKind Kind : {okRead, okWrite})
-    static_cast<TCommunicationOperationQueue*>(OperationQueue(Kind))->Detach();
+  TDescriptorOperationQueue::DetachQueues(*this);
   const int Handle = FFileHandle.exchange(-1);
   if (Handle < 0) return;
   FCommunicationTimeouts.SetFileHandle(kNoHandle);

@@ -1,5 +1,6 @@
 #include "Hardware/Utils/DescriptorOperationQueue.h"
 
+#include "Hardware/Utils/Channel.h"
 #include "Hardware/Utils/Reactor.h"
 
 namespace Zelmar {
@@ -31,6 +32,18 @@ void TDescriptorOperationQueue::Detach() {
     FPendingBuffer = nullptr;
   }
   Readiness.reset(); // outside the guard: waits for a running OnReady, which takes it
+}
+
+void TDescriptorOperationQueue::AttachQueues(TChannel& AChannel, int AHandle) {
+  for (TOperationKind Kind : {okRead, okWrite})
+    static_cast<TDescriptorOperationQueue&>(*AChannel.OperationQueue(Kind)).Attach(AHandle);
+}
+
+void TDescriptorOperationQueue::DetachQueues(TChannel& AChannel) {
+  for (TOperationKind Kind : {okRead, okWrite})
+    AChannel.OperationQueue(Kind)->Finalize();
+  for (TOperationKind Kind : {okRead, okWrite})
+    static_cast<TDescriptorOperationQueue&>(*AChannel.OperationQueue(Kind)).Detach();
 }
 
 std::int32_t TDescriptorOperationQueue::MoveNow(TTransferOperation& AOperation,

@@ -27,6 +27,11 @@ public:
   // nothing touches the descriptor, which may then be closed.
   void Attach(int AHandle);
   void Detach();
+  // For a channel whose two queues are descriptor queues: both start watching AHandle; both
+  // complete what they hold and stop watching, after which the descriptor may be closed (its
+  // number is reused at once).
+  static void AttachQueues(TChannel& AChannel, int AHandle);
+  static void DetachQueues(TChannel& AChannel);
 
 protected:
   std::int32_t GetTransferredSize() override { return FLastTransferredSize; }

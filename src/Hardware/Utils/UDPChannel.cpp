@@ -39,16 +39,11 @@ int TUDPChannel::BindSocket() { return OpenDatagramSocket(FPort); }
 void TUDPChannel::Open() {
   const int Handle = BindSocket();
   FSocketHandle.store(Handle);
-  for (TOperationKind Kind : {okRead, okWrite})
-    static_cast<TDescriptorOperationQueue*>(OperationQueue(Kind))->Attach(Handle);
+  TDescriptorOperationQueue::AttachQueues(*this, Handle);
 }
 
 void TUDPChannel::Close() {
-  for (TOperationKind Kind : {okRead, okWrite})
-    OperationQueue(Kind)->Finalize();
-  // Nothing may watch or touch the socket once it is closed: its number is reused at once.
-  for (TOperationKind Kind : {okRead, okWrite})
-    static_cast<TDescriptorOperationQueue*>(OperationQueue(Kind))->Detach();
+  TDescriptorOperationQueue::DetachQueues(*this);
   const int Handle = FSocketHandle.exchange(-1);
   if (Handle >= 0) CloseDatagramSocket(Handle);
 }
