@@ -32,6 +32,36 @@ std::int32_t TPMSObject::ObjAddRef() { return ChangeCount(1); }
 
 std::int32_t TPMSObject::ObjRelease() { return ChangeCount(-1); }
 
+bool TPMSObject::TryAddRef() {
+  ZCHECK(FController == nullptr);
+  return TryObjAddRef();
+}
+
+bool TPMSObject::TryObjAddRef() {
+  return 0 != ChangeCountIf(
+                  1, [](std::int32_t ACount) { return ACount > 0 && ACount < kDestroyingCount; });
+}
+
+std::int32_t TPMSObject::ObjReleaseUnlessLast() {
+  return ChangeCountIf(-1, [](std::int32_t ACount) { return ACount > 1; });
+}
+
+template <class TAllowed>
+std::int32_t TPMSObject::ChangeCountIf(std::int32_t ADelta, TAllowed AAllowed) {
+  std::int32_t Word = FRefCount.load(std::memory_order_acquire);
+  for (;;) {
+    if ((Word & kForwarded) != 0) {
+      if (TPMSObject* Target = ForwardingTarget()) return Target->ChangeCountIf(ADelta, AAllowed);
+      Word = FRefCount.load(std::memory_order_acquire);
+      continue;
+    }
+    if (!AAllowed(Word)) return 0;
+    if (FRefCount.compare_exchange_weak(Word, Word + ADelta, std::memory_order_acq_rel,
+                                        std::memory_order_acquire))
+      return Word + ADelta;
+  }
+}
+
 std::int32_t TPMSObject::ChangeCount(std::int32_t ADelta) {
   std::int32_t Word = FRefCount.load(std::memory_order_acquire);
   for (;;) {

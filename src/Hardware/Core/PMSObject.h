@@ -99,6 +99,10 @@ public:
   // To the controller when aggregated, else to ObjAddRef / ObjRelease.
   std::int32_t AddRef() final;
   std::int32_t Release() final;
+  // Adds a reference unless the object is already being destroyed (its count reached 0): for
+  // a lookup that finds the object in a container without holding one of its references, under
+  // the lock its destruction takes to leave that container. Not for aggregated objects.
+  bool TryAddRef();
 
   // The object's own references (while forwarded: the ones its composite holds on it).
   std::int32_t RefCount() const { return FRefCount.load(std::memory_order_acquire) & ~kForwarded; }
@@ -112,6 +116,9 @@ protected:
   // At 0 the object is destroyed, once: during destruction the count is held far from 0, so
   // references taken and dropped by the tear-down itself cannot destroy it again.
   virtual std::int32_t ObjRelease();
+  virtual bool TryObjAddRef();
+  // Releases one reference unless it is the last: the new count, or 0 (nothing changed).
+  std::int32_t ObjReleaseUnlessLast();
 
   // Where the references go while forwarded; must be set before forwarding starts and stay
   // set until it stops.
@@ -129,6 +136,9 @@ private:
   // Adds ADelta (+1 or -1, or a transfer) to the count, or to the forwarding target's; the
   // new count, and the object destroyed when it reached 0.
   std::int32_t ChangeCount(std::int32_t ADelta);
+  // Adds ADelta if the present count (here or at the forwarding target) passes AAllowed: the
+  // new count, or 0 when refused.
+  template <class TAllowed> std::int32_t ChangeCountIf(std::int32_t ADelta, TAllowed AAllowed);
   void Destroy();
 
   IInterface* FController = nullptr; // not counted

@@ -86,6 +86,7 @@ void TTask::Unlock(TTask& ARoot) {
   NoteLockReleased(&ARoot.FTaskGuard);
   ARoot.FTaskGuard.unlock();
   ARoot.ObjRelease(); // may destroy the tree
+  RunDeferredIfUnlocked();
 }
 
 void TTask::SetState(TTaskState AState) {

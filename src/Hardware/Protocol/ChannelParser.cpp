@@ -2,6 +2,7 @@
 
 #include "Hardware/Utils/AVLTree.h"
 #include "Hardware/Utils/Event.h"
+#include "Hardware/Utils/LockWaits.h"
 #include "Hardware/Utils/RuntimeError.h"
 #include "Hardware/Utils/ThreadFactory.h"
 #include "Hardware/Utils/Tracer.h"
@@ -56,13 +57,34 @@ private:
   TThreadHandle FThread;
 };
 
+// The registry lock, noted as held: a last release of what the deliveries touch (a port, a
+// device) waits until it is let go, since destroying those takes the device-tree lock, which
+// comes before the registry lock.
+class TRegistryLock {
+public:
+  TRegistryLock() : FGuard(TParserService::Instance().Guard) {
+    FGuard.lock();
+    NoteLockTaken(&FGuard);
+  }
+  ~TRegistryLock() {
+    NoteLockReleased(&FGuard);
+    FGuard.unlock();
+    RunDeferredIfUnlocked();
+  }
+  TRegistryLock(const TRegistryLock&) = delete;
+  TRegistryLock& operator=(const TRegistryLock&) = delete;
+
+private:
+  std::recursive_mutex& FGuard;
+};
+
 std::atomic<std::int32_t> LastParserId{0};
 
 // One per packet sent; rides in the write operation's Data.
 struct TSendPacketData {
   TChannelParser* Parser;
   TRef<IPacket> Packet;
-  void* Performer;
+  TObject* Performer;
   TPacketSentEvent Notifier;
 };
 
@@ -91,12 +113,24 @@ TChannelParser::~TChannelParser() {
   StopReading(); // a channel that never connected had nothing to stop
 }
 
+void TChannelParser::Post(std::function<void()> ACall) {
+  TParserService::Instance().Queue([Call = std::move(ACall)] {
+    TRegistryLock Lock;
+    Call();
+  });
+}
+
+TObject* TChannelParser::PerformerOf(const TTransferOperation& AOperation) {
+  const auto* Record = static_cast<const TSendPacketData*>(AOperation.Data());
+  return Record ? Record->Performer : nullptr;
+}
+
 TThreadHandle TChannelParser::ParserThread() { return TParserService::Instance().Thread(); }
 
 void TChannelParser::StartReading() {
   TParserService& Service = TParserService::Instance();
   {
-    std::lock_guard Lock(Service.Guard);
+    TRegistryLock Lock;
     Service.Register(FId);
   }
   FReadOperation = FChannel->CreateOperation();
@@ -114,7 +148,7 @@ void TChannelParser::StartReading() {
 void TChannelParser::StopReading() {
   TParserService& Service = TParserService::Instance();
   {
-    std::lock_guard Lock(Service.Guard);
+    TRegistryLock Lock;
     Service.Unregister(FId);
   }
   FReadOperation.reset(); // cancels it
@@ -127,7 +161,7 @@ void TChannelParser::BytesArrived(TTransferOperation& AOperation, bool& AReset) 
       const std::uint8_t Symbol = Bytes[I];
       TParserService::Instance().Queue([this, Id = FId, Symbol] {
         TParserService& Service = TParserService::Instance();
-        std::lock_guard Lock(Service.Guard);
+        TRegistryLock Lock;
         if (!Service.IsRegistered(Id)) return;
         if (FOnSymbolReceived) FOnSymbolReceived(*this, Symbol);
         TTracer::GetInstance().Trace(std::string(1, static_cast<char>(Symbol)), ttDebug);
@@ -143,14 +177,14 @@ void TChannelParser::PacketFound(const std::uint8_t* APacket) {
   Packet->LoadFromBuffer(APacket);
   TParserService::Instance().Queue([this, Id = FId, Received = TRef<IPacket>(Packet)] {
     TParserService& Service = TParserService::Instance();
-    std::lock_guard Lock(Service.Guard);
+    TRegistryLock Lock;
     if (!Service.IsRegistered(Id)) return; // stopped reading meanwhile: dropped
     bool Managed = false;
     if (FOnPacketReceived) FOnPacketReceived(*this, Received, Managed);
   });
 }
 
-TTransferOperation* TChannelParser::SendPacket(const TRef<IPacket>& APacket, void* APerformer,
+TTransferOperation* TChannelParser::SendPacket(const TRef<IPacket>& APacket, TObject* APerformer,
                                                TPacketSentEvent ANotifier) {
   auto& Managed = dynamic_cast<IManagedPacket&>(*APacket);
   std::unique_ptr<TTransferOperation> Operation = FChannel->CreateOperation();
@@ -161,13 +195,18 @@ TTransferOperation* TChannelParser::SendPacket(const TRef<IPacket>& APacket, voi
   Operation->SetFreeOnComplete(true);
   Operation->SetOnComplete(
       [](TTransferOperation& AOperation) { WriteComplete(AOperation, AOperation.Succeeded()); });
-  if (FOnWriteOperationPrepare) FOnWriteOperationPrepare(*this, *Operation, APacket);
   Operation->SetData(new TSendPacketData{this, APacket, APerformer, std::move(ANotifier)});
+  try {
+    if (FOnWriteOperationPrepare) FOnWriteOperationPrepare(*this, *Operation, APacket);
+  } catch (...) {
+    delete static_cast<TSendPacketData*>(Operation->Data());
+    throw;
+  }
   TTransferOperation* Started = Operation.release();
   try {
     TParserService::Instance().Queue([Started, Id = FId] {
       TParserService& Service = TParserService::Instance();
-      std::lock_guard Lock(Service.Guard);
+      TRegistryLock Lock;
       try {
         if (Service.IsRegistered(Id)) {
           Started->SetActive(true);

@@ -26,7 +26,7 @@ using TPacketReceivedEvent =
 // On the thread that completed the write (or the ChannelParser thread when it was never
 // started): whether all of the packet went out.
 using TPacketSentEvent = std::function<void(TChannelParser& ASender, const TRef<IPacket>& APacket,
-                                            void* APerformer, bool ASucceeded)>;
+                                            TObject* APerformer, bool ASucceeded)>;
 using TOperationPrepareEvent = std::function<void(
     TChannelParser& ASender, TTransferOperation& AOperation, const TRef<IPacket>& APacket)>;
 using TSymbolReceivedEvent = std::function<void(TChannelParser& ASender, std::uint8_t ASymbol)>;
@@ -51,7 +51,7 @@ public:
   // which frees itself once complete. The write starts on the ChannelParser thread; a start
   // that cannot be made (the channel parser stopped reading, the channel is gone) completes
   // with ASucceeded false. Any thread.
-  TTransferOperation* SendPacket(const TRef<IPacket>& APacket, void* APerformer,
+  TTransferOperation* SendPacket(const TRef<IPacket>& APacket, TObject* APerformer,
                                  TPacketSentEvent ANotifier);
 
   // Set before the channel connects.
@@ -63,6 +63,14 @@ public:
   void SetOnWriteOperationPrepare(TOperationPrepareEvent AEvent) {
     FOnWriteOperationPrepare = std::move(AEvent);
   }
+
+  // Runs ACall on the ChannelParser thread, in turn with the deliveries and inside the same
+  // lock, whether or not the channel parser is reading. Any thread.
+  static void Post(std::function<void()> ACall);
+
+  // The object a write operation made by SendPacket is for (its APerformer); for
+  // OnWriteOperationPrepare.
+  static TObject* PerformerOf(const TTransferOperation& AOperation);
 
   // The ChannelParser thread's handle (for tests and diagnostics).
   static TThreadHandle ParserThread();

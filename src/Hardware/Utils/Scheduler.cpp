@@ -273,7 +273,8 @@ void TCallbackTask::CheckParameters() {
 }
 
 void TCallbackTask::Fire(std::uint64_t AArming) {
-  if (FOnExecute) FOnExecute(*this, AArming);
+  // A copy: the routine may end the task's owner, and with it the task.
+  if (const TTaskExecuteEvent Event = FOnExecute) Event(*this, AArming);
 }
 
 } // namespace Zelmar

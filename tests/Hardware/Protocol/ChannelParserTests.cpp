@@ -81,14 +81,15 @@ TEST(ChannelParser, ASentPacketGoesOutWithBothCrcsAndItsSenderHears) {
   Request->SetCommand(kCommandIdentify);
   TEvent Sent(true);
   std::atomic<bool> Succeeded = false;
-  int Performer = 0;
-  std::atomic<void*> Told = nullptr;
-  Line.Parser->SendPacket(Request, &Performer,
-                          [&](TChannelParser&, const TRef<IPacket>&, void* APerformer, bool AOk) {
-                            Told = APerformer;
-                            Succeeded = AOk;
-                            Sent.Set();
-                          });
+  TObject Performer;
+  std::atomic<TObject*> Told = nullptr;
+  Line.Parser->SendPacket(
+      Request, &Performer,
+      [&](TChannelParser&, const TRef<IPacket>&, TObject* APerformer, bool AOk) {
+        Told = APerformer;
+        Succeeded = AOk;
+        Sent.Set();
+      });
   TBytes Wire(kPacket2AMaximalSize);
   Wire.resize(static_cast<std::size_t>(Request->SaveToBuffer(Wire.data())));
   EXPECT_EQ(Line.Pty.Receive(Wire.size()), Text(Wire));
@@ -107,7 +108,7 @@ TEST(ChannelParser, AfterDisconnectingNothingIsDeliveredAndSendsFail) {
   TEvent Sent(true);
   std::atomic<bool> Succeeded = true;
   Line.Parser->SendPacket(TPMSObject::Create<T2APacket>(true, true), nullptr,
-                          [&](TChannelParser&, const TRef<IPacket>&, void*, bool AOk) {
+                          [&](TChannelParser&, const TRef<IPacket>&, TObject*, bool AOk) {
                             Succeeded = AOk;
                             Sent.Set();
                           });

@@ -1,0 +1,204 @@
+#include "Hardware/Protocol/ManagedLocalPort.h"
+
+#include "Hardware/Protocol/GenericRequest.h"
+#include "Hardware/Utils/RuntimeError.h"
+
+#include <cstring>
+#include <vector>
+
+namespace Zelmar {
+
+namespace {
+TManagedDevice* CheckedHost(TManagedDevice* ADevice) {
+  if (ADevice != nullptr && ADevice->ParentPortObject() != nullptr)
+    throw TRuntimeError("Error creating local port: device should be host");
+  return ADevice;
+}
+} // namespace
+
+TManagedLocalPort::TManagedLocalPort(TManagedDevice* ADevice, bool ASlave,
+                                     std::unique_ptr<TChannel> AChannel)
+    : TManagedPort(CheckedHost(ADevice)), FSlave(ASlave),
+      FPacketsMap(TAVLObjectTree::CreateForIntegerKey()) {
+  std::lock_guard Lock(TreeLock());
+  AChannel->SetOnCriticalError(
+      [this](TChannel&, const std::string& AMessage) { ChannelFailed(AMessage); });
+  FChannelParser = std::make_unique<TChannelParser>(std::move(AChannel));
+  FTaskQueue = std::make_unique<Zelmar::TTaskQueue>();
+  FChannelParser->SetOnPacketReceived(
+      [this](TChannelParser&, const TRef<IPacket>& APacket, bool&) { Dispatch(APacket); });
+  FChannelParser->SetOnWriteOperationPrepare(
+      [this](TChannelParser&, TTransferOperation& AOperation, const TRef<IPacket>& APacket) {
+        PrepareWrite(AOperation, APacket);
+      });
+}
+
+TManagedLocalPort::~TManagedLocalPort() {
+  // The tree lock first, then (stopping the parser) the registry lock.
+  std::lock_guard Lock(TreeLock());
+  FTaskQueue.reset();
+  FChannelParser.reset();
+  FPacketsMap.reset();
+}
+
+void TManagedLocalPort::PrepareWrite(TTransferOperation&, const TRef<IPacket>&) {}
+
+std::int32_t TManagedLocalPort::ParentDevicePhysicalId() const {
+  return FSlave ? ParentDeviceObject().PhysicalId() : kMasterPhysicalId;
+}
+
+void TManagedLocalPort::SetCollisionDetection(bool AValue) {
+  std::lock_guard Lock(TreeLock());
+  if (FCollisionDetection.load() == AValue) return;
+  FCollisionDetection.store(AValue);
+  FTaskQueue->SetExclusiveTasks(!AValue);
+}
+
+void TManagedLocalPort::AttachCritialErrorEvent(TCritialErrorEvent AEvent) {
+  std::lock_guard Lock(FCritialErrorGuard);
+  FOnCritialError = std::move(AEvent);
+}
+
+void TManagedLocalPort::ChannelFailed(const std::string& AMessage) {
+  // Told on the channel's own thread, which must not be where the port (and with it the
+  // channel) may be let go: the rest runs on the ChannelParser thread.
+  // The port may be in destruction on another thread, which waits for this call: the check is
+  // made without a virtual call, since its destructors are switching the object's type.
+  if (!TManagedObject::TryObjAddRef()) return; // the port is going anyway
+  TChannelParser::Post(
+      [Self = TRef<TManagedLocalPort>::Adopt(this), AMessage] { Self->LineFailed(AMessage); });
+}
+
+void TManagedLocalPort::LineFailed(const std::string& AMessage) {
+  // Whatever waits on the line fails now; the channel has closed, so later sends fail at once.
+  std::vector<TRef<TGenericRequest>> Waiting;
+  {
+    std::lock_guard Lock(FPacketsGuard);
+    FPacketsMap->LeftPass(
+        [&](TAVLTree&, const void*, const void* AData, void*) {
+          TObject* Request = nullptr;
+          std::memcpy(&Request, AData, sizeof Request);
+          if (auto Acquired = AcquireRequest(static_cast<TGenericRequest*>(Request)))
+            Waiting.push_back(std::move(Acquired));
+        },
+        nullptr);
+  }
+  {
+    std::lock_guard Lock(FDevicesGuard);
+    for (std::int32_t I = 0; I < FDevices.Count(); ++I)
+      if (auto Acquired =
+              static_cast<TManagedDevice*>(FDevices.Items(I))->AcquirePerformingCommand())
+        Waiting.push_back(std::move(Acquired));
+  }
+  if (auto Acquired = AcquirePerformingCommand()) Waiting.push_back(std::move(Acquired));
+  for (const auto& Request : Waiting)
+    Request->PortFailed();
+  TCritialErrorEvent Handler;
+  {
+    std::lock_guard Lock(FCritialErrorGuard);
+    Handler = FOnCritialError;
+  }
+  if (Handler) Handler(*this, AMessage);
+}
+
+TTransferOperation* TManagedLocalPort::SendPacket(const TRef<IPacket>& APacket, TObject* APerformer,
+                                                  TPacketSentEvent ANotifier) {
+  // 2A packets carry no logical addresses: the physical source is all there is to stamp.
+  APacket->SetSourcePhysicalId(ParentDevicePhysicalId());
+  return FChannelParser->SendPacket(APacket, APerformer, std::move(ANotifier));
+}
+
+void TManagedLocalPort::RegisterPacketHandler(std::int32_t APacketId, TObject* ACommand) {
+  if (dynamic_cast<TGenericCommand*>(ACommand) == nullptr)
+    throw TRuntimeError("Invalid command object");
+  std::lock_guard Lock(FPacketsGuard);
+  FPacketsMap->Add(&APacketId, ACommand);
+}
+
+void TManagedLocalPort::UnregisterPacketHandler(std::int32_t APacketId,
+                                                const TGenericRequest* ACommand) {
+  std::lock_guard Lock(FPacketsGuard);
+  if (FPacketsMap->Search(&APacketId) == ACommand) FPacketsMap->Remove(&APacketId);
+}
+
+TRef<TGenericRequest> TManagedLocalPort::AcquireRegistered(std::int32_t APacketId) const {
+  // A request unregisters before it is freed, under this lock.
+  std::lock_guard Lock(FPacketsGuard);
+  return AcquireRequest(static_cast<TGenericRequest*>(FPacketsMap->Search(&APacketId)));
+}
+
+TGenericRequest* TManagedLocalPort::PerformingCommand() const {
+  std::lock_guard Lock(FPerformingGuard);
+  return FPerformingCommand;
+}
+
+void TManagedLocalPort::SetPerformingCommand(TGenericRequest* AValue) {
+  std::lock_guard Lock(FPerformingGuard);
+  FPerformingCommand = AValue;
+}
+
+void TManagedLocalPort::ClearPerformingCommand(const TGenericRequest* ARequest) {
+  std::lock_guard Lock(FPerformingGuard);
+  if (FPerformingCommand == ARequest) FPerformingCommand = nullptr;
+}
+
+TRef<TGenericRequest> TManagedLocalPort::AcquirePerformingCommand() const {
+  std::lock_guard Lock(FPerformingGuard);
+  return AcquireRequest(FPerformingCommand);
+}
+
+void TManagedLocalPort::Dispatch(const TRef<IPacket>& APacket) {
+  const std::int32_t Destination = APacket->GetDestinationPhysicalId();
+  const std::int32_t Own = ParentDevicePhysicalId();
+  if (Destination != kBroadcastPhysicalId && Destination != Own) return;
+  bool Managed = false;
+  // Packets that need an acknowledgement go first to a request talking through the port. The
+  // 2A kind never needs one.
+  const bool NeedsAcknowledgement =
+      APacket->NeedsAcknowledgement() && Destination == Own && !APacket->IsAcknowledgement();
+  if (NeedsAcknowledgement && FTaskQueue->State() == tqsExecution) {
+    if (TRef<TGenericRequest> Request = AcquirePerformingCommand();
+        Request && dynamic_cast<TGenericCommand*>(Request.Get())) {
+      Request->ManageReceivedPacket(APacket, false, Managed);
+      if (Managed) return;
+    }
+  }
+  const TRef<TManagedDevice> Source = AcquireDevice(APacket->GetSourcePhysicalId());
+  if (!Source) return;
+  if (NeedsAcknowledgement) {
+    if (TRef<IPacket> Acknowledgement = APacket->CreateAcknowledgement())
+      SendPacket(Acknowledgement, Source.Get(),
+                 [Hold = Source](TChannelParser&, const TRef<IPacket>&, TObject*, bool) {});
+  }
+  // The 2A kind has no logical addresses: the source device is the target.
+  TManagedDevice& Target = *Source;
+  const auto* Identified = dynamic_cast<const IIdentifiedPacket*>(APacket.Get());
+  if (const std::int32_t Id = Identified ? Identified->GetPacketId() : 0; Id != 0) {
+    if (const TRef<TGenericRequest> Request = AcquireRegistered(Id)) {
+      // Found by its identifier: nobody else is offered it, taken or not.
+      Request->ManageReceivedPacket(APacket, true, Managed);
+      return;
+    }
+  }
+  if (const TRef<TGenericRequest> Request = Target.AcquirePerformingCommand())
+    Request->ManageReceivedPacket(APacket, false, Managed);
+  if (!Managed && !APacket->IsAcknowledgement()) Target.DoUnhandledPacket(APacket);
+}
+
+TTaskExecutor TManagedLocalPort::Executor() {
+  return {*this, *FTaskQueue, nullptr,
+          TTaskModifyEvent::Of<&TManagedLocalPort::BlockModified>(this),
+          TTaskFinishEvent::Of<&TManagedLocalPort::TaskFinished>(this)};
+}
+
+void TManagedLocalPort::Execute(const TRef<ITask>& ATask) { ExecuteBound(ATask, Executor()); }
+
+void TManagedLocalPort::TaskFinished(ITask& ASender, TTaskFinishAction&) {
+  EndExecution(ASender, Executor());
+}
+
+void TManagedLocalPort::BlockModified(ITaskBlock&, ITask& ATask, TContainerModifyAction AAction) {
+  BlockChanged(ATask, AAction, Executor());
+}
+
+} // namespace Zelmar

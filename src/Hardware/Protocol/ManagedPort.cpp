@@ -1,0 +1,70 @@
+#include "Hardware/Protocol/ManagedPort.h"
+
+#include "Hardware/Utils/RuntimeError.h"
+
+namespace Zelmar {
+
+namespace {
+TManagedDevice* CheckedDevice(TManagedDevice* ADevice) {
+  if (ADevice == nullptr) throw TRuntimeError("Error creating port: device should be specified");
+  return ADevice;
+}
+} // namespace
+
+TManagedPort::TManagedPort(TManagedDevice* ADevice) : FParentDevice(CheckedDevice(ADevice)) {
+  std::lock_guard Lock(TreeLock());
+  FParentDevice->FPorts.Add(this);
+}
+
+TManagedPort::~TManagedPort() {
+  std::lock_guard Lock(TreeLock());
+  FParentDevice->FPorts.Delete(this);
+  // No devices are left: each holds the port while it has references, and leaves when its
+  // count reaches 0.
+}
+
+TRef<IManagedDevice> TManagedPort::ParentDevice() const {
+  return TRef<IManagedDevice>(FParentDevice);
+}
+
+TManagedDevice* TManagedPort::FindLocked(std::int32_t APhysicalId) const {
+  for (std::int32_t I = 0; I < FDevices.Count(); ++I) {
+    auto* Device = static_cast<TManagedDevice*>(FDevices.Items(I));
+    if (Device->PhysicalId() == APhysicalId) return Device;
+  }
+  return nullptr;
+}
+
+TRef<TManagedDevice> TManagedPort::Acquire(TManagedDevice* ADevice) const {
+  // One whose last reference has just gone is leaving: none.
+  if (ADevice == nullptr || !ADevice->TryAddRef()) return nullptr;
+  return TRef<TManagedDevice>::Adopt(ADevice);
+}
+
+TRef<TManagedDevice> TManagedPort::AcquireDevice(std::int32_t APhysicalId) const {
+  std::lock_guard Lock(FDevicesGuard);
+  return Acquire(FindLocked(APhysicalId));
+}
+
+TRef<IManagedDevice> TManagedPort::FindDevice(std::int32_t APhysicalId) const {
+  std::lock_guard Lock(TreeLock());
+  return AcquireDevice(APhysicalId);
+}
+
+std::int32_t TManagedPort::DeviceCount() const {
+  std::lock_guard Lock(FDevicesGuard);
+  return FDevices.Count();
+}
+
+TRef<IManagedDevice> TManagedPort::Devices(std::int32_t AIndex) const {
+  std::lock_guard Lock(FDevicesGuard);
+  return Acquire(static_cast<TManagedDevice*>(FDevices.Items(AIndex)));
+}
+
+TRef<IManagedDevice> TManagedPort::Device(std::int32_t APhysicalId) {
+  std::lock_guard Lock(TreeLock());
+  if (TRef<TManagedDevice> Found = AcquireDevice(APhysicalId)) return Found;
+  return TPMSObject::Create<TManagedDevice>(this, APhysicalId);
+}
+
+} // namespace Zelmar
