@@ -24,16 +24,21 @@ TManagedDevice::TManagedDevice(TManagedPort* APort, std::int32_t APhysicalId)
       FServiceDevice(this) {
   std::lock_guard Lock(TreeLock());
   if (FParentPort == nullptr) return; // a host synchronises on its own queue
-  {
-    std::lock_guard DevicesLock(FParentPort->FDevicesGuard);
-    FParentPort->FDevices.Add(this);
-  }
   while (FServiceDevice->FParentPort &&
          !dynamic_cast<TManagedLocalPort*>(FServiceDevice->FParentPort))
     FServiceDevice = &FServiceDevice->FParentPort->ParentDeviceObject();
   auto* LocalPort = dynamic_cast<TManagedLocalPort*>(FParentPort);
   FTaskQueue->SetSynchronizationQueue(
       FServiceDevice == this && LocalPort ? LocalPort->TaskQueue() : FServiceDevice->TaskQueue());
+}
+
+void TManagedDevice::Initialize() {
+  TManagedObject::Initialize();
+  // Published once whole: dispatch finds devices in the port's list without the tree lock.
+  if (FParentPort) {
+    std::lock_guard DevicesLock(FParentPort->FDevicesGuard);
+    FParentPort->FDevices.Add(this);
+  }
 }
 
 TManagedDevice::~TManagedDevice() {

@@ -125,6 +125,7 @@ public:
   static TRef<TManagedDevice> FindByLogicalId(std::int32_t ALogicalId);
 
 protected:
+  void Initialize() override;
   TManagedObject* ParentObject() const override;
   void SetPhysicalId(std::int32_t AValue) { FPhysicalId.store(AValue); }
 

@@ -121,6 +121,13 @@ void TManagedLocalPort::UnregisterPacketHandler(std::int32_t APacketId,
   if (FPacketsMap->Search(&APacketId) == ACommand) FPacketsMap->Remove(&APacketId);
 }
 
+std::int32_t TManagedLocalPort::RegisteredCount() const {
+  std::int32_t Count = 0;
+  std::lock_guard Lock(FPacketsGuard);
+  FPacketsMap->LeftPass([&](TAVLTree&, const void*, const void*, void*) { ++Count; }, nullptr);
+  return Count;
+}
+
 TRef<TGenericRequest> TManagedLocalPort::AcquireRegistered(std::int32_t APacketId) const {
   // A request unregisters before it is freed, under this lock.
   std::lock_guard Lock(FPacketsGuard);

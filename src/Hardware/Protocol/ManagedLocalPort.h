@@ -79,6 +79,8 @@ public:
   void RegisterPacketHandler(std::int32_t APacketId, TObject* ACommand);
   // Removes the entry under APacketId if it is ACommand's: a request never removes another's.
   void UnregisterPacketHandler(std::int32_t APacketId, const TGenericRequest* ACommand);
+  // How many requests are registered now.
+  std::int32_t RegisteredCount() const;
 
   // A request talking through the port itself (not counted; as TManagedDevice's).
   TGenericRequest* PerformingCommand() const;

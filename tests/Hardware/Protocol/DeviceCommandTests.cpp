@@ -357,5 +357,113 @@ TEST(DeviceCommand, ACommandAddedToASubmittedBlockIsBoundAndEveryCommandIsUnboun
   EXPECT_THROW(Line.Device->Execute(Block), TRuntimeError); // finished: reset first
 }
 
+// Many commands on two devices against a unit that answers at once, twice, negatively, with
+// the wrong command first, or not at all, while another thread cancels some of them and
+// handlers throw. Every command must end in a final state that agrees with its reply, and the
+// line must be left with nothing registered and nobody talking.
+TEST(DeviceCommandStress, EveryCommandEndsConsistentlyAndNothingIsLeftWaiting) {
+  std::atomic<unsigned> Turn = 0;
+  TUnitLine Line([&](const TBytes& R) {
+    switch (Turn++ % 6) {
+    case 0:
+      return std::vector<TBytes>{ReplyTo(R, {kReplyDone, 1})};
+    case 1:
+      return std::vector<TBytes>{ReplyTo(R, {kReplyDone, 2}), ReplyTo(R, {kReplyDone, 3})};
+    case 2:
+      return std::vector<TBytes>{ReplyTo(R, {kReplyNegative, 1})};
+    case 3:
+      return std::vector<TBytes>{ReplyTo(R, {kReplyConfigBlock}), ReplyTo(R, {kReplyDone})};
+    case 4:
+      return std::vector<TBytes>{ReplyTo(R, {})};
+    default:
+      return std::vector<TBytes>{};
+    }
+  });
+  TRef<IManagedDevice> Second = Line.Port->Device(1);
+  struct TThrowing {
+    void Retried(ITask&) { throw TRuntimeError("retry handler failed"); }
+    void Finished(ITask&, TTaskFinishAction&) { throw TRuntimeError("finish handler failed"); }
+  } Throwing;
+
+  constexpr int kPerDevice = 150;
+  TFinishWait AllDone;
+  std::vector<TRef<TDeviceCommand>> Commands[2];
+  std::mutex Guard;
+  std::vector<TRef<TDeviceCommand>> Submitted; // guarded
+  auto Submit = [&](IManagedDevice& ADevice, std::vector<TRef<TDeviceCommand>>& AOut) {
+    for (int I = 0; I < kPerDevice; ++I) {
+      TRef<TDeviceCommand> Command = NewCommand(kCommandCheckEngine, kReplyDone, 3, 2);
+      AllDone.Attach(*Command);
+      if (I % 3 == 0)
+        Command->AttachRetryEvent(TTaskStateEvent::Of<&TThrowing::Retried>(&Throwing));
+      if (I % 4 == 0)
+        Command->AttachFinishEvent(TTaskFinishEvent::Of<&TThrowing::Finished>(&Throwing));
+      AOut.push_back(Command);
+      {
+        std::lock_guard Lock(Guard);
+        Submitted.push_back(Command);
+      }
+      ADevice.Execute(Command);
+    }
+  };
+  std::atomic<bool> Submitting = true;
+  std::thread Canceller([&] {
+    std::size_t Next = 0;
+    for (unsigned Step = 0; Submitting.load() || Step % 7 != 0; ++Step) {
+      TRef<TDeviceCommand> Victim;
+      {
+        std::lock_guard Lock(Guard);
+        if (Next < Submitted.size()) Victim = Submitted[Next];
+        Next += 5;
+      }
+      if (Victim) Victim->Cancel();
+      std::this_thread::yield();
+    }
+  });
+  std::thread Other([&] { Submit(*Second, Commands[1]); });
+  Submit(*Line.Device, Commands[0]);
+  Other.join();
+  Submitting = false;
+  Canceller.join();
+  AwaitTrue([&] { return AllDone.Count.load() == 2 * kPerDevice; }, "every command to end");
+
+  int Succeeded = 0, Negative = 0, TimedOut = 0, Cancelled = 0;
+  for (int Device = 0; Device < 2; ++Device)
+    for (const auto& Command : Commands[Device]) {
+      const TRef<IPacket> Reply = Command->ReplyPacket();
+      EXPECT_EQ(Command->DeviceObject(), nullptr);
+      switch (Command->State()) {
+      case tsSucceeded:
+        ++Succeeded;
+        ASSERT_TRUE(Reply);
+        EXPECT_EQ(Reply->GetCommand(), kReplyDone);
+        EXPECT_EQ(Reply->GetSourcePhysicalId(), Device);
+        EXPECT_EQ(dynamic_cast<IIdentifiedPacket&>(*Reply).GetPacketId(), RequestId(*Command));
+        break;
+      case tsFailed:
+        if (Reply) {
+          ++Negative;
+          EXPECT_TRUE(Reply->IsErrorReply());
+        } else {
+          ++TimedOut;
+          EXPECT_EQ(Command->RunCount(), 2);
+        }
+        break;
+      case tsCancelled:
+        ++Cancelled;
+        break;
+      default:
+        ADD_FAILURE() << "not finished";
+      }
+    }
+  EXPECT_EQ(Succeeded + Negative + TimedOut + Cancelled, 2 * kPerDevice);
+  EXPECT_GT(Succeeded, 0);
+  EXPECT_GT(Negative, 0);
+  EXPECT_GT(TimedOut + Cancelled, 0);
+  EXPECT_EQ(Line.PortObject().RegisteredCount(), 0);
+  EXPECT_EQ(Line.DeviceObject().PerformingCommand(), nullptr);
+  EXPECT_EQ(dynamic_cast<TManagedDevice&>(*Second).PerformingCommand(), nullptr);
+}
+
 } // namespace
 } // namespace Zelmar

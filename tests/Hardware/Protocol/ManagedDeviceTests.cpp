@@ -1,0 +1,287 @@
+// The device tree (application, host, ports, devices) and the dispatch of received packets.
+
+#include "Hardware/Core/TaskBlock.h"
+#include "Hardware/Protocol/TaskQueue.h"
+#include "UnitLine.h"
+
+#include <gtest/gtest.h>
+
+namespace Zelmar {
+namespace {
+
+TRef<IPacketManagerApplication> NewApplication() {
+  return TPMSObject::Create<TPacketManagerApplication>();
+}
+
+TEST(ManagedTree, CommunicationPortsAreFoundByPathAndMadeOncePerPath) {
+  TPty First, Second;
+  auto Application = NewApplication();
+  TRef<IManagedHost> Host = Application->Host();
+  auto Port = Host->CommunicationPort(false, First.Path);
+  EXPECT_EQ(Host->CommunicationPort(true, First.Path), Port); // the second ASlave is ignored
+  EXPECT_FALSE(Port->Slave());
+  EXPECT_EQ(Port->BaudRate(), cbr19200);
+  EXPECT_EQ(Port->DevicePath(), First.Path);
+  EXPECT_EQ(Port->PortIndex(), 0); // known by its path only
+  auto Other = Host->CommunicationPort(false, Second.Path);
+  EXPECT_NE(Other, Port);
+  EXPECT_EQ(Host->PortCount(), 2);
+  EXPECT_EQ(Host->Ports(1).Get(), static_cast<IManagedPort*>(Other.Get()));
+  EXPECT_EQ(ErrorMessage([&] { Host->Ports(2); }), "Invalid index");
+  EXPECT_EQ(TManagedCommunicationPort::PathOfIndex(3), "/dev/ttyS2");
+}
+
+TEST(ManagedTree, APortThatCannotOpenIsNotKept) {
+  auto Application = NewApplication();
+  EXPECT_THROW(Application->Host()->CommunicationPort(false, "/nonexistent/ttyZ"), TOSError);
+  EXPECT_EQ(Application->Host()->PortCount(), 0);
+}
+
+TEST(ManagedTree, DevicesAreFoundOrMadeOnceAndServedThroughTheirLocalPort) {
+  TPty Line;
+  auto Application = NewApplication();
+  auto Port = Application->Host()->CommunicationPort(false, Line.Path);
+  auto Unit = Port->Device(0);
+  EXPECT_EQ(Port->Device(0), Unit);
+  EXPECT_FALSE(Port->FindDevice(1));
+  EXPECT_EQ(Port->FindDevice(0), Unit);
+  auto Second = Port->Device(1);
+  EXPECT_EQ(Port->DeviceCount(), 2);
+  EXPECT_EQ(Port->Devices(1), Second);
+  EXPECT_EQ(ErrorMessage([&] { Port->Devices(2); }), "Invalid index");
+  EXPECT_EQ(Unit->ParentPort().Get(), static_cast<IManagedPort*>(Port.Get()));
+  EXPECT_EQ(Unit->ParsingTimeout(), 300);
+
+  auto& UnitObject = dynamic_cast<TManagedDevice&>(*Unit);
+  auto& PortObject = dynamic_cast<TManagedLocalPort&>(*Port);
+  EXPECT_EQ(&UnitObject.ServiceDevice(), &UnitObject);
+  EXPECT_EQ(&UnitObject.TaskQueue().SynchronizationQueue(), &PortObject.TaskQueue());
+  // A device behind one of the unit's own ports is served through the unit.
+  auto Behind = Unit->DevicePort(3);
+  EXPECT_EQ(Unit->DevicePort(3), Behind);
+  EXPECT_EQ(Behind->Media(), 3);
+  auto FarDevice = Behind->Device(9);
+  auto& Far = dynamic_cast<TManagedDevice&>(*FarDevice);
+  EXPECT_EQ(&Far.ServiceDevice(), &UnitObject);
+  EXPECT_EQ(&Far.TaskQueue().SynchronizationQueue(), &UnitObject.TaskQueue());
+}
+
+TEST(ManagedTree, RefusalsNameTheirReason) {
+  TPty Line;
+  auto Application = NewApplication();
+  auto Port = Application->Host()->CommunicationPort(false, Line.Path);
+  auto Unit = Port->Device(0);
+  auto& UnitObject = dynamic_cast<TManagedDevice&>(*Unit);
+  TRef<TTask> Pending = TPMSObject::Create<TTaskBlock>();
+  TTaskQueue Elsewhere;
+  TRef<TDeviceCommand> Busy = NewCommand(kCommandIdentify, kReplyDeviceDescription);
+  TObject NotACommand;
+  const struct {
+    std::function<void()> Action;
+    const char* Message;
+  } Cases[] = {
+      {[] { TPMSObject::Create<TManagedDevicePort>(nullptr, 1); },
+       "Error creating port: device should be specified"},
+      {[&] {
+         std::lock_guard Lock(TManagedObject::TreeLock());
+         TPMSObject::Create<TManagedCommunicationPort>(&UnitObject, false, Line.Path);
+       },
+       "Error creating local port: device should be host"},
+      {[&] { Application->Host()->UDPPort(false, "", 0); },
+       "Multicast group address cannot be empty"},
+      {[&] { Application->Host()->UDPPort(false, "239.1.2.3", 0); },
+       "Inbound port address cannot be 0"},
+      {[&] {
+         Elsewhere.AddTask(*Pending); // pending there now
+         Unit->Execute(Pending);
+       },
+       "Task must be in initialization state. Cannot execute task."},
+      {[&] { dynamic_cast<TManagedLocalPort&>(*Port).RegisterPacketHandler(5, &NotACommand); },
+       "Invalid command object"},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(ErrorMessage(Case.Action), Case.Message);
+  EXPECT_EQ(Application->Host()->PortCount(), 1); // nothing half-made is left
+  EXPECT_EQ(Port->DeviceCount(), 1);
+}
+
+// Whether a new application can open APath: not while a port of another has it open.
+bool CanOpen(const std::string& APath) {
+  try {
+    NewApplication()->Host()->CommunicationPort(false, APath);
+    return true;
+  } catch (const TOSError&) {
+    return false;
+  }
+}
+
+TEST(ManagedTree, AnyReferenceKeepsTheWholeTreeAliveAndTheLastOneFreesIt) {
+  TUnitLine Line([](const TBytes& R) { return std::vector<TBytes>{ReplyTo(R, {kReplyDone})}; });
+  TRef<IManagedDevice> Unit = Line.Device;
+  Line.Device = nullptr;
+  Line.Port = nullptr;
+  Line.Application = nullptr;
+  EXPECT_FALSE(CanOpen(Line.Unit.Path())); // still open: the device holds its port
+  auto Host = Unit->ParentPort()->ParentDevice();
+  EXPECT_EQ(Host->PortCount(), 1);
+  Host = nullptr;
+
+  // The command holds the device while it runs; its end, on the parser thread under the task
+  // and registry locks, lets the whole tree go once those are let go.
+  TRef<TDeviceCommand> Command = NewCommand(kCommandCheckEngine, kReplyDone);
+  TFinishWait Done;
+  Done.Attach(*Command);
+  Unit->Execute(Command);
+  Unit = nullptr;
+  Done.Wait();
+  EXPECT_EQ(Command->State(), tsSucceeded);
+  AwaitTrue([&] { return CanOpen(Line.Unit.Path()); }, "the port to close with its tree");
+}
+
+TEST(ManagedTree, AddressesSettingsAndLogicalIdentifiers) {
+  TPty MasterLine, SlaveLine;
+  auto Application = NewApplication();
+  auto Host = Application->Host();
+  Host->SetPhysicalId(5);
+  auto MasterPort = Host->CommunicationPort(false, MasterLine.Path);
+  auto SlavePort = Host->CommunicationPort(true, SlaveLine.Path);
+  auto& Master = dynamic_cast<TManagedLocalPort&>(*MasterPort);
+  auto& Slave = dynamic_cast<TManagedLocalPort&>(*SlavePort);
+  EXPECT_EQ(Master.ParentDevicePhysicalId(), 127);
+  EXPECT_EQ(Slave.ParentDevicePhysicalId(), 5);
+
+  TSettingsRecord Record;
+  for (std::size_t I = 0; I < Record.size(); ++I)
+    Record[I] = static_cast<std::uint8_t>(I + 1);
+  Application->Settings()->SetSettings(Record);
+  EXPECT_EQ(Application->Settings()->GetSettings(),
+            (TSettingsRecord{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0}));
+
+  auto Virtual = Application->CreateVirtualHost();
+  EXPECT_NE(Virtual.Get(), Host.Get());
+  EXPECT_EQ(Virtual->PhysicalId(), 0);
+  EXPECT_FALSE(Virtual->ParentPort());
+  EXPECT_FALSE(Application->CreateCapture(0));
+
+  {
+    auto Unit = Master.Device(0);
+    Unit->SetLogicalId(7);
+    EXPECT_EQ(TManagedDevice::FindByLogicalId(7).Get(), &dynamic_cast<TManagedDevice&>(*Unit));
+    Unit->SetLogicalId(8);
+    EXPECT_FALSE(TManagedDevice::FindByLogicalId(7));
+    EXPECT_TRUE(TManagedDevice::FindByLogicalId(8));
+  }
+  EXPECT_FALSE(TManagedDevice::FindByLogicalId(8)); // the device went with its last reference
+}
+
+// Dispatch: what reaches a waiting request, and what the unhandled-packet handlers get.
+
+TBytes FromUnit(std::uint16_t AId, const TBytes& ABody, std::uint8_t ADestination = 127,
+                std::uint8_t ASource = 0) {
+  return Packet(AId, ABody, ADestination, ASource);
+}
+
+TEST(Dispatch, OnlyPacketsForThePortOrForAllAreDispatched) {
+  TUnitLine Line;
+  TUnhandled Unhandled;
+  Unhandled.Attach(*Line.Device);
+  Line.Unit.Send(FromUnit(11, {kReplyDebugText}, 5));
+  Line.Unit.Send(FromUnit(12, {kReplyDebugText}, 127));
+  Line.Unit.Send(FromUnit(13, {kReplyDebugText}, 128));
+  EXPECT_EQ(Unhandled.AwaitId(13), (std::vector<std::uint16_t>{12, 13}));
+}
+
+// A command waiting on a silent unit, and what the unit then sends, followed by a marker: by
+// the marker's arrival everything before it has been dispatched.
+struct TWaitingCommand {
+  TUnitLine Line;
+  TUnhandled Unhandled;
+  TRef<TDeviceCommand> Command = NewCommand(kCommandIdentify, kReplyDeviceDescription, 60000, 1);
+  TFinishWait Done;
+  std::uint16_t Id = 0;
+  TWaitingCommand() {
+    Unhandled.Attach(*Line.Device);
+    Done.Attach(*Command);
+    Line.Device->Execute(Command);
+    Id = IdOf(Line.Unit.AwaitRequests(1).at(0));
+  }
+  // What the handlers got up to the marker (which is not counted).
+  std::vector<std::uint16_t> SendThenMarker(const TBytes& APacket) {
+    Line.Unit.Send(APacket);
+    Line.Unit.Send(FromUnit(999, {kReplyDebugText}));
+    auto Ids = Unhandled.AwaitId(999);
+    Ids.pop_back();
+    return Ids;
+  }
+  ~TWaitingCommand() {
+    Command->Cancel();
+    Done.Wait();
+  }
+};
+
+TEST(Dispatch, APacketFromASourceWithoutDeviceIsDroppedEvenWithAWaitingIdentifier) {
+  TWaitingCommand Waiting;
+  EXPECT_TRUE(
+      Waiting.SendThenMarker(FromUnit(Waiting.Id, {kReplyDeviceDescription}, 127, 9)).empty());
+  EXPECT_EQ(Waiting.Command->State(), tsRunning);
+}
+
+TEST(Dispatch, ARegisteredIdentifierReachesItsRequestOnlyEvenWhenNotTaken) {
+  TWaitingCommand Waiting;
+  EXPECT_TRUE(Waiting.SendThenMarker(FromUnit(Waiting.Id, {kReplyConfigBlock})).empty());
+  EXPECT_EQ(Waiting.Command->State(), tsRunning);
+}
+
+TEST(Dispatch, AnUnregisteredIdentifierIsNotTheWaitingRequestsReply) {
+  TWaitingCommand Waiting;
+  const auto Other = static_cast<std::uint16_t>(Waiting.Id + 1000);
+  EXPECT_EQ(Waiting.SendThenMarker(FromUnit(Other, {kReplyDeviceDescription})),
+            std::vector<std::uint16_t>{Other});
+  EXPECT_EQ(Waiting.Command->State(), tsRunning);
+}
+
+TEST(Dispatch, AReplyWithoutIdentifierGoesToTheRequestTalkingToTheDevice) {
+  TWaitingCommand Waiting;
+  Waiting.Line.Unit.Send(FromUnit(0, {kReplyDeviceDescription, 1}));
+  Waiting.Done.Wait();
+  EXPECT_EQ(Waiting.Command->State(), tsSucceeded);
+}
+
+TEST(Dispatch, UnhandledHandlersRunLastAttachedFirstAndARaisingOneDoesNotStopTheRest) {
+  TUnitLine Line;
+  std::mutex Guard;
+  std::vector<std::string> Calls;
+  struct THandlers {
+    std::mutex* Guard;
+    std::vector<std::string>* Calls;
+    void Note(const char* AName) {
+      std::lock_guard Lock(*Guard);
+      Calls->push_back(AName);
+    }
+    void First(IManagedDevice&, const TRef<IPacket>&) { Note("first"); }
+    void Raising(IManagedDevice&, const TRef<IPacket>&) {
+      Note("raising");
+      throw TRuntimeError("handler failed");
+    }
+  } Handlers{&Guard, &Calls};
+  auto& Events = dynamic_cast<IInternalManagedDeviceEvents&>(*Line.Device);
+  Events.AttachUnhandledPacketEvent(
+      TManagedDeviceUnhandledPacketEvent::Of<&THandlers::First>(&Handlers));
+  Events.AttachUnhandledPacketEvent(
+      TManagedDeviceUnhandledPacketEvent::Of<&THandlers::Raising>(&Handlers));
+  TUnhandled Last; // attached last: called first
+  Last.Attach(*Line.Device);
+  Line.Unit.Send(FromUnit(1, {kReplyDebugText}));
+  Last.AwaitId(1);
+  AwaitTrue(
+      [&] {
+        std::lock_guard Lock(Guard);
+        return Calls.size() == 2;
+      },
+      "the other handlers");
+  std::lock_guard Lock(Guard);
+  EXPECT_EQ(Calls, (std::vector<std::string>{"raising", "first"}));
+}
+
+} // namespace
+} // namespace Zelmar
