@@ -2,7 +2,8 @@
 
 namespace Zelmar {
 
-TPacketParser::TPacketParser(const TPacketHelper& APacketHelper) : FPacketHelper(APacketHelper) {
+TPacketParser::TPacketParser(const TPacketHelper& APacketHelper)
+    : FPacketHelper(APacketHelper), FMagic(APacketHelper.Magic()) {
   Reset();
 }
 
@@ -18,7 +19,7 @@ void TPacketParser::Skip(std::uint8_t ASymbol) {
 void TPacketParser::Parse(std::uint8_t ASymbol) {
   switch (FState) {
   case ppsMagic:
-    if (ASymbol != FPacketHelper.Magic()) {
+    if (ASymbol != FMagic) {
       Skip(ASymbol);
       return;
     }

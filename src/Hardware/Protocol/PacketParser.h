@@ -48,6 +48,7 @@ private:
   void Resynchronise();
 
   const TPacketHelper& FPacketHelper;
+  const std::uint8_t FMagic; // the helper's, looked up once: it is compared with every byte
   TPacketParserCompleteEvent FOnComplete;
   TPacketParserSkipEvent FOnSkip;
   std::array<std::uint8_t, kPacketBufferSize> FPacket{};

@@ -99,8 +99,20 @@ void TScheduler::Register(TScheduledTask* ATask) {
   std::lock_guard Lock(FTasksGuard);
   ATask->FId = FNextTaskId++;
   Watch(FPoll, ATask->FMonotonicTimer, ATask->FId * 2);
-  Watch(FPoll, ATask->FRealTimeTimer, ATask->FId * 2 + 1);
   FTasks[ATask->FId] = ATask;
+}
+
+void TScheduler::AddRealTimeTimer(TScheduledTask* ATask) {
+  const int Timer = ::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+  if (Timer < 0) RaiseLastOSError();
+  std::lock_guard Lock(FTasksGuard);
+  try {
+    Watch(FPoll, Timer, ATask->FId * 2 + 1);
+  } catch (...) {
+    ::close(Timer);
+    throw;
+  }
+  ATask->FRealTimeTimer = Timer;
 }
 
 void TScheduler::Unregister(TScheduledTask* ATask) {
@@ -108,7 +120,8 @@ void TScheduler::Unregister(TScheduledTask* ATask) {
     std::lock_guard Lock(FTasksGuard);
     FTasks.erase(ATask->FId);
     ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FMonotonicTimer, nullptr);
-    ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FRealTimeTimer, nullptr);
+    if (ATask->FRealTimeTimer >= 0)
+      ::epoll_ctl(FPoll, EPOLL_CTL_DEL, ATask->FRealTimeTimer, nullptr);
     if (CurrentThreadId() == FThreadId) {
       // A task destroyed in its own Fire: the dispatch must not touch it afterwards.
       if (FFiringTask == ATask) FFiringTask = nullptr;
@@ -150,14 +163,13 @@ void TScheduler::Dispatch(std::uint64_t AKey) {
 }
 
 TScheduledTask::TScheduledTask(TScheduler& AScheduler) : FScheduler(AScheduler) {
+  // The real-time timer is made on first use: most tasks only ever run for a duration.
   FMonotonicTimer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
-  FRealTimeTimer = ::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+  if (FMonotonicTimer < 0) RaiseLastOSError();
   try {
-    if (FMonotonicTimer < 0 || FRealTimeTimer < 0) RaiseLastOSError();
     FScheduler.Register(this);
   } catch (...) {
-    if (FMonotonicTimer >= 0) ::close(FMonotonicTimer);
-    if (FRealTimeTimer >= 0) ::close(FRealTimeTimer);
+    ::close(FMonotonicTimer);
     throw;
   }
 }
@@ -170,7 +182,7 @@ void TScheduledTask::Shutdown() {
   SetActive(false);
   FScheduler.Unregister(this);
   ::close(FMonotonicTimer);
-  ::close(FRealTimeTimer);
+  if (FRealTimeTimer >= 0) ::close(FRealTimeTimer);
 }
 
 bool TScheduledTask::TakeExpiry(int ATimer, std::uint64_t& AArming) {
@@ -195,8 +207,7 @@ void TScheduledTask::SetActive(bool AValue) {
   if (!AValue) {
     FActive.store(false);
     FArming.fetch_add(1); // an expiry taken before is stale from now on
-    Disarm(FMonotonicTimer);
-    Disarm(FRealTimeTimer);
+    Disarm(FArmedTimer);
     return;
   }
   itimerspec Setting{};
@@ -204,6 +215,7 @@ void TScheduledTask::SetActive(bool AValue) {
   int Timer = FMonotonicTimer;
   int Flags = 0;
   if (FSetByAbsoluteTime) {
+    if (FRealTimeTimer < 0) FScheduler.AddRealTimeTimer(this);
     Timer = FRealTimeTimer;
     Flags = TFD_TIMER_ABSTIME;
     Setting.it_value = ToTimespec(FAbsoluteTime.time_since_epoch());
@@ -213,6 +225,7 @@ void TScheduledTask::SetActive(bool AValue) {
   // A zero expiry disarms a timerfd; the earliest expiry stands for "now".
   if (Setting.it_value.tv_sec <= 0 && Setting.it_value.tv_nsec <= 0) Setting.it_value = {0, 1};
   if (::timerfd_settime(Timer, Flags, &Setting, nullptr) < 0) RaiseLastOSError();
+  FArmedTimer = Timer;
   FArming.fetch_add(1);
   FActive.store(true);
 }

@@ -52,6 +52,8 @@ private:
   friend class TScheduledTask;
 
   void Register(TScheduledTask* ATask);
+  // Makes ATask's real-time timer and watches it.
+  void AddRealTimeTimer(TScheduledTask* ATask);
   // Waits for a running Fire of ATask, unless on the scheduler thread.
   void Unregister(TScheduledTask* ATask);
   // Returns once ATask's Fire is not running (at once on the scheduler thread).
@@ -139,7 +141,8 @@ private:
   std::int32_t FRunCount = 0;
   TDateTime FAbsoluteTime{};
   int FMonotonicTimer = -1;
-  int FRealTimeTimer = -1;
+  int FRealTimeTimer = -1; // made on first use; set under the scheduler's tasks guard
+  int FArmedTimer = -1;    // the one the latest activation armed
   void* FData = nullptr;
   std::mutex FGuard; // activation, deactivation and the expiry check
   TScheduler& FScheduler;
