@@ -144,7 +144,8 @@ void TScheduler::Dispatch(std::uint64_t AKey) {
     const auto Found = FTasks.find(AKey / 2);
     if (Found == FTasks.end()) return; // destroyed after the wait reported it
     Task = Found->second;
-    if (!Task->TakeExpiry(AKey % 2 == 0 ? Task->FMonotonicTimer : Task->FRealTimeTimer, Arming))
+    if (!Task->TakeExpiry(AKey % 2 == 0 ? Task->FMonotonicTimer : Task->FRealTimeTimer.load(),
+                          Arming))
       return;
     FFiringTask = Task;
   }
@@ -215,7 +216,6 @@ void TScheduledTask::SetActive(bool AValue) {
   int Timer = FMonotonicTimer;
   int Flags = 0;
   if (FSetByAbsoluteTime) {
-    if (FRealTimeTimer < 0) FScheduler.AddRealTimeTimer(this);
     Timer = FRealTimeTimer;
     Flags = TFD_TIMER_ABSTIME;
     Setting.it_value = ToTimespec(FAbsoluteTime.time_since_epoch());
@@ -253,6 +253,8 @@ void TScheduledTask::SetPeriod(std::int32_t AValue) {
 
 void TScheduledTask::SetAbsoluteTime(TDateTime AValue) {
   if (AValue != FAbsoluteTime) CheckInactive();
+  // Made here rather than on activation: the scheduler's guard comes before the task's.
+  if (FRealTimeTimer < 0) FScheduler.AddRealTimeTimer(this);
   FAbsoluteTime = AValue;
   FSetByAbsoluteTime = true;
 }

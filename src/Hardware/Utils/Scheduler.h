@@ -141,8 +141,9 @@ private:
   std::int32_t FRunCount = 0;
   TDateTime FAbsoluteTime{};
   int FMonotonicTimer = -1;
-  int FRealTimeTimer = -1; // made on first use; set under the scheduler's tasks guard
-  int FArmedTimer = -1;    // the one the latest activation armed
+  // Made when an absolute time is first set, under the scheduler's tasks guard.
+  std::atomic<int> FRealTimeTimer{-1};
+  int FArmedTimer = -1; // the one the latest activation armed
   void* FData = nullptr;
   std::mutex FGuard; // activation, deactivation and the expiry check
   TScheduler& FScheduler;

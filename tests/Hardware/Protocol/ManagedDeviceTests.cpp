@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace Zelmar {
 namespace {
 
@@ -172,6 +176,85 @@ TEST(ManagedTree, AddressesSettingsAndLogicalIdentifiers) {
     EXPECT_TRUE(TManagedDevice::FindByLogicalId(8));
   }
   EXPECT_FALSE(TManagedDevice::FindByLogicalId(8)); // the device went with its last reference
+}
+
+// The unit's side of a memory port: answers every request it gets with kReplyDone.
+struct TAnsweringPeer {
+  TManagedLocalPort* Port = nullptr;
+  void Packet(IManagedDevice&, const TRef<IPacket>& ARequest) {
+    TRef<T2APacket> Reply = TPMSObject::Create<T2APacket>(true, false);
+    std::uint8_t Wire[kPacket2AMaximalSize];
+    dynamic_cast<IManagedPacket&>(*ARequest).SaveToBuffer(Wire);
+    Wire[1] = static_cast<std::uint8_t>(ARequest->GetSourcePhysicalId()); // back to the asker
+    Wire[kOffsetLen] = 1;
+    Wire[kOffsetBody] = kReplyDone;
+    Reply->LoadFromBuffer(Wire);
+    Port->SendPacket(Reply, nullptr, {});
+  }
+};
+
+TEST(ManagedTree, AMemoryPortCarriesCommandsBetweenAMasterAndASlave) {
+  const std::string Name = "protocol-test-" + std::to_string(::getpid());
+  auto Master = NewApplication();
+  auto MasterPort = Master->Host()->MemoryPort(false, Name, 4096, true);
+  EXPECT_EQ(Master->Host()->MemoryPort(false, Name, 4096, true), MasterPort);
+  EXPECT_EQ(MasterPort->MemoryName(), Name);
+  EXPECT_TRUE(MasterPort->MasterMemoryMode());
+  auto Slave = NewApplication();
+  auto SlavePort = Slave->Host()->MemoryPort(true, Name, 4096, false);
+  EXPECT_FALSE(SlavePort->MasterMemoryMode());
+  // The slave's address is its host's (0): the master's requests to device 0 reach it, from
+  // device 127.
+  auto Asker = SlavePort->Device(127);
+  TAnsweringPeer Peer{&dynamic_cast<TManagedLocalPort&>(*SlavePort)};
+  dynamic_cast<IInternalManagedDeviceEvents&>(*Asker).AttachUnhandledPacketEvent(
+      TManagedDeviceUnhandledPacketEvent::Of<&TAnsweringPeer::Packet>(&Peer));
+
+  TRef<TDeviceCommand> Command = NewCommand(kCommandCheckEngine, kReplyDone);
+  TFinishWait Done;
+  Done.Attach(*Command);
+  MasterPort->Device(0)->Execute(Command);
+  Done.Wait();
+  EXPECT_EQ(Command->State(), tsSucceeded);
+  EXPECT_EQ(Command->ReplyPacket()->GetSourcePhysicalId(), 0); // stamped by the slave port
+}
+
+TEST(ManagedTree, ADatagramPortSendsARequestToItsDevicesAddress) {
+  // The device's own address and port: a plain socket on the loopback.
+  const int Socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in Local{};
+  Local.sin_family = AF_INET;
+  Local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(Socket, reinterpret_cast<sockaddr*>(&Local), sizeof Local), 0);
+  socklen_t Size = sizeof Local;
+  ::getsockname(Socket, reinterpret_cast<sockaddr*>(&Local), &Size);
+
+  auto Application = NewApplication();
+  TRef<IManagedUDPPort> Port;
+  try {
+    Port = Application->Host()->UDPPort(false, "239.255.72.2", 47201);
+  } catch (const TOSError& E) {
+    ::close(Socket);
+    GTEST_SKIP() << "this machine lets no socket join a multicast group: " << E.what();
+  }
+  EXPECT_EQ(Application->Host()->UDPPort(true, "239.255.72.2", 47201), Port);
+  EXPECT_EQ(Port->MulticastGroupIPAddress(), "239.255.72.2");
+  EXPECT_EQ(Port->InboundIPPort(), 47201);
+  auto Unit = Port->Device(0);
+  Unit->SetIPAddress("127.0.0.1");
+  Unit->SetInboundIPPort(ntohs(Local.sin_port));
+  TRef<TDeviceCommand> Command = NewCommand(kCommandIdentify, kReplyDeviceDescription, 10, 1);
+  TFinishWait Done;
+  Done.Attach(*Command);
+  Unit->Execute(Command);
+  pollfd Ready{Socket, POLLIN, 0};
+  ASSERT_EQ(::poll(&Ready, 1, 60000), 1) << "no datagram at the device's address";
+  std::uint8_t Datagram[600];
+  const auto Got = ::recv(Socket, Datagram, sizeof Datagram, 0);
+  EXPECT_EQ(TBytes(Datagram, Datagram + std::max<ssize_t>(Got, 0)),
+            Packet(RequestId(*Command), {kCommandIdentify}));
+  Done.Wait(); // nobody answers: it times out
+  ::close(Socket);
 }
 
 // Dispatch: what reaches a waiting request, and what the unhandled-packet handlers get.
