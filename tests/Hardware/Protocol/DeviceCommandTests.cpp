@@ -34,6 +34,8 @@ TEST(DeviceCommand, AReplyEchoingTheIdentifierEndsTheCommand) {
   EXPECT_EQ(Sent, Packet(RequestId(*Command), {kCommandIdentify}));
   EXPECT_EQ(Command->Statistics()->SucceedCount(), 1u);
   EXPECT_EQ(Command->Statistics()->FailCount(), 0u);
+  // At 115200 baud a 50-byte reply adds 4 ms to its time-out: 50 / 11520 s, plus a fifth.
+  EXPECT_EQ(Line.PortObject().ChannelParser().Channel().GetTimeout(50), 4);
   // Finished: unbound, and the device talks to nobody.
   EXPECT_FALSE(Command->Device());
   EXPECT_EQ(Line.DeviceObject().PerformingCommand(), nullptr);
@@ -182,6 +184,7 @@ TEST(DeviceCommand, AReplyAfterTheLastTimeOutIsNotTaken) {
 TEST(DeviceCommand, AFinishedCommandRunsAgainAfterAReset) {
   TUnitLine Line(Answer({kReplyDone}));
   TRef<TDeviceCommand> Command = NewCommand(kCommandCheckEngine, kReplyDone);
+  EXPECT_EQ(Command->Statistics()->AverageReplyReceived(), 0u);
   TFinishWait Done;
   Done.Attach(*Command);
   Line.Device->Execute(Command);
@@ -192,7 +195,11 @@ TEST(DeviceCommand, AFinishedCommandRunsAgainAfterAReset) {
   Line.Device->Execute(Command);
   Done.Wait();
   EXPECT_EQ(Command->State(), tsSucceeded);
-  EXPECT_EQ(Command->Statistics()->SucceedCount(), 2u);
+  const auto Statistics = Command->Statistics();
+  EXPECT_EQ(Statistics->SucceedCount(), 2u);
+  EXPECT_LE(Statistics->MinReplyReceived(), Statistics->AverageReplyReceived());
+  EXPECT_LE(Statistics->AverageReplyReceived(), Statistics->MaxReplyReceived());
+  EXPECT_LE(Statistics->MinRequestSent(), Statistics->MaxRequestSent());
   EXPECT_EQ(Line.Unit.Requests().size(), 2u);
 }
 

@@ -315,6 +315,29 @@ TEST(Dispatch, ARegisteredIdentifierReachesItsRequestOnlyEvenWhenNotTaken) {
   EXPECT_EQ(Waiting.Command->State(), tsRunning);
 }
 
+TEST(Dispatch, TheWaitingIdentifierFromAnotherDeviceIsNotTheReply) {
+  TWaitingCommand Waiting;
+  auto Other = Waiting.Line.Port->Device(1);
+  TUnhandled OtherUnhandled;
+  OtherUnhandled.Attach(*Other);
+  EXPECT_TRUE(
+      Waiting.SendThenMarker(FromUnit(Waiting.Id, {kReplyDeviceDescription}, 127, 1)).empty());
+  EXPECT_EQ(Waiting.Command->State(), tsRunning);
+}
+
+TEST(Dispatch, ARequestUnregistersOnlyItsOwnEntry) {
+  TUnitLine Line;
+  auto& Port = Line.PortObject();
+  TRef<TDeviceCommand> First = NewCommand(kCommandIdentify, kReplyDeviceDescription);
+  TRef<TDeviceCommand> Second = NewCommand(kCommandIdentify, kReplyDeviceDescription);
+  Port.RegisterPacketHandler(5, First.Get());
+  Port.RegisterPacketHandler(5, Second.Get()); // replaces
+  Port.UnregisterPacketHandler(5, First.Get());
+  EXPECT_EQ(Port.RegisteredCount(), 1);
+  Port.UnregisterPacketHandler(5, Second.Get());
+  EXPECT_EQ(Port.RegisteredCount(), 0);
+}
+
 TEST(Dispatch, AnUnregisteredIdentifierIsNotTheWaitingRequestsReply) {
   TWaitingCommand Waiting;
   const auto Other = static_cast<std::uint16_t>(Waiting.Id + 1000);
