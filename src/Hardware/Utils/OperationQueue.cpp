@@ -195,7 +195,9 @@ void TOperationQueue::OnQueueEvent() {
 void TOperationQueue::OnTimeoutEvent() {
   Extract({[this](std::size_t& AStart, std::size_t& ACount) {
              // Only the time-out of the chunk in transfer counts; a late one is dropped.
-             if (FTimeoutArming == 0 || !FTimeoutTask->IsCurrentArming(FTimeoutArming)) return;
+             if (FTimeoutArming == 0 || !FTimeoutTask->IsCurrentArming(FTimeoutArming) ||
+                 std::chrono::steady_clock::now() < FTimeoutDeadline)
+               return;
              RemoveAt(0, AStart, ACount);
            },
            [this](std::size_t& AStart, std::size_t& ACount) {
@@ -229,6 +231,8 @@ void TOperationQueue::ArmTimeout(std::int64_t ADuration) {
   StopTimeout();
   if (ADuration == 0) return;
   FTimeoutTask->SetDuration(ADuration);
+  // Taken before arming: the timer cannot expire before it.
+  FTimeoutDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADuration);
   FTimeoutTask->SetActive(true);
   FTimeoutArming = FTimeoutTask->Arming();
 }

@@ -19,6 +19,7 @@
 #include "Hardware/Utils/TransferOperation.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -113,6 +114,10 @@ private:
   std::uint64_t FChunk = 0;           // guarded: chunks started so far
   // The tag of the armed time-out: the timer's arming, 0 when none is armed.
   std::uint64_t FTimeoutArming = 0; // guarded
+  // Guarded: when the armed time-out is due. The time-out event says only that some arming
+  // expired; one signalled for an earlier chunk just before it ended can reach the reaction
+  // after the next chunk was armed, and must not end that one.
+  std::chrono::steady_clock::time_point FTimeoutDeadline;
   std::unique_ptr<TEventReaction> FOperationQueueReaction;
   std::unique_ptr<TEventReaction> FOperationQueueTimeoutReaction;
 };
