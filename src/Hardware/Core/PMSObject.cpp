@@ -34,10 +34,6 @@ std::int32_t TPMSObject::ObjRelease() { return ChangeCount(-1); }
 
 bool TPMSObject::TryAddRef() {
   ZCHECK(FController == nullptr);
-  return TryObjAddRef();
-}
-
-bool TPMSObject::TryObjAddRef() {
   return 0 != ChangeCountIf(
                   1, [](std::int32_t ACount) { return ACount > 0 && ACount < kDestroyingCount; });
 }

@@ -101,7 +101,8 @@ public:
   std::int32_t Release() final;
   // Adds a reference unless the object is already being destroyed (its count reached 0): for
   // a lookup that finds the object in a container without holding one of its references, under
-  // the lock its destruction takes to leave that container. Not for aggregated objects.
+  // the lock its destruction takes to leave that container. Not for aggregated objects. Makes
+  // no virtual call on the object itself (its destructors may be running on another thread).
   bool TryAddRef();
 
   // The object's own references (while forwarded: the ones its composite holds on it).
@@ -116,7 +117,6 @@ protected:
   // At 0 the object is destroyed, once: during destruction the count is held far from 0, so
   // references taken and dropped by the tear-down itself cannot destroy it again.
   virtual std::int32_t ObjRelease();
-  virtual bool TryObjAddRef();
   // Releases one reference unless it is the last: the new count, or 0 (nothing changed).
   std::int32_t ObjReleaseUnlessLast();
 

@@ -80,6 +80,16 @@ private:
 
 std::atomic<std::int32_t> LastParserId{0};
 
+// Work deferred while the calling thread held noted locks, run on the ChannelParser thread.
+void PassDeferredWork() {
+  auto Work = TakeDeferredIfUnlocked();
+  if (Work.empty()) return;
+  TParserService::Instance().Queue([Work = std::move(Work)] {
+    for (const auto& Action : Work)
+      RunWhenUnlocked(Action);
+  });
+}
+
 // One per packet sent; rides in the write operation's Data.
 struct TSendPacketData {
   TChannelParser* Parser;
@@ -88,12 +98,26 @@ struct TSendPacketData {
   TPacketSentEvent Notifier;
 };
 
-// Tells the sender and lets go of the record; the operation frees itself afterwards.
+// Tells the sender and lets go of the record; the operation frees itself afterwards. On the
+// channel's own thread, in the middle of its queue's work, nothing may free the channel: a
+// last release of a port or device that the notice (or the record's references) brings about
+// is passed to the ChannelParser thread.
 void WriteComplete(TTransferOperation& AOperation, bool ASucceeded) {
   std::unique_ptr<TSendPacketData> Record(static_cast<TSendPacketData*>(AOperation.Data()));
   AOperation.SetData(nullptr);
-  if (Record && Record->Notifier)
-    Record->Notifier(*Record->Parser, Record->Packet, Record->Performer, ASucceeded);
+  NoteLockTaken(&AOperation);
+  try {
+    if (Record && Record->Notifier)
+      Record->Notifier(*Record->Parser, Record->Packet, Record->Performer, ASucceeded);
+    Record.reset();
+  } catch (...) {
+    Record.reset();
+    NoteLockReleased(&AOperation);
+    PassDeferredWork();
+    throw;
+  }
+  NoteLockReleased(&AOperation);
+  PassDeferredWork();
 }
 
 } // namespace

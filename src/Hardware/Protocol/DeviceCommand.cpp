@@ -141,6 +141,12 @@ void TDeviceCommand::ManageReceivedPacket(const TRef<IPacket>& APacket, bool, bo
       FStatistics->MarkRequestAckReceived();
       FStatus.store(dcsReceivingReply);
     }
+    // A unit quicker than the write's own notice has got the request all the same.
+    if (FStatus.load() == dcsSendingRequest && !APacket->IsAcknowledgement() && IsReply(*APacket)) {
+      FStatistics->MarkRequestSent();
+      FStatistics->MarkRequestAckReceived();
+      FStatus.store(dcsReceivingReply);
+    }
     if (FStatus.load() != dcsReceivingReply || !IsReply(*APacket)) return;
     StopWaiting();
     AManaged = true;
@@ -159,6 +165,8 @@ void TDeviceCommand::DoPrepare() { FStatus.store(dcsPending); }
 void TDeviceCommand::DoPause() {
   TGenericCommand::DoPause();
   FStatus.store(dcsPending);
+  // A paused command talks to nobody; resumed, it starts its attempt again.
+  if (TManagedDevice* Device = FDevice.load()) Device->ClearPerformingCommand(this);
 }
 
 void TDeviceCommand::DoSkip() { FStatus.store(dcsFinished); }

@@ -45,14 +45,14 @@ void TGenericRequest::StartTimeout(std::int32_t AMilliseconds) {
 
 void TGenericRequest::SendRequest(TManagedLocalPort& APort, bool ARegisterReply) {
   const TRef<IPacket> Packet = RequestPacket();
-  if (auto* Identified = dynamic_cast<IIdentifiedPacket*>(Packet.Get());
-      ARegisterReply && Identified) {
-    FRegisteredId = Identified->GetPacketId();
-    APort.RegisterPacketHandler(FRegisteredId, this);
-    FReplyRegistrationPort = &APort;
-  }
   FSendingPort = &APort;
   try {
+    if (auto* Identified = dynamic_cast<IIdentifiedPacket*>(Packet.Get());
+        ARegisterReply && Identified) {
+      FRegisteredId = Identified->GetPacketId();
+      APort.RegisterPacketHandler(FRegisteredId, this);
+      FReplyRegistrationPort = &APort;
+    }
     // The write may complete after the request has been let go: the notifier holds it.
     APort.SendPacket(Packet, this,
                      [Self = TRef<TGenericRequest>(this), Attempt = FAttempt](

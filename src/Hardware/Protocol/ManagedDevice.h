@@ -52,7 +52,8 @@ public:
   virtual TRef<IManagedPort> ParentPort() const = 0; // none for a host
   virtual std::int32_t PhysicalId() const = 0;
   virtual std::int32_t PortCount() const = 0;
-  virtual TRef<IManagedPort> Ports(std::int32_t AIndex) const = 0; // "Invalid index"
+  // "Invalid index"; none for a port that is just leaving (its last reference has gone).
+  virtual TRef<IManagedPort> Ports(std::int32_t AIndex) const = 0;
   // Binds the task tree to the device and queues it; the device stays alive until the task
   // finishes. Throws "Task must be in initialization state. Cannot execute task.".
   virtual void Execute(const TRef<ITask>& ATask) = 0;

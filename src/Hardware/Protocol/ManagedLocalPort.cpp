@@ -34,10 +34,11 @@ TManagedLocalPort::TManagedLocalPort(TManagedDevice* ADevice, bool ASlave,
 }
 
 TManagedLocalPort::~TManagedLocalPort() {
-  // The tree lock first, then (stopping the parser) the registry lock.
+  // The tree lock first, then (stopping the parser) the registry lock. Deliveries stop before
+  // anything they use goes: freeing the parser waits for one in progress.
   std::lock_guard Lock(TreeLock());
-  FTaskQueue.reset();
   FChannelParser.reset();
+  FTaskQueue.reset();
   FPacketsMap.reset();
 }
 
@@ -62,9 +63,8 @@ void TManagedLocalPort::AttachCritialErrorEvent(TCritialErrorEvent AEvent) {
 void TManagedLocalPort::ChannelFailed(const std::string& AMessage) {
   // Told on the channel's own thread, which must not be where the port (and with it the
   // channel) may be let go: the rest runs on the ChannelParser thread.
-  // The port may be in destruction on another thread, which waits for this call: the check is
-  // made without a virtual call, since its destructors are switching the object's type.
-  if (!TManagedObject::TryObjAddRef()) return; // the port is going anyway
+  // The port may be in destruction on another thread, which waits for this call.
+  if (!TryAddRef()) return; // the port is going anyway
   TChannelParser::Post(
       [Self = TRef<TManagedLocalPort>::Adopt(this), AMessage] { Self->LineFailed(AMessage); });
 }

@@ -20,9 +20,13 @@ std::int32_t TManagedObject::ObjAddRef() {
   return Count;
 }
 
-bool TManagedObject::TryObjAddRef() {
-  if (!TPMSObject::TryObjAddRef()) return false;
-  if (TManagedObject* Parent = ParentObject()) Parent->AddRef();
+bool TManagedObject::TryAddRef() {
+  if (!TPMSObject::TryAddRef()) return false;
+  // Alive now: the virtual call is safe.
+  if (TManagedObject* Parent = ParentObject(); Parent && !Parent->TryAddRef()) {
+    TPMSObject::ObjRelease();
+    return false;
+  }
   return true;
 }
 

@@ -20,6 +20,10 @@ class TManagedObject : public TPMSObject {
 public:
   static std::recursive_mutex& TreeLock();
 
+  // TPMSObject::TryAddRef, also counted on the parents; fails too when a parent is being
+  // destroyed (the application of a host it is letting go).
+  bool TryAddRef();
+
   // Gives up the reference Create handed out, for an owner whose hold was never counted on
   // the parent (the application's on its host and settings); the parent must be unset.
   void ReleaseUncounted() { TPMSObject::ObjRelease(); }
@@ -32,7 +36,6 @@ protected:
   void Initialize() override;
   std::int32_t ObjAddRef() override;
   std::int32_t ObjRelease() override;
-  bool TryObjAddRef() override;
 };
 
 } // namespace Zelmar

@@ -27,14 +27,6 @@ TRef<IManagedDevice> TManagedPort::ParentDevice() const {
   return TRef<IManagedDevice>(FParentDevice);
 }
 
-TManagedDevice* TManagedPort::FindLocked(std::int32_t APhysicalId) const {
-  for (std::int32_t I = 0; I < FDevices.Count(); ++I) {
-    auto* Device = static_cast<TManagedDevice*>(FDevices.Items(I));
-    if (Device->PhysicalId() == APhysicalId) return Device;
-  }
-  return nullptr;
-}
-
 TRef<TManagedDevice> TManagedPort::Acquire(TManagedDevice* ADevice) const {
   // One whose last reference has just gone is leaving: none.
   if (ADevice == nullptr || !ADevice->TryAddRef()) return nullptr;
@@ -42,8 +34,14 @@ TRef<TManagedDevice> TManagedPort::Acquire(TManagedDevice* ADevice) const {
 }
 
 TRef<TManagedDevice> TManagedPort::AcquireDevice(std::int32_t APhysicalId) const {
+  // A leaving device with that identifier does not hide a live one, nor stands for it.
   std::lock_guard Lock(FDevicesGuard);
-  return Acquire(FindLocked(APhysicalId));
+  for (std::int32_t I = 0; I < FDevices.Count(); ++I) {
+    auto* Device = static_cast<TManagedDevice*>(FDevices.Items(I));
+    if (Device->PhysicalId() != APhysicalId) continue;
+    if (TRef<TManagedDevice> Live = Acquire(Device)) return Live;
+  }
+  return nullptr;
 }
 
 TRef<IManagedDevice> TManagedPort::FindDevice(std::int32_t APhysicalId) const {

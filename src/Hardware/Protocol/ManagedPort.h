@@ -15,7 +15,8 @@ public:
   // The first device with that physical identifier, or none.
   virtual TRef<IManagedDevice> FindDevice(std::int32_t APhysicalId) const = 0;
   virtual std::int32_t DeviceCount() const = 0;
-  virtual TRef<IManagedDevice> Devices(std::int32_t AIndex) const = 0; // "Invalid index"
+  // "Invalid index"; none for a device that is just leaving (its last reference has gone).
+  virtual TRef<IManagedDevice> Devices(std::int32_t AIndex) const = 0;
   // The same as FindDevice, making the device if there is none.
   virtual TRef<IManagedDevice> Device(std::int32_t APhysicalId) = 0;
 
@@ -61,8 +62,6 @@ protected:
 private:
   friend class TManagedDevice;
 
-  // Under FDevicesGuard.
-  TManagedDevice* FindLocked(std::int32_t APhysicalId) const;
   TRef<TManagedDevice> Acquire(TManagedDevice* ADevice) const;
 
   TManagedDevice* const FParentDevice;

@@ -46,6 +46,9 @@ void TPacketManagerApplication::Initialize() {
 }
 
 TPacketManagerApplication::~TPacketManagerApplication() {
+  // Under the tree lock: a lookup that finds the host (by its logical identifier) reads its
+  // application under it, and so sees either a live one or none.
+  std::lock_guard Lock(TreeLock());
   if (FSettings) {
     FSettings->FApplication.store(nullptr);
     FSettings->ReleaseUncounted();

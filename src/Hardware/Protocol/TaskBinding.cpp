@@ -7,6 +7,9 @@
 #include "Hardware/Protocol/TaskQueue.h"
 #include "Hardware/Utils/RuntimeError.h"
 
+#include <mutex>
+#include <set>
+
 namespace Zelmar {
 
 namespace {
@@ -40,29 +43,65 @@ void Unbind(ITask& ATask, const TTaskExecutor& AExecutor) {
   });
 }
 
+// The tasks being executed on a device or port: one execution at a time per task, also when
+// two threads execute the same task at once.
+class TExecuting {
+public:
+  static bool Claim(TTask& ATask) {
+    std::lock_guard Lock(Guard());
+    return Tasks().insert(&ATask).second;
+  }
+  static void Release(TTask& ATask) {
+    std::lock_guard Lock(Guard());
+    Tasks().erase(&ATask);
+  }
+
+private:
+  static std::mutex& Guard() {
+    static std::mutex* const Mutex = new std::mutex();
+    return *Mutex;
+  }
+  static std::set<TTask*>& Tasks() {
+    static auto* const Set = new std::set<TTask*>();
+    return *Set;
+  }
+};
+
+// Detaches the finish handler, unbinds the tree and gives up the hold on the owner.
+void Undo(TTask& ATask, const TTaskExecutor& AExecutor) {
+  ATask.DetachFinishEvent(AExecutor.Finished);
+  Unbind(ATask, AExecutor);
+  TExecuting::Release(ATask);
+  // Under the tree's lock: a last release waits until the lock is let go.
+  AExecutor.Owner.Release();
+}
+
 } // namespace
 
 void ExecuteBound(const TRef<ITask>& ATask, const TTaskExecutor& AExecutor) {
   TTask& Task = TTask::GetTaskObject(*ATask);
-  if (Task.State() != tsInitialization)
+  if (Task.State() != tsInitialization || !TExecuting::Claim(Task))
     throw TRuntimeError("Task must be in initialization state. Cannot execute task.");
-  if (Task.Parent())
+  if (Task.Parent()) {
+    TExecuting::Release(Task);
     throw TRuntimeError(
         "This action cannot be performed on dependent task (with parent specified)");
+  }
   Bind(Task, AExecutor);
   AExecutor.Owner.AddRef(); // given up by EndExecution
   Task.AttachFinishEvent(AExecutor.Finished);
-  // Queued from here on: what the start throws reaches the caller, and the task's end (which
-  // has come, or will) unbinds it and gives up the hold.
-  AExecutor.Queue.AddTask(Task);
+  try {
+    AExecutor.Queue.AddTask(Task);
+  } catch (...) {
+    // Refused before it was submitted (a composite claimed it meanwhile, its preparation
+    // threw): nothing of it is kept. Once submitted, its end (come or coming) does the same.
+    if (Task.State() == tsInitialization) Undo(Task, AExecutor);
+    throw;
+  }
 }
 
 void EndExecution(ITask& ATask, const TTaskExecutor& AExecutor) {
-  TTask& Task = TTask::GetTaskObject(ATask);
-  Task.DetachFinishEvent(AExecutor.Finished);
-  Unbind(Task, AExecutor);
-  // Under the tree's lock: a last release waits until the lock is let go.
-  AExecutor.Owner.Release();
+  Undo(TTask::GetTaskObject(ATask), AExecutor);
 }
 
 void BlockChanged(ITask& ATask, TContainerModifyAction AAction, const TTaskExecutor& AExecutor) {

@@ -18,8 +18,16 @@ void TExecutionManager::AddRequest(TTaskQueue& AQueue) {
 }
 
 void TExecutionManager::RemoveRequest(TTaskQueue& AQueue) {
-  std::lock_guard Lock(FGuard);
+  std::unique_lock Lock(FGuard);
   FRequests.erase(std::remove(FRequests.begin(), FRequests.end(), &AQueue), FRequests.end());
+  // A queue taken from the requests just before is being started outside the lock: it must
+  // not go meanwhile (unless this thread is the one starting it).
+  const auto BeingStartedElsewhere = [&] {
+    return std::any_of(FStarting.begin(), FStarting.end(), [&](const TStart& AStart) {
+      return AStart.Queue == &AQueue && AStart.Thread != std::this_thread::get_id();
+    });
+  };
+  FStartEnded.wait(Lock, [&] { return !BeingStartedElsewhere(); });
 }
 
 void TExecutionManager::ExecutionFinished() {
@@ -42,8 +50,24 @@ void TExecutionManager::ProcessRequests() {
         Next = First;
         ++FExecutionsCount;
         FExclusive = Own || FTaskQueue.ExclusiveTasks();
+        FStarting.push_back({Next, std::this_thread::get_id()});
       }
     }
+    struct TStarted {
+      TExecutionManager& Manager;
+      TTaskQueue* Queue;
+      ~TStarted() {
+        {
+          std::lock_guard Lock(Manager.FGuard);
+          auto& Starting = Manager.FStarting;
+          const TStart Ended{Queue, std::this_thread::get_id()};
+          Starting.erase(std::find_if(Starting.begin(), Starting.end(), [&](const TStart& A) {
+            return A.Queue == Ended.Queue && A.Thread == Ended.Thread;
+          }));
+        }
+        Manager.FStartEnded.notify_all();
+      }
+    } Started{*this, Next};
     Next->StartNext();
   }
 }

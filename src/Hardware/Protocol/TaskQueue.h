@@ -15,10 +15,13 @@
 #include "Hardware/Utils/ObjectArray.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Zelmar {
 
@@ -44,6 +47,14 @@ private:
   std::deque<TTaskQueue*> FRequests;    // guarded; in request order, each once
   std::atomic<int> FExecutionsCount{0}; // started executions not finished yet
   bool FExclusive;                      // guarded; the last started must run alone
+  // Guarded: the queues being started outside the lock (a queue's destruction waits for its
+  // start to end), and by which threads.
+  struct TStart {
+    TTaskQueue* Queue;
+    std::thread::id Thread;
+  };
+  std::vector<TStart> FStarting;
+  std::condition_variable_any FStartEnded;
 };
 
 class TTaskQueue {

@@ -62,6 +62,12 @@ void RunDeferredIfUnlocked() {
   }
 }
 
+std::vector<std::function<void()>> TakeDeferredIfUnlocked() {
+  std::vector<std::function<void()>> Actions;
+  if (!HoldsNotedLock()) Actions.swap(Deferred());
+  return Actions;
+}
+
 bool IsBlockedOnMyLock(const TThreadContext& AThread) {
   if (AThread.Id() == CurrentThreadId()) return false;
   const void* Lock = AThread.BlockedOn();

@@ -10,6 +10,7 @@
 // its lock go.
 
 #include <functional>
+#include <vector>
 
 namespace Zelmar {
 
@@ -35,6 +36,9 @@ bool HoldsNotedLock();
 void RunWhenUnlocked(std::function<void()> AAction);
 // Runs the work deferred on the calling thread if it now holds no noted lock.
 void RunDeferredIfUnlocked();
+// Hands over (and forgets) the work deferred on the calling thread if it now holds no noted
+// lock: for a thread that must not run it where it stands, and passes it to another.
+std::vector<std::function<void()>> TakeDeferredIfUnlocked();
 
 // True when AThread is another thread, blocked on a lock that the calling thread holds.
 bool IsBlockedOnMyLock(const TThreadContext& AThread);

@@ -106,6 +106,10 @@ void TScheduler::AddRealTimeTimer(TScheduledTask* ATask) {
   const int Timer = ::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
   if (Timer < 0) RaiseLastOSError();
   std::lock_guard Lock(FTasksGuard);
+  if (ATask->FRealTimeTimer.load() >= 0) { // made by another thread meanwhile
+    ::close(Timer);
+    return;
+  }
   try {
     Watch(FPoll, Timer, ATask->FId * 2 + 1);
   } catch (...) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 namespace Zelmar {
 namespace {
 
@@ -216,6 +218,69 @@ TEST(DeviceCommand, AnotherRequestTalkingToTheDeviceFailsTheConsistencyCheck) {
   EXPECT_EQ(Line.DeviceObject().PerformingCommand(), Other.Get()); // not cleared by the other
   EXPECT_TRUE(Line.Unit.Requests().empty());
   Line.DeviceObject().ClearPerformingCommand(Other.Get());
+}
+
+TEST(DeviceCommand, APausedCommandResumesWithTheSameRequest) {
+  std::atomic<int> Seen = 0;
+  TUnitLine Line([&](const TBytes& R) {
+    return ++Seen == 1 ? std::vector<TBytes>{} : std::vector<TBytes>{ReplyTo(R, {kReplyDone})};
+  });
+  TRef<TDeviceCommand> Command = NewCommand(kCommandCheckEngine, kReplyDone, 60000, 1);
+  TFinishWait Done;
+  Done.Attach(*Command);
+  Line.Device->Execute(Command);
+  Line.Unit.AwaitRequests(1);
+  Command->Pause();
+  EXPECT_EQ(Command->State(), tsPaused);
+  EXPECT_EQ(Command->Status(), dcsPending);
+  EXPECT_EQ(Line.PortObject().RegisteredCount(), 0);
+  Command->Resume();
+  Done.Wait();
+  EXPECT_EQ(Command->State(), tsSucceeded);
+  const auto Requests = Line.Unit.AwaitRequests(2);
+  EXPECT_EQ(Requests[1], Requests[0]);
+}
+
+// A reply that comes before the command has heard that its write is done still ends it: the
+// line is kept full, so the write cannot complete until the test drains it.
+TEST(DeviceCommand, AReplyBeforeTheWriteNoticeIsTaken) {
+  TPty Line;
+  auto Application = TPMSObject::Create<TPacketManagerApplication>();
+  auto Port = Application->Host()->CommunicationPort(false, Line.Path);
+  auto Device = Port->Device(kPhysicalIdUnit);
+  // No write time-out: the write waits for the line for as long as the test keeps it full.
+  auto& Timeouts = dynamic_cast<TCommunicationChannel&>(
+                       dynamic_cast<TManagedLocalPort&>(*Port).ChannelParser().Channel())
+                       .CommunicationTimeouts();
+  Timeouts.SetWriteTotalTimeoutMultiplier(0);
+  Timeouts.SetWriteTotalTimeoutConstant(0);
+  // Full: the kernel moves bytes on to the master's side a little later, so fill until the
+  // line has stayed full for a while.
+  ::fcntl(Line.Slave, F_SETFL, ::fcntl(Line.Slave, F_GETFL) | O_NONBLOCK);
+  const std::string Filler(4096, 'f');
+  for (pollfd Room{Line.Slave, POLLOUT, 0}; ::poll(&Room, 1, 200) > 0;)
+    while (::write(Line.Slave, Filler.data(), Filler.size()) > 0) {
+    }
+  TRef<TDeviceCommand> Command = NewCommand(kCommandIdentify, kReplyDeviceDescription, 60000, 1);
+  TFinishWait Done;
+  Done.Attach(*Command);
+  Device->Execute(Command);
+  EXPECT_EQ(Command->Status(), dcsSendingRequest);
+  const TBytes Reply =
+      Packet(RequestId(*Command), {kReplyDeviceDescription}, kPhysicalIdMaster, kPhysicalIdUnit);
+  Line.Send(std::string(Reply.begin(), Reply.end()));
+  Done.Wait();
+  EXPECT_EQ(Command->State(), tsSucceeded);
+  // Drained, the line lets the write end; its late notice changes nothing.
+  AwaitTrue(
+      [&] {
+        char Chunk[4096];
+        const auto Read = ::read(Line.Master, Chunk, sizeof Chunk);
+        return Read > 0 &&
+               std::string(Chunk, static_cast<std::size_t>(Read)).find('*') != std::string::npos;
+      },
+      "the request on the line");
+  EXPECT_EQ(Command->State(), tsSucceeded);
 }
 
 // Two devices on one line: one task at a time while the port is exclusive; with collision
