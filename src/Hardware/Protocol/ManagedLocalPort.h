@@ -6,7 +6,9 @@
 // Threads: dispatch runs on the ChannelParser thread inside the registry lock and never takes
 // the device-tree lock; it reads the device list, the registrations and the performing
 // requests under small locks of their own and holds a reference on each device and request it
-// hands a packet to. Registrations change from any thread.
+// hands a packet to. Registrations change from any thread. What dispatch calls (a request's
+// handlers, the unhandled-packet handlers) runs inside the registry lock, so it must not find
+// or make devices and ports: the device-tree lock comes before the registry lock.
 
 #include "Hardware/Protocol/ChannelParser.h"
 #include "Hardware/Protocol/ManagedPort.h"
