@@ -123,6 +123,19 @@ public:
   void Reset() override;
   void Resume() override;
 
+  // Holds the lock of a task's tree for a scope, as a transition does (recursive): for work
+  // that must not interleave with the tree's transitions on other threads.
+  class TTreeGuard {
+  public:
+    explicit TTreeGuard(TTask& ATask) : FRoot(ATask.Lock()) {}
+    ~TTreeGuard() { Unlock(FRoot); }
+    TTreeGuard(const TTreeGuard&) = delete;
+    TTreeGuard& operator=(const TTreeGuard&) = delete;
+
+  private:
+    TTask& FRoot;
+  };
+
   void AttachStartEvent(const TTaskStartEvent& AEvent) { FOnStart.Attach(AEvent); }
   void DetachStartEvent(const TTaskStartEvent& AEvent) { FOnStart.Detach(AEvent); }
   void AttachStateEvent(const TTaskStateEvent& AEvent) { FOnStateChange.Attach(AEvent); }

@@ -80,24 +80,30 @@ void Undo(TTask& ATask, const TTaskExecutor& AExecutor) {
 
 void ExecuteBound(const TRef<ITask>& ATask, const TTaskExecutor& AExecutor) {
   TTask& Task = TTask::GetTaskObject(*ATask);
-  if (Task.State() != tsInitialization || !TExecuting::Claim(Task))
-    throw TRuntimeError("Task must be in initialization state. Cannot execute task.");
-  if (Task.Parent()) {
-    TExecuting::Release(Task);
-    throw TRuntimeError(
-        "This action cannot be performed on dependent task (with parent specified)");
+  {
+    // Checked, bound and submitted under the tree's lock, so that a cancel from another
+    // thread either comes first (and the task is refused) or finds the finish handler.
+    TTask::TTreeGuard Guard(Task);
+    if (Task.State() != tsInitialization || !TExecuting::Claim(Task))
+      throw TRuntimeError("Task must be in initialization state. Cannot execute task.");
+    if (Task.Parent()) {
+      TExecuting::Release(Task);
+      throw TRuntimeError(
+          "This action cannot be performed on dependent task (with parent specified)");
+    }
+    Bind(Task, AExecutor);
+    AExecutor.Owner.AddRef(); // given up by EndExecution
+    Task.AttachFinishEvent(AExecutor.Finished);
+    try {
+      Task.Execute();
+    } catch (...) {
+      Undo(Task, AExecutor); // its preparation threw: nothing of it is kept
+      throw;
+    }
   }
-  Bind(Task, AExecutor);
-  AExecutor.Owner.AddRef(); // given up by EndExecution
-  Task.AttachFinishEvent(AExecutor.Finished);
-  try {
-    AExecutor.Queue.AddTask(Task);
-  } catch (...) {
-    // Refused before it was submitted (a composite claimed it meanwhile, its preparation
-    // threw): nothing of it is kept. Once submitted, its end (come or coming) does the same.
-    if (Task.State() == tsInitialization) Undo(Task, AExecutor);
-    throw;
-  }
+  // Queued outside the lock (the queue's lock comes after a tree's). What the start throws
+  // reaches the caller; the task's end, come or coming, undoes the binding.
+  AExecutor.Queue.AddTask(Task);
 }
 
 void EndExecution(ITask& ATask, const TTaskExecutor& AExecutor) {

@@ -73,11 +73,7 @@ void TExecutionManager::ProcessRequests() {
 }
 
 TTaskQueue::TTaskQueue()
-    : FSynchronizationQueue(this), FExecutionManager(std::make_unique<TExecutionManager>(*this)) {
-  FTasks.SetOnModify([this](TObjectArray&, TObject* AObject, TContainerModifyAction AAction) {
-    if (AAction == maAdd) TaskAdded(static_cast<TTask&>(*AObject));
-  });
-}
+    : FSynchronizationQueue(this), FExecutionManager(std::make_unique<TExecutionManager>(*this)) {}
 
 TTaskQueue::~TTaskQueue() {
   FDestroying.store(true);
@@ -102,7 +98,14 @@ TTaskQueue::~TTaskQueue() {
   }
 }
 
-void TTaskQueue::TaskAdded(TTask& ATask) {
+bool TTaskQueue::AddTask(TTask& ATask) {
+  {
+    std::lock_guard Lock(FGuard);
+    if (&ATask == FExecutedTask) return false;
+    if (FTasks.IsContain(&ATask)) return true;
+  }
+  // Submitted outside the queue's lock: a transition takes the task's lock, and a task's end
+  // (which holds that lock) takes the queue's.
   ATask.AddRef();
   ATask.AttachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(this));
   try {
@@ -110,21 +113,21 @@ void TTaskQueue::TaskAdded(TTask& ATask) {
   } catch (...) {
     // A task with a parent: the caller gets the failure, the queue keeps nothing of it.
     ATask.DetachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(this));
-    FTasks.Delete(&ATask);
     ATask.Release();
     throw;
   }
-}
-
-bool TTaskQueue::AddTask(TTask& ATask) {
-  bool Added = false;
   {
     std::lock_guard Lock(FGuard);
-    if (&ATask == FExecutedTask) return false;
-    Added = FTasks.Add(&ATask);
+    // Cancelled meanwhile: its end found it not queued yet and left it to us.
+    if (IsFinalState(ATask.State())) {
+      ATask.DetachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(this));
+      ATask.Release();
+      return true;
+    }
+    FTasks.Add(&ATask);
   }
   RequestExecution();
-  return Added;
+  return true;
 }
 
 void TTaskQueue::RequestExecution() {
@@ -168,7 +171,7 @@ void TTaskQueue::TaskFinished(ITask& ASender, TTaskFinishAction&) {
     } else if (FTasks.IsContain(&Task)) {
       FTasks.Delete(&Task); // ended before its turn: cancelled while pending
     } else {
-      return; // taken out by the queue's destruction, which gives it up
+      return; // taken out by the queue's destruction, or not queued yet: they give it up
     }
   }
   if (WasExecuted) {

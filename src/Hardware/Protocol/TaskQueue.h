@@ -65,9 +65,12 @@ public:
   // Cancels the running task and every queued one, and gives up their references.
   ~TTaskQueue();
 
-  // Submits a root task in tsInitialization (it becomes tsPending). False, doing nothing, for
-  // the task being executed; true for one already queued (nothing changes). Throws "This action
+  // Submits a root task in tsInitialization (it becomes tsPending), or one its submitter has
+  // made pending. False, doing nothing, for the task being executed; true for one already
+  // queued (nothing changes), and for one that ended meanwhile (not kept). Throws "This action
   // cannot be performed on dependent task (with parent specified)" for a task with a parent.
+  // Takes the task's lock outside the queue's: a task's end holds its lock and takes the
+  // queue's.
   bool AddTask(TTask& ATask);
 
   bool ExclusiveTasks() const { return FExclusiveTasks.load(); }
@@ -80,7 +83,6 @@ public:
 private:
   friend class TExecutionManager;
 
-  void TaskAdded(TTask& ATask);
   void RequestExecution();
   void StartNext();
   void TaskFinished(ITask& ASender, TTaskFinishAction& AAction);

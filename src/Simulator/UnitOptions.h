@@ -1,0 +1,60 @@
+#pragma once
+// Everything about the stand-in unit that a test or the command line may choose: what it
+// reports about itself, where it keeps its memory, how it answers and how it misbehaves.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Zelmar::Simulator {
+
+struct TUnitOptions {
+  // Identification.
+  std::uint16_t DeviceType = 720;
+  std::uint8_t FirmwareVersion[4] = {1, 5, 0, 12};
+  std::string ModemVersion = "SIM800 R14.18";
+  std::string Imei = "356938035643809";
+  std::uint32_t FirmwareAddress = 0x08004000;
+  std::uint32_t FirmwareSize = 0x0003C000;
+  std::uint32_t ConfigAddress = 0x0801E000; // not 0, so that address arithmetic shows
+  std::uint32_t ConfigSize = 8192;
+
+  // Memory: the configuration image (made zero-filled when missing) and the firmware written.
+  // Empty: kept in memory only.
+  std::string ConfigFile;
+  std::string FirmwareFile;
+  int ReadBlockSize = 253; // bytes per configuration read reply, 1 to 253
+
+  // Answers.
+  bool Armed = false;
+  std::vector<std::uint8_t> KeyCode = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB};
+  int KeyDelay = -1;            // ms until a fob is read by itself; -1: only when presented
+  int FirmwareCheckDelay = 500; // ms
+  int FirmwareCheckError = -1;  // error code of the firmware check, -1: success
+  int EngineDelay = 300;        // ms
+  int EngineError = -1;         // error code of the engine check, -1: success
+  int AccelDelay = 300;         // ms per orientation
+  int AccelErrorStep = 0;       // orientation 1..6 answered with AccelError; 0: none
+  int AccelError = 3;
+  std::map<std::uint8_t, std::uint8_t> CommandErrors; // command byte -> error code always
+  int DebugEvery = 0;           // ms between unasked debug texts; 0: none
+
+  // Faults.
+  int Baud = 0;            // each byte paced at this line speed (10 bits a byte); 0: none
+  int ReplyDelay = 0;      // ms before every reply
+  bool Silent = false;     // answers nothing
+  double DropRate = 0;     // share of replies not sent
+  double CorruptRate = 0;  // share of reply bytes flipped
+  bool Noise = false;      // noise bytes before every reply
+  std::uint32_t Seed = 720; // for the drops, corruption and noise
+};
+
+// Unit error codes (byte 1 of a negative reply).
+constexpr std::uint8_t kErrorUnsupported = 0;
+constexpr std::uint8_t kErrorBusy = 1;
+constexpr std::uint8_t kErrorTimeOut = 2;
+constexpr std::uint8_t kErrorFailed = 4;
+constexpr std::uint8_t kErrorArmed = 5;
+
+} // namespace Zelmar::Simulator
