@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Zelmar::Simulator {
@@ -67,7 +68,10 @@ private:
   template <class TCommit>
   TUnitReply WriteChunk(const TBody& ARequest, std::uint32_t ABase, std::uint32_t ASize,
                         const TBody& ACurrent, TWrite& AWrite, TCommit ACommit);
-  TUnitReply RegisterKey(const TBody& ARequest);
+  // None while it waits for a fob to be presented.
+  std::vector<TUnitReply> RegisterKey(const TBody& ARequest);
+  // The registration's reply: slot, count and code (ACode, else the options' code).
+  TBody KeyReply(const std::optional<TBody>& ACode) const;
   TUnitReply Calibrate(const TBody& ARequest);
   void CommitConfig(TBody AImage);
   void CommitFirmware(TBody AImage);

@@ -38,15 +38,15 @@ struct TUnitOptions {
   int AccelErrorStep = 0;       // orientation 1..6 answered with AccelError; 0: none
   int AccelError = 3;
   std::map<std::uint8_t, std::uint8_t> CommandErrors; // command byte -> error code always
-  int DebugEvery = 0;           // ms between unasked debug texts; 0: none
+  int DebugEvery = 0;                                 // ms between unasked debug texts; 0: none
 
   // Faults.
-  int Baud = 0;            // each byte paced at this line speed (10 bits a byte); 0: none
-  int ReplyDelay = 0;      // ms before every reply
-  bool Silent = false;     // answers nothing
-  double DropRate = 0;     // share of replies not sent
-  double CorruptRate = 0;  // share of reply bytes flipped
-  bool Noise = false;      // noise bytes before every reply
+  int Baud = 0;             // each byte paced at this line speed (10 bits a byte); 0: none
+  int ReplyDelay = 0;       // ms before every reply
+  bool Silent = false;      // answers nothing
+  double DropRate = 0;      // share of replies not sent
+  double CorruptRate = 0;   // share of reply bytes flipped
+  bool Noise = false;       // noise bytes before every reply
   std::uint32_t Seed = 720; // for the drops, corruption and noise
 };
 
