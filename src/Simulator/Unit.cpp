@@ -15,7 +15,6 @@ namespace {
 constexpr std::uint8_t kSequenceFirst = 1;
 constexpr std::uint8_t kSequenceLast = 2;
 constexpr std::size_t kMaximalChunk = 64;
-constexpr std::size_t kRecordSize = 74;
 
 void PutWord(TBody& ABody, std::uint16_t AValue) {
   ABody.push_back(static_cast<std::uint8_t>(AValue));
