@@ -191,6 +191,7 @@ void TUnit::CommitConfig(TBody AImage) {
   AImage.resize(FOptions.ConfigSize, 0);
   if (!FOptions.ConfigFile.empty()) WriteFileWhole(FOptions.ConfigFile, AImage);
   FConfig = std::move(AImage);
+  if (FOptions.Log) FOptions.Log("configuration written");
 }
 
 void TUnit::CommitFirmware(TBody AImage) {
@@ -198,6 +199,8 @@ void TUnit::CommitFirmware(TBody AImage) {
   AImage.resize(FFirmwareWrite.Next - FOptions.FirmwareAddress);
   if (!FOptions.FirmwareFile.empty()) WriteFileWhole(FOptions.FirmwareFile, AImage);
   FFirmware = std::move(AImage);
+  if (FOptions.Log)
+    FOptions.Log("firmware written: " + std::to_string(FFirmware.size()) + " bytes");
 }
 
 std::vector<TUnitReply> TUnit::RegisterKey(const TBody& ARequest) {
@@ -212,6 +215,7 @@ TUnitReply TUnit::Calibrate(const TBody& ARequest) {
   if (ARequest.size() < 2) return Negative(kErrorFailed);
   const int Orientation = ARequest[1];
   FOrientations.push_back(Orientation);
+  if (FOptions.Log) FOptions.Log("calibration: orientation " + std::to_string(Orientation));
   if (Orientation < 1 || Orientation > 6) return Negative(kErrorFailed, FOptions.AccelDelay);
   if (Orientation == FOptions.AccelErrorStep)
     return Negative(static_cast<std::uint8_t>(FOptions.AccelError), FOptions.AccelDelay);

@@ -3,6 +3,7 @@
 // reports about itself, where it keeps its memory, how it answers and how it misbehaves.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ struct TUnitOptions {
   double CorruptRate = 0;   // share of reply bytes flipped
   bool Noise = false;       // noise bytes before every reply
   std::uint32_t Seed = 720; // for the drops, corruption and noise
+
+  // Told what the unit did worth noting (an orientation calibrated, a write committed); on
+  // the serving thread.
+  std::function<void(const std::string&)> Log;
 };
 
 // Unit error codes (byte 1 of a negative reply).

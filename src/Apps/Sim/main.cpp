@@ -193,6 +193,7 @@ int main(int argc, char** argv) {
     std::cerr << "zelmar720-sim: " << E.what() << "\n\n" << kUsage;
     return 2;
   }
+  Program.Unit.Log = [](const std::string& AText) { std::cerr << AText << std::endl; };
   std::signal(SIGINT, [](int) { Signalled = 1; });
   std::signal(SIGTERM, [](int) { Signalled = 1; });
   try {
