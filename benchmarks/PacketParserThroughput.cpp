@@ -7,6 +7,7 @@
 
 #include "Hardware/Protocol/PacketHelpers.h"
 #include "Hardware/Protocol/PacketParser.h"
+#include "Support.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace Zelmar;
+using namespace Zelmar::Bench;
 using TClock = std::chrono::steady_clock;
 
 namespace {
@@ -102,11 +104,6 @@ std::size_t ParserScan(const std::vector<std::uint8_t>& AStream) {
   for (const std::uint8_t Byte : AStream)
     Parser.Parse(Byte);
   return Found;
-}
-
-double Median(std::vector<double> ASamples) {
-  std::sort(ASamples.begin(), ASamples.end());
-  return ASamples[ASamples.size() / 2];
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Hardware/Protocol/PacketManagerApplication.h"
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
+#include "Support.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,31 +35,13 @@
 #include <vector>
 
 using namespace Zelmar;
+using namespace Zelmar::Bench;
 using TClock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr std::size_t kRequestSize = 9; // an identify request: Len 1
 constexpr std::uint8_t kReplyLen = 75;  // an identification reply
-
-struct TPty {
-  int Master = -1;
-  int Slave = -1;
-  std::string Path;
-  TPty() {
-    char Name[128];
-    if (::openpty(&Master, &Slave, Name, nullptr, nullptr) < 0) std::abort();
-    Path = Name;
-    termios Raw{};
-    ::tcgetattr(Slave, &Raw);
-    ::cfmakeraw(&Raw);
-    ::tcsetattr(Slave, TCSANOW, &Raw);
-  }
-  ~TPty() {
-    if (Slave >= 0) ::close(Slave);
-    if (Master >= 0) ::close(Master);
-  }
-};
 
 std::uint8_t Crc(const std::uint8_t* ABytes, std::size_t ASize) {
   std::uint8_t Value = 0;
@@ -229,11 +212,6 @@ double HandOver(int ARounds) {
   ::close(Back);
   ::close(There);
   return Seconds / ARounds / 2;
-}
-
-double Median(std::vector<double> ASamples) {
-  std::sort(ASamples.begin(), ASamples.end());
-  return ASamples[ASamples.size() / 2];
 }
 
 } // namespace

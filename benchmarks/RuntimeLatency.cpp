@@ -8,6 +8,7 @@
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/Reaction.h"
 #include "Hardware/Utils/Reactor.h"
+#include "Support.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include <vector>
 
 using namespace Zelmar;
+using namespace Zelmar::Bench;
 using TClock = std::chrono::steady_clock;
 
 namespace {
@@ -28,11 +30,6 @@ constexpr int kWarmUpBlocks = 2; // per mechanism, not counted
 
 double Microseconds(TClock::duration ADuration) {
   return std::chrono::duration<double, std::micro>(ADuration).count();
-}
-
-double Median(std::vector<double> ASamples) {
-  std::nth_element(ASamples.begin(), ASamples.begin() + ASamples.size() / 2, ASamples.end());
-  return ASamples[ASamples.size() / 2];
 }
 
 // Round-trip and one-way samples (from the signal to the other side running), microseconds.

@@ -8,6 +8,7 @@
 #include "Hardware/Utils/CommunicationChannel.h"
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
+#include "Support.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,31 +24,13 @@
 #include <vector>
 
 using namespace Zelmar;
+using namespace Zelmar::Bench;
 using TClock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr std::size_t kTotal = 1 << 20; // bytes per throughput run
 constexpr int kLatencyRounds = 2000;
-
-struct TPty {
-  int Master = -1;
-  int Slave = -1;
-  std::string Path;
-  TPty() {
-    char Name[128];
-    if (::openpty(&Master, &Slave, Name, nullptr, nullptr) < 0) std::abort();
-    Path = Name;
-    termios Raw{};
-    ::tcgetattr(Slave, &Raw);
-    ::cfmakeraw(&Raw);
-    ::tcsetattr(Slave, TCSANOW, &Raw);
-  }
-  ~TPty() {
-    ::close(Slave);
-    ::close(Master);
-  }
-};
 
 void WriteAll(int AHandle, const std::vector<char>& AData) {
   for (std::size_t Done = 0; Done < AData.size();) {
@@ -67,11 +50,6 @@ void ReadAll(int AHandle, std::size_t ACount) {
 
 double MiBPerSecond(TClock::duration ADuration) {
   return static_cast<double>(kTotal) / (1 << 20) / std::chrono::duration<double>(ADuration).count();
-}
-
-double Median(std::vector<double> ASamples) {
-  std::nth_element(ASamples.begin(), ASamples.begin() + ASamples.size() / 2, ASamples.end());
-  return ASamples[ASamples.size() / 2];
 }
 
 const std::vector<char>& Data() {

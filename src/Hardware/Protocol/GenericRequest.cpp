@@ -10,6 +10,26 @@ TRef<TGenericRequest> AcquireRequest(TGenericRequest* ARequest) {
   return TRef<TGenericRequest>::Adopt(ARequest);
 }
 
+TGenericRequest* TPerformingCommand::Get() const {
+  std::lock_guard Lock(FGuard);
+  return FRequest;
+}
+
+void TPerformingCommand::Set(TGenericRequest* AValue) {
+  std::lock_guard Lock(FGuard);
+  FRequest = AValue;
+}
+
+void TPerformingCommand::Clear(const TGenericRequest* ARequest) {
+  std::lock_guard Lock(FGuard);
+  if (FRequest == ARequest) FRequest = nullptr;
+}
+
+TRef<TGenericRequest> TPerformingCommand::Acquire() const {
+  std::lock_guard Lock(FGuard);
+  return AcquireRequest(FRequest);
+}
+
 TGenericRequest::~TGenericRequest() {
   StopWaiting();
   FTimeoutTask.reset(); // waits for an expiry still running (it finds the request gone)

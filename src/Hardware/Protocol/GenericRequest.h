@@ -133,6 +133,21 @@ protected:
 // a lock that the request's destruction takes before it is freed.
 TRef<TGenericRequest> AcquireRequest(TGenericRequest* ARequest);
 
+// The request talking to a device or port now, or none. Not counted: a request sets itself
+// when it starts and clears itself (only itself) before it can be freed, under this lock.
+class TPerformingCommand {
+public:
+  TGenericRequest* Get() const;
+  void Set(TGenericRequest* AValue);
+  void Clear(const TGenericRequest* ARequest);
+  // With a reference, or none (for dispatch, on another thread).
+  TRef<TGenericRequest> Acquire() const;
+
+private:
+  mutable std::mutex FGuard;
+  TGenericRequest* FRequest = nullptr; // guarded
+};
+
 class TGenericCommand : public TGenericRequest, public virtual IGenericCommand {
 public:
   std::int32_t ReplyCommandId() const override { return FReplyCommandId.load(); }

@@ -104,27 +104,6 @@ TRef<IManagedDevicePort> TManagedDevice::DevicePort(std::int32_t AMedia) {
   return TPMSObject::Create<TManagedDevicePort>(this, AMedia);
 }
 
-TGenericRequest* TManagedDevice::PerformingCommand() const {
-  std::lock_guard Lock(FPerformingGuard);
-  return FPerformingCommand;
-}
-
-void TManagedDevice::SetPerformingCommand(TGenericRequest* AValue) {
-  std::lock_guard Lock(FPerformingGuard);
-  FPerformingCommand = AValue;
-}
-
-void TManagedDevice::ClearPerformingCommand(const TGenericRequest* ARequest) {
-  std::lock_guard Lock(FPerformingGuard);
-  if (FPerformingCommand == ARequest) FPerformingCommand = nullptr;
-}
-
-TRef<TGenericRequest> TManagedDevice::AcquirePerformingCommand() const {
-  // A request clears itself here before it is freed, under this lock.
-  std::lock_guard Lock(FPerformingGuard);
-  return AcquireRequest(FPerformingCommand);
-}
-
 void TManagedDevice::DoUnhandledPacket(const TRef<IPacket>& APacket) {
   FOnUnhandledPacket.FireBackward([&](const TManagedDeviceUnhandledPacketEvent& AHandler) {
     try {

@@ -9,6 +9,7 @@
 // TManagedHost: the device without a parent port; it makes the local ports.
 
 #include "Hardware/Core/Task.h"
+#include "Hardware/Protocol/GenericRequest.h"
 #include "Hardware/Protocol/ManagedObject.h"
 #include "Hardware/Protocol/Packet.h"
 #include "Hardware/Protocol/TaskBinding.h"
@@ -109,14 +110,13 @@ public:
   TManagedDevice& ServiceDevice() const { return *FServiceDevice; }
   TTaskQueue& TaskQueue() const { return *FTaskQueue; }
 
-  // The request talking to the device now, or none. Not counted: a request sets itself when
-  // it starts and clears itself when it finishes, while its tree is held by a task queue.
-  TGenericRequest* PerformingCommand() const;
-  void SetPerformingCommand(TGenericRequest* AValue);
-  // Clears it if it is ARequest: a request never clears another's.
-  void ClearPerformingCommand(const TGenericRequest* ARequest);
-  // The performing request with a reference on it, or none (for dispatch, on another thread).
-  TRef<TGenericRequest> AcquirePerformingCommand() const;
+  // The request talking to the device now, or none (see TPerformingCommand).
+  TGenericRequest* PerformingCommand() const { return FPerformingCommand.Get(); }
+  void SetPerformingCommand(TGenericRequest* AValue) { FPerformingCommand.Set(AValue); }
+  void ClearPerformingCommand(const TGenericRequest* ARequest) {
+    FPerformingCommand.Clear(ARequest);
+  }
+  TRef<TGenericRequest> AcquirePerformingCommand() const { return FPerformingCommand.Acquire(); }
 
   // Calls the unhandled-packet handlers, last attached first; a raising handler is traced and
   // the next one called.
@@ -150,8 +150,7 @@ private:
   mutable std::mutex FAddressGuard;
   std::string FIPAddress; // guarded
   std::atomic<std::uint16_t> FInboundIPPort{0};
-  mutable std::mutex FPerformingGuard;
-  TGenericRequest* FPerformingCommand = nullptr; // guarded
+  TPerformingCommand FPerformingCommand;
   THandlerList<IManagedDevice&, const TRef<IPacket>&> FOnUnhandledPacket;
 };
 

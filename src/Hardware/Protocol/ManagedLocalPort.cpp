@@ -90,7 +90,7 @@ void TManagedLocalPort::LineFailed(const std::string& AMessage) {
               static_cast<TManagedDevice*>(FDevices.Items(I))->AcquirePerformingCommand())
         Waiting.push_back(std::move(Acquired));
   }
-  if (auto Acquired = AcquirePerformingCommand()) Waiting.push_back(std::move(Acquired));
+  if (auto Acquired = FPerformingCommand.Acquire()) Waiting.push_back(std::move(Acquired));
   for (const auto& Request : Waiting)
     Request->PortFailed();
   TCritialErrorEvent Handler;
@@ -134,26 +134,6 @@ TRef<TGenericRequest> TManagedLocalPort::AcquireRegistered(std::int32_t APacketI
   return AcquireRequest(static_cast<TGenericRequest*>(FPacketsMap->Search(&APacketId)));
 }
 
-TGenericRequest* TManagedLocalPort::PerformingCommand() const {
-  std::lock_guard Lock(FPerformingGuard);
-  return FPerformingCommand;
-}
-
-void TManagedLocalPort::SetPerformingCommand(TGenericRequest* AValue) {
-  std::lock_guard Lock(FPerformingGuard);
-  FPerformingCommand = AValue;
-}
-
-void TManagedLocalPort::ClearPerformingCommand(const TGenericRequest* ARequest) {
-  std::lock_guard Lock(FPerformingGuard);
-  if (FPerformingCommand == ARequest) FPerformingCommand = nullptr;
-}
-
-TRef<TGenericRequest> TManagedLocalPort::AcquirePerformingCommand() const {
-  std::lock_guard Lock(FPerformingGuard);
-  return AcquireRequest(FPerformingCommand);
-}
-
 void TManagedLocalPort::Dispatch(const TRef<IPacket>& APacket) {
   const std::int32_t Destination = APacket->GetDestinationPhysicalId();
   const std::int32_t Own = ParentDevicePhysicalId();
@@ -164,7 +144,7 @@ void TManagedLocalPort::Dispatch(const TRef<IPacket>& APacket) {
   const bool NeedsAcknowledgement =
       APacket->NeedsAcknowledgement() && Destination == Own && !APacket->IsAcknowledgement();
   if (NeedsAcknowledgement && FTaskQueue->State() == tqsExecution) {
-    if (TRef<TGenericRequest> Request = AcquirePerformingCommand();
+    if (TRef<TGenericRequest> Request = FPerformingCommand.Acquire();
         Request && dynamic_cast<TGenericCommand*>(Request.Get())) {
       Request->ManageReceivedPacket(APacket, false, Managed);
       if (Managed) return;

@@ -84,10 +84,12 @@ public:
   // How many requests are registered now.
   std::int32_t RegisteredCount() const;
 
-  // A request talking through the port itself (not counted; as TManagedDevice's).
-  TGenericRequest* PerformingCommand() const;
-  void SetPerformingCommand(TGenericRequest* AValue);
-  void ClearPerformingCommand(const TGenericRequest* ARequest);
+  // A request talking through the port itself (see TPerformingCommand).
+  TGenericRequest* PerformingCommand() const { return FPerformingCommand.Get(); }
+  void SetPerformingCommand(TGenericRequest* AValue) { FPerformingCommand.Set(AValue); }
+  void ClearPerformingCommand(const TGenericRequest* ARequest) {
+    FPerformingCommand.Clear(ARequest);
+  }
 
 protected:
   // Before each write of a datagram port; nothing here.
@@ -103,7 +105,6 @@ private:
   void Dispatch(const TRef<IPacket>& APacket);
   // The request registered under APacketId, with a reference, or none.
   TRef<TGenericRequest> AcquireRegistered(std::int32_t APacketId) const;
-  TRef<TGenericRequest> AcquirePerformingCommand() const;
 
   const bool FSlave;
   std::unique_ptr<TChannelParser> FChannelParser;
@@ -111,8 +112,7 @@ private:
   std::atomic<bool> FCollisionDetection{false};
   mutable std::mutex FPacketsGuard;
   std::unique_ptr<TAVLObjectTree> FPacketsMap; // guarded
-  mutable std::mutex FPerformingGuard;
-  TGenericRequest* FPerformingCommand = nullptr; // guarded
+  TPerformingCommand FPerformingCommand;
   std::mutex FCritialErrorGuard;
   TCritialErrorEvent FOnCritialError; // guarded
 };
