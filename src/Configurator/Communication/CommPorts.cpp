@@ -1,0 +1,92 @@
+#include "Configurator/Communication/CommPorts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace Zelmar::Communication {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ttyUSB2 before ttyUSB10: runs of digits compare as numbers.
+bool NaturalLess(const std::string& A, const std::string& B) {
+  std::size_t I = 0, J = 0;
+  while (I < A.size() && J < B.size()) {
+    if (std::isdigit(static_cast<unsigned char>(A[I])) &&
+        std::isdigit(static_cast<unsigned char>(B[J]))) {
+      std::size_t EndA = I, EndB = J;
+      while (EndA < A.size() && std::isdigit(static_cast<unsigned char>(A[EndA])))
+        ++EndA;
+      while (EndB < B.size() && std::isdigit(static_cast<unsigned char>(B[EndB])))
+        ++EndB;
+      const std::string NumberA = A.substr(I, EndA - I), NumberB = B.substr(J, EndB - J);
+      if (NumberA.size() != NumberB.size()) return NumberA.size() < NumberB.size();
+      if (NumberA != NumberB) return NumberA < NumberB;
+      I = EndA;
+      J = EndB;
+    } else {
+      if (A[I] != B[J]) return A[I] < B[J];
+      ++I;
+      ++J;
+    }
+  }
+  return A.size() - I < B.size() - J;
+}
+
+// An 8250-family port without hardware reports UART type 0.
+bool HasUart(const fs::path& AEntry) {
+  std::ifstream Type(AEntry / "type");
+  int Value = 0;
+  return Type >> Value && Value != 0;
+}
+
+} // namespace
+
+TCommPort::TCommPort(std::string AName, std::string APath, int AIndex)
+    : FIndex(AIndex), FName(std::move(AName)), FPath(std::move(APath)) {}
+
+TAvailableCommPorts::TAvailableCommPorts(std::string AClassRoot, std::string ADeviceRoot)
+    : FClassRoot(std::move(AClassRoot)), FDeviceRoot(std::move(ADeviceRoot)) {}
+
+std::vector<std::string> TAvailableCommPorts::Published() const {
+  std::vector<std::string> Names;
+  std::error_code Error;
+  for (fs::directory_iterator Entry(FClassRoot, Error), End; !Error && Entry != End;
+       Entry.increment(Error)) {
+    const std::string Name = Entry->path().filename().string();
+    if (!fs::exists(Entry->path() / "device", Error)) continue; // a virtual terminal
+    if (Name.rfind("ttyS", 0) == 0 && !HasUart(Entry->path())) continue;
+    Names.push_back(Name);
+  }
+  if (Error) throw fs::filesystem_error("cannot read the serial ports", FClassRoot, Error);
+  std::sort(Names.begin(), Names.end(), NaturalLess);
+  return Names;
+}
+
+void TAvailableCommPorts::Refresh() {
+  std::vector<std::string> Names;
+  try {
+    Names = Published();
+  } catch (const fs::filesystem_error&) {
+    return; // nothing known is changed
+  }
+  for (const std::string& Name : Names)
+    if (!FindByName(Name))
+      FPorts.push_back(std::make_shared<TCommPort>(Name, FDeviceRoot + "/" + Name, ++FLastIndex));
+  std::erase_if(FPorts, [&](const TCommPortRef& APort) {
+    return std::find(Names.begin(), Names.end(), APort->Name()) == Names.end();
+  });
+}
+
+TCommPortRef TAvailableCommPorts::FindByName(const std::string& AName) const {
+  const auto Found = std::find_if(FPorts.begin(), FPorts.end(), [&](const TCommPortRef& APort) {
+    return APort->Name() == AName;
+  });
+  return Found == FPorts.end() ? nullptr : *Found;
+}
+
+} // namespace Zelmar::Communication

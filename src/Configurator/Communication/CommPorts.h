@@ -1,0 +1,58 @@
+#pragma once
+// The serial ports the system publishes, as the user picks them: TAvailableCommPorts keeps one
+// TCommPort per port across refreshes (new ports appended, vanished ones removed), named as the
+// user knows them (ttyUSB0) and opened by path (/dev/ttyUSB0). A port handed out stays valid
+// after a refresh dropped it (shared ownership).
+//
+// Linux publishes them in sysfs: every /sys/class/tty entry with a device behind it, except
+// ttyS ports whose UART type is 0 (the kernel lists those whether or not the hardware exists).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zelmar::Communication {
+
+class TCommPort {
+public:
+  TCommPort(std::string AName, std::string APath, int AIndex);
+
+  // A number that stays with the port while it is published (1 for the first one found).
+  int Index() const { return FIndex; }
+  const std::string& Name() const { return FName; }
+  // The path that opens it.
+  const std::string& Path() const { return FPath; }
+
+private:
+  int FIndex;
+  std::string FName;
+  std::string FPath;
+};
+
+using TCommPortRef = std::shared_ptr<const TCommPort>;
+
+class TAvailableCommPorts {
+public:
+  // AClassRoot: where the tty class is published; ADeviceRoot: where the device nodes are.
+  explicit TAvailableCommPorts(std::string AClassRoot = "/sys/class/tty",
+                               std::string ADeviceRoot = "/dev");
+
+  // Appends the ports published since (in name order), removes those no longer published. A
+  // class folder that cannot be read leaves the list as it was.
+  void Refresh();
+  int Count() const { return static_cast<int>(FPorts.size()); }
+  // Throws std::out_of_range outside 0..Count-1.
+  TCommPortRef Items(int AIndex) const { return FPorts.at(static_cast<std::size_t>(AIndex)); }
+  // The port named exactly so (case-sensitive), or none.
+  TCommPortRef FindByName(const std::string& AName) const;
+
+private:
+  std::vector<std::string> Published() const;
+
+  std::string FClassRoot;
+  std::string FDeviceRoot;
+  std::vector<TCommPortRef> FPorts;
+  int FLastIndex = 0;
+};
+
+} // namespace Zelmar::Communication
