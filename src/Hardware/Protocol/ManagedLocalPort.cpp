@@ -70,7 +70,14 @@ void TManagedLocalPort::ChannelFailed(const std::string& AMessage) {
 }
 
 void TManagedLocalPort::LineFailed(const std::string& AMessage) {
-  // Whatever waits on the line fails now; the channel has closed, so later sends fail at once.
+  // The handler first: its owner drops what it ran on the port before those requests end.
+  TCritialErrorEvent Handler;
+  {
+    std::lock_guard Lock(FCritialErrorGuard);
+    Handler = FOnCritialError;
+  }
+  if (Handler) Handler(*this, AMessage);
+  // Then whatever waits on the line fails; the channel has closed, so later sends fail at once.
   std::vector<TRef<TGenericRequest>> Waiting;
   {
     std::lock_guard Lock(FPacketsGuard);
@@ -93,12 +100,6 @@ void TManagedLocalPort::LineFailed(const std::string& AMessage) {
   if (auto Acquired = FPerformingCommand.Acquire()) Waiting.push_back(std::move(Acquired));
   for (const auto& Request : Waiting)
     Request->PortFailed();
-  TCritialErrorEvent Handler;
-  {
-    std::lock_guard Lock(FCritialErrorGuard);
-    Handler = FOnCritialError;
-  }
-  if (Handler) Handler(*this, AMessage);
 }
 
 TTransferOperation* TManagedLocalPort::SendPacket(const TRef<IPacket>& APacket, TObject* APerformer,

@@ -25,7 +25,7 @@ namespace Zelmar {
 class IManagedLocalPort;
 class TGenericCommand;
 
-// On the ChannelParser thread, after every request waiting on the port has failed.
+// On the ChannelParser thread; every request waiting on the port fails right after.
 using TCritialErrorEvent =
     std::function<void(IManagedLocalPort& ASender, const std::string& AMessage)>;
 

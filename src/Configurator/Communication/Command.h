@@ -1,0 +1,77 @@
+#pragma once
+// TCommand: the base of every application command. A command is a small program of device
+// commands in three blocks run one after another on the unit: the pre-block holds the
+// identification (so every command knows the unit's areas first), the main block the command's
+// own steps, the post-block what a subclass adds after them. A command runs once.
+//
+// Threads: Start and Cancel come from the connection's caller; every step handler, the end and
+// OnSuccessful run on the framework's threads.
+
+#include "Configurator/Communication/DeviceDefinitions.h"
+#include "Hardware/Core/TaskBlock.h"
+#include "Hardware/Protocol/DeviceCommand.h"
+#include "Hardware/Protocol/ManagedDevice.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+namespace Zelmar::Communication {
+
+class TDevice;
+
+class TCommand {
+public:
+  TCommand();
+  virtual ~TCommand();
+  TCommand(const TCommand&) = delete;
+  TCommand& operator=(const TCommand&) = delete;
+
+  // Marks the command cancelled and has its main block cancelled on the packet thread; returns
+  // at once (the caller may be a window that a step's handler is waiting for).
+  virtual void Cancel();
+
+  bool Active() const { return FActive.load(); }
+  bool HasErrors() const { return ErrorCode() != errorNo; }
+  TDeviceErrorCode ErrorCode() const { return FErrorCode.load(); }
+  // Valid once the identification has succeeded.
+  TPacketDeviceType DeviceInfo() const;
+
+  // Raised once when the command ends without error, on a framework thread.
+  std::function<void()> OnSuccessful;
+
+protected:
+  friend class TDevice;
+
+  // By the connection only: queues the blocks on the unit.
+  void Start(TDevice& ADevice);
+
+  // The outcome of a step that did not succeed: the unit's error from a negative reply (an
+  // unknown error when it carries no code), else cancelled, else the code set before, else
+  // ADefault.
+  void EvaluateError(const TRef<IPacket>& AReply, TDeviceErrorCode ADefault);
+  void SetErrorCode(TDeviceErrorCode ACode) { FErrorCode.store(ACode); }
+  bool Canceled() const { return FCanceled.load(); }
+  IManagedDevice& HardwareDevice() const;
+
+  const TRef<TTaskBlock> FPreTasks;
+  const TRef<TTaskBlock> FMainTask;
+  const TRef<TTaskBlock> FPostTasks;
+
+private:
+  void MainBlockStarting(ITask& ASender, TTaskStartAction& AAction);
+  void IdentificationFinished(ITask& ASender, TTaskFinishAction& AAction);
+  void LastBlockFinished(ITask& ASender, TTaskFinishAction& AAction);
+
+  std::atomic<bool> FActive{false};
+  std::atomic<bool> FCanceled{false};
+  TDevice* FDevice = nullptr;
+  TRef<TDeviceCommand> FGetTypeCommand;
+  std::atomic<TDeviceErrorCode> FErrorCode{errorNo};
+  mutable std::mutex FInfoGuard;
+  TPacketDeviceType FDeviceInfo;  // guarded
+  ITask* FStartWatched = nullptr; // the block MainBlockStarting is attached to
+  ITask* FEndWatched = nullptr;   // the block LastBlockFinished is attached to
+};
+
+} // namespace Zelmar::Communication

@@ -1,0 +1,186 @@
+#include "Configurator/Communication/Device.h"
+
+#include "Common/Check.h"
+#include "Configurator/Core/Windows1251.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace Zelmar::Communication {
+
+namespace {
+
+// Single-byte text of a fixed field, up to its first zero byte.
+template <std::size_t N> std::string FieldText(const std::array<std::uint8_t, N>& AField) {
+  std::size_t Size = 0;
+  while (Size < N && AField[Size] != 0)
+    ++Size;
+  return Windows1251ToUtf8(std::string_view(reinterpret_cast<const char*>(AField.data()), Size));
+}
+
+// "[hh:mm:ss.zzz]: " of the local time now.
+std::string TimePrefix() {
+  const auto Now = std::chrono::system_clock::now();
+  const std::time_t Seconds = std::chrono::system_clock::to_time_t(Now);
+  const auto Milliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Now.time_since_epoch()).count() % 1000;
+  std::tm Local{};
+  ::localtime_r(&Seconds, &Local);
+  char Text[32];
+  std::snprintf(Text, sizeof Text, "[%02d:%02d:%02d.%03d]: ", Local.tm_hour, Local.tm_min,
+                Local.tm_sec, static_cast<int>(Milliseconds));
+  return Text;
+}
+
+} // namespace
+
+TDevice::TDevice() : FApplication(TPMSObject::Create<TPacketManagerApplication>()) {}
+
+TDevice::~TDevice() { DropPort(); }
+
+TCommPortRef TDevice::Port() const {
+  std::lock_guard Lock(FGuard);
+  return FPort;
+}
+
+void TDevice::DropPort() {
+  TRef<IManagedCommunicationPort> Port;
+  TRef<IManagedDevice> Device;
+  {
+    std::lock_guard Lock(FGuard);
+    FPort = nullptr;
+    Port = std::move(FHardwarePort);
+    Device = std::move(FHardwareDevice);
+  }
+  // Let go outside the guard: closing the port waits for the framework's threads.
+  if (Device)
+    dynamic_cast<IInternalManagedDeviceEvents&>(*Device).DetachUnhandledPacketEvent(
+        TManagedDeviceUnhandledPacketEvent::Of<&TDevice::UnhandledPacket>(this));
+  if (Port) dynamic_cast<ICritialErrorEvent&>(*Port).AttachCritialErrorEvent(nullptr);
+}
+
+void TDevice::SetPort(const TCommPortRef& APort) {
+  ZCHECK(!Active());
+  {
+    std::lock_guard Lock(FGuard);
+    if (APort && FPort && APort->Path() == FPort->Path()) return;
+  }
+  DropPort();
+  if (!APort) return;
+  try {
+    TRef<IManagedCommunicationPort> Port =
+        FApplication->Host()->CommunicationPort(false, APort->Path());
+    dynamic_cast<ICritialErrorEvent&>(*Port).AttachCritialErrorEvent(
+        [this](IManagedLocalPort& ASender, const std::string& AMessage) {
+          PortFailed(ASender, AMessage);
+        });
+    Port->SetBaudRate(cbr115200);
+    TRef<IManagedDevice> Device = Port->Device(kPhysicalIdUnit);
+    dynamic_cast<IInternalManagedDeviceEvents&>(*Device).AttachUnhandledPacketEvent(
+        TManagedDeviceUnhandledPacketEvent::Of<&TDevice::UnhandledPacket>(this));
+    std::lock_guard Lock(FGuard);
+    FHardwarePort = std::move(Port);
+    FHardwareDevice = std::move(Device);
+    FPort = APort;
+  } catch (const std::exception&) {
+    DropPort();
+    throw TDeviceError(kPortInitFailed);
+  }
+}
+
+TRef<IManagedDevice> TDevice::HardwareDevice() const {
+  std::lock_guard Lock(FGuard);
+  return FHardwareDevice;
+}
+
+void TDevice::CheckReady() const {
+  if (Active()) throw TDeviceError(kChannelBusy);
+  std::lock_guard Lock(FGuard);
+  if (!FHardwarePort) throw TDeviceError(kPortInitFailed);
+}
+
+void TDevice::Execute(TCommand& ACommand) {
+  CheckReady();
+  FHasErrors = false;
+  {
+    std::lock_guard Lock(FGuard);
+    FErrorMessage.clear();
+  }
+  FActiveCommand = &ACommand;
+  if (OnActivated) OnActivated();
+  try {
+    ACommand.Start(*this);
+  } catch (...) {
+    FActiveCommand = nullptr;
+    throw;
+  }
+}
+
+void TDevice::Cancel() {
+  if (TCommand* Command = FActiveCommand.load()) Command->Cancel();
+}
+
+void TDevice::CommandFinished(TCommand& ACommand) {
+  TCommand* Expected = &ACommand;
+  // A command dropped by a port failure ends without a word.
+  if (FActiveCommand.load() != Expected) return;
+  const TDeviceErrorCode Code = ACommand.ErrorCode();
+  if (Code != errorTerminateByUser) {
+    FHasErrors = Code != errorNo;
+    std::lock_guard Lock(FGuard);
+    FErrorMessage = DeviceErrorMessage(Code);
+  }
+  if (!FActiveCommand.compare_exchange_strong(Expected, nullptr)) return;
+  if (OnDeactivated) OnDeactivated();
+}
+
+std::string TDevice::Version() const {
+  std::lock_guard Lock(FGuard);
+  return FVersion;
+}
+
+std::string TDevice::ModemVersion() const {
+  std::lock_guard Lock(FGuard);
+  return FSubVersion;
+}
+
+std::string TDevice::IMEI() const {
+  std::lock_guard Lock(FGuard);
+  return FImei;
+}
+
+std::string TDevice::ErrorMessage() const {
+  std::lock_guard Lock(FGuard);
+  return FErrorMessage;
+}
+
+void TDevice::SetDeviceInfo(const TPacketDeviceType& AInfo) {
+  char Version[32];
+  std::snprintf(Version, sizeof Version, "%2.2u.%2.2u.%2.2u.%2.2u", AInfo.FirmwareVersion[0],
+                AInfo.FirmwareVersion[1], AInfo.FirmwareVersion[2], AInfo.FirmwareVersion[3]);
+  std::lock_guard Lock(FGuard);
+  FVersion = Version;
+  FSubVersion = FieldText(AInfo.SubVersion);
+  FImei = FieldText(AInfo.IMEI);
+}
+
+void TDevice::PortFailed(IManagedLocalPort&, const std::string&) {
+  // On the packet thread: the port and the unit's endpoint go (their last release waits for
+  // that thread's locks), the running command is forgotten without an end.
+  FActiveCommand = nullptr;
+  DropPort();
+  if (OnCriticalError) OnCriticalError();
+}
+
+void TDevice::UnhandledPacket(IManagedDevice&, const TRef<IPacket>& APacket) {
+  if (APacket->GetCommand() != kReplyDebugText || APacket->GetBodySize() < 3) return;
+  const int Size = APacket->GetByte(2);
+  if (3 + Size > APacket->GetBodySize()) return; // claims more than it holds: dropped
+  const auto Bytes = APacket->GetBytes(3, Size);
+  const std::string Text = Windows1251ToUtf8(
+      std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
+  if (OnDebugMessage) OnDebugMessage(TimePrefix() + Text, APacket->GetByte(1));
+}
+
+} // namespace Zelmar::Communication

@@ -1,0 +1,77 @@
+#pragma once
+// TDevice: the connection to one unit over one serial port. It opens the chosen port through
+// the protocol framework (at 115200 baud), runs one application command at a time, keeps the
+// unit's identification, turns a command's outcome into an error code and message, and relays
+// the unit's unasked debug texts.
+//
+// Threads: SetPort, Execute and Cancel come from one caller thread (the window's, the command
+// line's). OnActivated runs there; OnDeactivated, OnDebugMessage and OnCriticalError run on the
+// framework's threads, and their receivers must hand them to their own thread.
+
+#include "Configurator/Communication/CommPorts.h"
+#include "Configurator/Communication/Command.h"
+#include "Hardware/Protocol/ManagedChannelPorts.h"
+#include "Hardware/Protocol/PacketManagerApplication.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace Zelmar::Communication {
+
+class TDevice {
+public:
+  TDevice();
+  ~TDevice();
+  TDevice(const TDevice&) = delete;
+  TDevice& operator=(const TDevice&) = delete;
+
+  // Selects the port (the same one again: nothing). Refused while a command runs (a
+  // programming error). Throws TDeviceError("Ошибка инициализации порта") when the port cannot
+  // be opened or set up; the connection then has no port.
+  void SetPort(const TCommPortRef& APort);
+  TCommPortRef Port() const;
+
+  bool Active() const { return FActiveCommand.load() != nullptr; }
+  // Throws TDeviceError("Канал связи занят") while a command runs, and
+  // TDeviceError("Ошибка инициализации порта") without a port; then nothing starts.
+  void CheckReady() const;
+  // Starts ACommand (which must outlive its end).
+  void Execute(TCommand& ACommand);
+  void Cancel();
+
+  std::string Version() const;
+  std::string ModemVersion() const;
+  std::string IMEI() const;
+  bool HasErrors() const { return FHasErrors.load(); }
+  std::string ErrorMessage() const;
+
+  std::function<void()> OnActivated;
+  std::function<void()> OnDeactivated;
+  // The text with the local time of reception before it ("[hh:mm:ss.zzz]: "), and the
+  // unit's indication code.
+  std::function<void(const std::string& AMessage, std::uint8_t AIndication)> OnDebugMessage;
+  std::function<void()> OnCriticalError;
+
+  // By the commands.
+  void CommandFinished(TCommand& ACommand);
+  void SetDeviceInfo(const TPacketDeviceType& AInfo);
+  TRef<IManagedDevice> HardwareDevice() const;
+
+private:
+  void PortFailed(IManagedLocalPort& ASender, const std::string& AMessage);
+  void UnhandledPacket(IManagedDevice& ASender, const TRef<IPacket>& APacket);
+  void DropPort();
+
+  TRef<IPacketManagerApplication> FApplication;
+  mutable std::mutex FGuard;
+  TCommPortRef FPort;                                      // guarded
+  TRef<IManagedCommunicationPort> FHardwarePort;           // guarded
+  TRef<IManagedDevice> FHardwareDevice;                    // guarded
+  std::string FVersion, FSubVersion, FImei, FErrorMessage; // guarded
+  std::atomic<TCommand*> FActiveCommand{nullptr};
+  std::atomic<bool> FHasErrors{false};
+};
+
+} // namespace Zelmar::Communication

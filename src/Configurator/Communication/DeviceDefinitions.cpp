@@ -1,0 +1,61 @@
+#include "Configurator/Communication/DeviceDefinitions.h"
+
+#include <algorithm>
+
+namespace Zelmar::Communication {
+
+const std::string& DeviceErrorMessage(TDeviceErrorCode ACode) {
+  static const std::string Messages[] = {
+      "Команда выполнена успешно",
+      "Нет связи с устройством",
+      "Команда не поддерживается",
+      "Устройство занято",
+      "Ошибка выполнения команды",
+      "Истекло время выполнения команды",
+      "Выполнение команды прервано",
+      "Доступ к системе Zelmar под охраной ограничен из соображений безопасности.\r\n"
+      "Чтение и изменение настроек, а также обновление ПО\r\n"
+      "станет возможным после снятия системы с охраны.",
+      "Ошибка определения оборотов двигателя.\r\n"
+      "Убедитесь, что вход тахометра подключен правильно, двигатель запущен и работает на "
+      "холостых оборотах.",
+      "Неизвестная ошибка"};
+  return Messages[static_cast<std::size_t>(ACode)];
+}
+
+TDeviceErrorCode UnitErrorCode(std::uint8_t AUnitCode) {
+  switch (AUnitCode) {
+  case 0:
+    return errorRequestNotSupported;
+  case 1:
+    return errorDeviceBusy;
+  case 2:
+    return errorCommandTimeOut;
+  case 3:
+  case 4:
+    return errorCommandComplete;
+  case 5:
+    return errorDeviceArmed;
+  default:
+    return errorUnknown;
+  }
+}
+
+TPacketDeviceType TPacketDeviceType::FromBytes(const std::uint8_t* ABytes) {
+  const auto Long = [&](int AAt) {
+    return static_cast<std::uint32_t>(ABytes[AAt] | ABytes[AAt + 1] << 8 | ABytes[AAt + 2] << 16 |
+                                      static_cast<std::uint32_t>(ABytes[AAt + 3]) << 24);
+  };
+  TPacketDeviceType Record;
+  Record.DeviceType = static_cast<std::uint16_t>(ABytes[0] | ABytes[1] << 8);
+  std::copy_n(ABytes + 2, 4, Record.FirmwareVersion.begin());
+  std::copy_n(ABytes + 6, 32, Record.SubVersion.begin());
+  std::copy_n(ABytes + 38, 20, Record.IMEI.begin());
+  Record.FirmwareAddress = Long(58);
+  Record.FirmwareSize = Long(62);
+  Record.ConfigAddress = Long(66);
+  Record.ConfigSize = Long(70);
+  return Record;
+}
+
+} // namespace Zelmar::Communication

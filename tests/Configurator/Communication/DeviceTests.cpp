@@ -1,0 +1,210 @@
+// The connection and the command base against the stand-in unit on its pseudo-terminal.
+
+#include "Configurator/Communication/Device.h"
+#include "Hardware/Utils/Event.h"
+#include "Hardware/Utils/ThreadContext.h"
+#include "Simulator/UnitServer.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace Zelmar::Communication {
+namespace {
+
+using Simulator::TUnitOptions;
+using Simulator::TUnitServer;
+
+constexpr auto kBound = std::chrono::seconds(60);
+
+TCommPortRef PortAt(const std::string& APath) {
+  return std::make_shared<TCommPort>(APath, APath, 0);
+}
+
+// A connection on the unit's line, noting its notifications in order.
+struct TConnection {
+  TDevice Device;
+  std::mutex Guard;
+  std::vector<std::string> Notices; // guarded
+  TEvent Ended{true};
+  TEvent Failed{true};
+
+  explicit TConnection(const std::string& APath) {
+    Device.OnActivated = [this] { Note("activated"); };
+    Device.OnDeactivated = [this] {
+      Note("deactivated");
+      Ended.Set();
+    };
+    Device.OnCriticalError = [this] {
+      Note("critical");
+      Failed.Set();
+    };
+    Device.SetPort(PortAt(APath));
+  }
+  void Note(const std::string& AText) {
+    std::lock_guard Lock(Guard);
+    Notices.push_back(AText);
+  }
+  std::vector<std::string> Seen() {
+    std::lock_guard Lock(Guard);
+    return Notices;
+  }
+  // Runs ACommand to its end.
+  void Run(TCommand& ACommand) {
+    ACommand.OnSuccessful = [this] { Note("successful"); };
+    Ended.Reset();
+    Device.Execute(ACommand);
+    ASSERT_TRUE(WaitAlertable({&Ended}, kBound)) << "the command did not end";
+  }
+};
+
+TEST(Device, IdentificationFillsTheUnitsDetailsAndNotifiesInOrder) {
+  TUnitOptions Options;
+  Options.ModemVersion = "SIM800";
+  Options.Imei = "356938035643809";
+  TUnitServer Unit(Options);
+  TConnection Connection(Unit.Path());
+  TCommand Info; // the identification alone
+  Connection.Run(Info);
+  EXPECT_FALSE(Connection.Device.HasErrors());
+  EXPECT_EQ(Connection.Device.ErrorMessage(), "Команда выполнена успешно");
+  EXPECT_EQ(Connection.Device.Version(), "01.05.00.12");
+  EXPECT_EQ(Connection.Device.ModemVersion(), "SIM800");
+  EXPECT_EQ(Connection.Device.IMEI(), "356938035643809");
+  EXPECT_EQ(Info.DeviceInfo().ConfigAddress, Options.ConfigAddress);
+  EXPECT_EQ(Info.DeviceInfo().ConfigSize, 8192u);
+  EXPECT_EQ(Connection.Seen(),
+            (std::vector<std::string>{"activated", "successful", "deactivated"}));
+}
+
+TEST(Device, EveryUnitErrorCodeBecomesItsMessage) {
+  const struct {
+    std::uint8_t Code;
+    TDeviceErrorCode Expected;
+  } Cases[] = {{0, errorRequestNotSupported},
+               {1, errorDeviceBusy},
+               {2, errorCommandTimeOut},
+               {3, errorCommandComplete},
+               {4, errorCommandComplete},
+               {5, errorDeviceArmed},
+               {6, errorUnknown},
+               {200, errorUnknown}};
+  for (const auto& Case : Cases) {
+    TUnitOptions Options;
+    Options.CommandErrors[kCommandIdentify] = Case.Code;
+    TUnitServer Unit(Options);
+    TConnection Connection(Unit.Path());
+    TCommand Info;
+    Connection.Run(Info);
+    EXPECT_EQ(Info.ErrorCode(), Case.Expected) << int(Case.Code);
+    EXPECT_TRUE(Connection.Device.HasErrors());
+    EXPECT_EQ(Connection.Device.ErrorMessage(), DeviceErrorMessage(Case.Expected));
+    EXPECT_EQ(Connection.Seen(), (std::vector<std::string>{"activated", "deactivated"}));
+  }
+}
+
+TEST(Device, ASilentUnitIsNoConnectionAfterTheRetries) {
+  TUnitOptions Options;
+  Options.Silent = true;
+  TUnitServer Unit(Options);
+  TConnection Connection(Unit.Path());
+  TCommand Info;
+  Connection.Run(Info);
+  EXPECT_EQ(Connection.Device.ErrorMessage(), "Нет связи с устройством");
+  EXPECT_EQ(Unit.Requests().size(), 3u);
+}
+
+// A command whose own step the test can hold back, and whose base rules it can call.
+struct TProbe : TCommand {
+  using TCommand::EvaluateError;
+};
+
+TEST(Device, ANegativeReplyWithoutItsCodeIsAnUnknownError) {
+  TProbe Probe;
+  TRef<T2APacket> Reply = TPMSObject::Create<T2APacket>(false, false);
+  Reply->SetCommand(kReplyNegative); // body: the command byte alone
+  Probe.EvaluateError(Reply, errorCommandComplete);
+  EXPECT_EQ(Probe.ErrorCode(), errorUnknown);
+}
+
+TEST(Device, RefusalsLeaveTheRunningCommandAlone) {
+  TUnitOptions Options;
+  Options.ReplyDelay = 300;
+  TUnitServer Unit(Options);
+  TDevice Unconnected;
+  TCommand Never;
+  try {
+    Unconnected.Execute(Never);
+    ADD_FAILURE() << "no refusal";
+  } catch (const TDeviceError& E) {
+    EXPECT_EQ(std::string(E.what()), "Ошибка инициализации порта");
+  }
+  EXPECT_THROW(Unconnected.SetPort(PortAt("/nonexistent/tty")), TDeviceError);
+  EXPECT_FALSE(Unconnected.Port());
+
+  TConnection Connection(Unit.Path());
+  TCommand First, Second;
+  First.OnSuccessful = [&] { Connection.Note("successful"); };
+  Connection.Device.Execute(First);
+  try {
+    Connection.Device.Execute(Second);
+    ADD_FAILURE() << "no refusal";
+  } catch (const TDeviceError& E) {
+    EXPECT_EQ(std::string(E.what()), "Канал связи занят");
+  }
+  ASSERT_TRUE(WaitAlertable({&Connection.Ended}, kBound));
+  EXPECT_FALSE(First.HasErrors());
+  EXPECT_FALSE(Second.Active());
+}
+
+TEST(Device, ACommandCancelledDuringTheIdentificationNeverSucceeds) {
+  TUnitOptions Options;
+  Options.ReplyDelay = 500; // the identification is on its way when the cancel comes
+  TUnitServer Unit(Options);
+  TConnection Connection(Unit.Path());
+  TCommand Info;
+  Info.OnSuccessful = [&] { Connection.Note("successful"); };
+  Connection.Device.Execute(Info);
+  ASSERT_TRUE(Unit.AwaitRequest(kCommandIdentify, kBound));
+  Connection.Device.Cancel();
+  ASSERT_TRUE(WaitAlertable({&Connection.Ended}, kBound));
+  EXPECT_EQ(Info.ErrorCode(), errorTerminateByUser);
+  EXPECT_FALSE(Connection.Device.HasErrors());
+  EXPECT_EQ(Connection.Device.ErrorMessage(), "");
+  EXPECT_EQ(Connection.Seen(), (std::vector<std::string>{"activated", "deactivated"}));
+}
+
+TEST(Device, DebugTextsArriveWithTheirTimeOfReception) {
+  TUnitServer Unit({});
+  TConnection Connection(Unit.Path());
+  TEvent Got(true);
+  std::string Text;
+  std::uint8_t Indication = 0;
+  Connection.Device.OnDebugMessage = [&](const std::string& AMessage, std::uint8_t AIndication) {
+    Text = AMessage;
+    Indication = AIndication;
+    Got.Set();
+  };
+  Unit.SendDebugText("OK", 7);
+  ASSERT_TRUE(WaitAlertable({&Got}, kBound));
+  EXPECT_TRUE(std::regex_match(Text, std::regex(R"(\[\d\d:\d\d:\d\d\.\d\d\d\]: OK)"))) << Text;
+  EXPECT_EQ(Indication, 7);
+}
+
+TEST(Device, AHungUpLineDropsThePortAndTheCommandWithoutAnEnd) {
+  TUnitOptions Options;
+  Options.ReplyDelay = 2000;
+  TUnitServer Unit(Options);
+  TConnection Connection(Unit.Path());
+  TCommand Info;
+  Connection.Device.Execute(Info);
+  ASSERT_TRUE(Unit.AwaitRequest(kCommandIdentify, kBound));
+  Unit.HangUp();
+  ASSERT_TRUE(WaitAlertable({&Connection.Failed}, kBound));
+  EXPECT_FALSE(Connection.Device.Active());
+  EXPECT_FALSE(Connection.Device.Port());
+  EXPECT_EQ(Connection.Seen(), (std::vector<std::string>{"activated", "critical"}));
+}
+
+} // namespace
+} // namespace Zelmar::Communication
