@@ -6,7 +6,8 @@
 //
 // Threads: SetPort, Execute and Cancel come from one caller thread (the window's, the command
 // line's). OnActivated runs there; OnDeactivated, OnDebugMessage and OnCriticalError run on the
-// framework's threads, and their receivers must hand them to their own thread.
+// framework's threads, and their receivers must hand them to their own thread. The events are
+// set before a port is selected.
 
 #include "Configurator/Communication/CommPorts.h"
 #include "Configurator/Communication/Command.h"

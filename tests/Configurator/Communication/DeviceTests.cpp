@@ -29,7 +29,10 @@ struct TConnection {
   TEvent Ended{true};
   TEvent Failed{true};
 
-  explicit TConnection(const std::string& APath) {
+  // ADebug: the debug-text handler (the events are set before a port is selected).
+  explicit TConnection(const std::string& APath,
+                       std::function<void(const std::string&, std::uint8_t)> ADebug = {}) {
+    Device.OnDebugMessage = std::move(ADebug);
     Device.OnActivated = [this] { Note("activated"); };
     Device.OnDeactivated = [this] {
       Note("deactivated");
@@ -176,15 +179,14 @@ TEST(Device, ACommandCancelledDuringTheIdentificationNeverSucceeds) {
 
 TEST(Device, DebugTextsArriveWithTheirTimeOfReception) {
   TUnitServer Unit({});
-  TConnection Connection(Unit.Path());
   TEvent Got(true);
   std::string Text;
   std::uint8_t Indication = 0;
-  Connection.Device.OnDebugMessage = [&](const std::string& AMessage, std::uint8_t AIndication) {
+  TConnection Connection(Unit.Path(), [&](const std::string& AMessage, std::uint8_t AIndication) {
     Text = AMessage;
     Indication = AIndication;
     Got.Set();
-  };
+  });
   Unit.SendDebugText("OK", 7);
   ASSERT_TRUE(WaitAlertable({&Got}, kBound));
   EXPECT_TRUE(std::regex_match(Text, std::regex(R"(\[\d\d:\d\d:\d\d\.\d\d\d\]: OK)"))) << Text;
