@@ -1,9 +1,6 @@
 // The connection and the command base against the stand-in unit on its pseudo-terminal.
 
-#include "Configurator/Communication/Device.h"
-#include "Hardware/Utils/Event.h"
-#include "Hardware/Utils/ThreadContext.h"
-#include "Simulator/UnitServer.h"
+#include "Connection.h"
 
 #include <gtest/gtest.h>
 
@@ -11,55 +8,6 @@
 
 namespace Zelmar::Communication {
 namespace {
-
-using Simulator::TUnitOptions;
-using Simulator::TUnitServer;
-
-constexpr auto kBound = std::chrono::seconds(60);
-
-TCommPortRef PortAt(const std::string& APath) {
-  return std::make_shared<TCommPort>(APath, APath, 0);
-}
-
-// A connection on the unit's line, noting its notifications in order.
-struct TConnection {
-  TDevice Device;
-  std::mutex Guard;
-  std::vector<std::string> Notices; // guarded
-  TEvent Ended{true};
-  TEvent Failed{true};
-
-  // ADebug: the debug-text handler (the events are set before a port is selected).
-  explicit TConnection(const std::string& APath,
-                       std::function<void(const std::string&, std::uint8_t)> ADebug = {}) {
-    Device.OnDebugMessage = std::move(ADebug);
-    Device.OnActivated = [this] { Note("activated"); };
-    Device.OnDeactivated = [this] {
-      Note("deactivated");
-      Ended.Set();
-    };
-    Device.OnCriticalError = [this] {
-      Note("critical");
-      Failed.Set();
-    };
-    Device.SetPort(PortAt(APath));
-  }
-  void Note(const std::string& AText) {
-    std::lock_guard Lock(Guard);
-    Notices.push_back(AText);
-  }
-  std::vector<std::string> Seen() {
-    std::lock_guard Lock(Guard);
-    return Notices;
-  }
-  // Runs ACommand to its end.
-  void Run(TCommand& ACommand) {
-    ACommand.OnSuccessful = [this] { Note("successful"); };
-    Ended.Reset();
-    Device.Execute(ACommand);
-    ASSERT_TRUE(WaitAlertable({&Ended}, kBound)) << "the command did not end";
-  }
-};
 
 TEST(Device, IdentificationFillsTheUnitsDetailsAndNotifiesInOrder) {
   TUnitOptions Options;
