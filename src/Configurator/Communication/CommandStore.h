@@ -1,0 +1,84 @@
+#pragma once
+// TCommandStore: writes a block of bytes into the unit's memory in chunks of at most 64 bytes,
+// each marked first, middle or last, one after the unit has acknowledged the one before,
+// reporting progress. A subclass names the command byte, the unit address where the block
+// starts and how many bytes to write. TCommandStoreConfig writes the configuration image into
+// the configuration area; TCommandStoreFirmware (below) writes firmware and has it checked.
+
+#include "Configurator/Communication/Command.h"
+#include "Hardware/Core/WhileTask.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Zelmar::Communication {
+
+class TCommandStore : public TCommand {
+public:
+  // Keeps a copy of ASource.
+  explicit TCommandStore(std::vector<std::uint8_t> ASource);
+  ~TCommandStore() override;
+
+  // Percent of the bytes to write acknowledged, after every chunk (on a framework thread).
+  std::function<void(int APercent)> OnPersentComplete;
+
+protected:
+  // After the identification.
+  virtual std::uint8_t GetStoreCommandId() const = 0;
+  virtual std::uint32_t GetBaseAddress() const = 0;
+  virtual std::uint32_t GetTotalSize() const = 0;
+  std::uint32_t SourceSize() const { return static_cast<std::uint32_t>(FSource.size()); }
+
+private:
+  void StoreStarting(ITask& ASender, TTaskStartAction& AAction);
+  void NextChunk(ITask& ASender, bool& AResult);
+  void PrepareStore(ITask& ASender, TTaskStartAction& AAction);
+  void StoreFinished(ITask& ASender, TTaskFinishAction& AAction);
+
+  const std::vector<std::uint8_t> FSource;
+  // The loop's own.
+  std::size_t FPosition = 0;
+  std::vector<std::uint8_t> FBuffer;
+  TPacketSequence FSequenceIndicator = psNormal;
+  std::uint32_t FSentBytes = 0;
+  std::uint32_t FRemindedBytes = 0;
+  std::uint32_t FToSend = 0; // what will really go out: the total, or less when the source ends
+  TRef<TDeviceCommand> FStoreCommand;
+  TRef<TWhileTask> FStoreTask;
+};
+
+class TCommandStoreConfig : public TCommandStore {
+public:
+  using TCommandStore::TCommandStore;
+
+protected:
+  std::uint8_t GetStoreCommandId() const override;
+  std::uint32_t GetBaseAddress() const override;
+  std::uint32_t GetTotalSize() const override;
+};
+
+// Writes a firmware file and then asks the unit to check it (a step of up to a minute per
+// attempt, announced by OnBeforeChecking).
+class TCommandStoreFirmware : public TCommandStore {
+public:
+  // An empty file is refused: std::invalid_argument("Файл прошивки пуст").
+  explicit TCommandStoreFirmware(std::vector<std::uint8_t> ASource);
+  ~TCommandStoreFirmware() override;
+
+  // The check is about to start (on a framework thread).
+  std::function<void()> OnBeforeChecking;
+
+protected:
+  std::uint8_t GetStoreCommandId() const override;
+  std::uint32_t GetBaseAddress() const override;
+  std::uint32_t GetTotalSize() const override;
+
+private:
+  void CheckStarting(ITask& ASender, TTaskStartAction& AAction);
+  void CheckFinished(ITask& ASender, TTaskFinishAction& AAction);
+
+  TRef<TDeviceCommand> FCheckCommand;
+};
+
+} // namespace Zelmar::Communication
