@@ -40,7 +40,7 @@ TPacketDeviceType TCommand::DeviceInfo() const {
 }
 
 IManagedDevice& TCommand::HardwareDevice() const {
-  const TRef<IManagedDevice> Device = FDevice->HardwareDevice();
+  const TRef<IManagedDevice> Device = FDevice ? FDevice->HardwareDevice() : nullptr;
   if (!Device) throw TDeviceError(kPortInitFailed);
   return *Device; // the connection holds it while the command runs
 }
