@@ -3,6 +3,7 @@
 
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/ControlValues.h"
+#include "Apps/Cli/DeviceJobs.h"
 
 #include <cstdio>
 #include <fstream>
@@ -108,9 +109,10 @@ int Dump(TCliSession& ASession, const std::string& AFileName) {
 int Run(const std::vector<std::string>& AArguments) {
   const std::string Command = AArguments.empty() ? "help" : AArguments[0];
   if (Command == "help" || Command == "--help" || Command == "-h") {
-    std::cout << kUsage;
+    std::cout << kUsage << "\n" << kDeviceUsage;
     return kExitOk;
   }
+  if (IsDeviceJob(Command)) return RunDeviceJob(AArguments);
   const std::size_t Count = AArguments.size();
   const bool OneFile = Count == 2;
   if (!(Command == "set" ? Count >= 2 : OneFile) ||

@@ -1,0 +1,330 @@
+#include "Apps/Cli/DeviceJobs.h"
+
+#include "Apps/Cli/CliSession.h"
+#include "Configurator/Communication/CommandGetConfig.h"
+#include "Configurator/Communication/CommandOneStep.h"
+#include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Communication/Device.h"
+#include "Hardware/Utils/Event.h"
+#include "Hardware/Utils/ThreadContext.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <unistd.h>
+
+namespace Zelmar::Cli {
+
+using namespace Zelmar::Communication;
+
+const char kDeviceUsage[] =
+    "Commands with the unit (--port takes a name from 'ports' or any tty path):\n"
+    "  ports                              list the serial ports: name, a tab, path\n"
+    "  info --port P                      firmware version, modem version and IMEI\n"
+    "  read --port P -o FILE              read the configuration into FILE; nothing is\n"
+    "                                     written unless the whole read succeeded\n"
+    "  write --port P FILE                write FILE's configuration to the unit\n"
+    "  firmware --port P FILE.bin         update the unit's firmware from FILE.bin\n"
+    "  register-key --port P --slot N     print the code (12 hex digits) of the fob presented,\n"
+    "                                     for key slot N (1 to 10); Ctrl-C cancels\n"
+    "  check-engine --port P              have the unit determine the engine's idle speed\n"
+    "  calibrate --port P                 calibrate the accelerometer, six orientations\n"
+    "  --quiet                            no progress bar\n"
+    "The unit's debug texts go to the error stream as they arrive. Ctrl-C cancels a job.\n";
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+
+std::atomic<bool> Interrupted{false};
+
+struct TJobArguments {
+  std::string Command;
+  std::string Port;
+  std::string Output;
+  std::string File;
+  int Slot = 0;
+  bool Quiet = false;
+};
+
+std::optional<TJobArguments> Parse(const std::vector<std::string>& AArguments) {
+  TJobArguments Job;
+  Job.Command = AArguments[0];
+  for (std::size_t I = 1; I < AArguments.size(); ++I) {
+    const std::string& Argument = AArguments[I];
+    const auto Value = [&]() -> std::optional<std::string> {
+      if (I + 1 >= AArguments.size()) return std::nullopt;
+      return AArguments[++I];
+    };
+    if (Argument == "--quiet") {
+      Job.Quiet = true;
+    } else if (Argument == "--port" || Argument == "-o" || Argument == "--slot") {
+      const auto Given = Value();
+      if (!Given) return std::nullopt;
+      if (Argument == "--port") Job.Port = *Given;
+      if (Argument == "-o") Job.Output = *Given;
+      if (Argument == "--slot") {
+        try {
+          Job.Slot = std::stoi(*Given);
+        } catch (const std::exception&) {
+          return std::nullopt;
+        }
+      }
+    } else if (!Argument.empty() && Argument[0] != '-' && Job.File.empty()) {
+      Job.File = Argument;
+    } else {
+      return std::nullopt;
+    }
+  }
+  const std::string& C = Job.Command;
+  if (C == "ports") return Job.Port.empty() && Job.File.empty() ? std::optional(Job) : std::nullopt;
+  if (Job.Port.empty()) return std::nullopt;
+  if (C == "read" && (Job.Output.empty() || !Job.File.empty())) return std::nullopt;
+  if ((C == "write" || C == "firmware") && Job.File.empty()) return std::nullopt;
+  if (C == "register-key" && (Job.Slot < 1 || Job.Slot > 10)) return std::nullopt;
+  return Job;
+}
+
+// The port P names: a path as it is, else a published port's name.
+std::optional<TCommPortRef> ResolvePort(const std::string& AName) {
+  if (AName.find('/') != std::string::npos) return std::make_shared<TCommPort>(AName, AName, 0);
+  TAvailableCommPorts Ports;
+  Ports.Refresh();
+  if (TCommPortRef Port = Ports.FindByName(AName)) return Port;
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& AName) {
+  std::ifstream File(AName, std::ios::binary);
+  if (!File) return std::nullopt;
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(File), {});
+}
+
+// One connection running one command at a time, to its end, on behalf of the command line.
+class TRunner {
+public:
+  explicit TRunner(bool AQuiet) : FBar(!AQuiet && ::isatty(STDERR_FILENO)) {
+    FDevice.OnDeactivated = [this] { FEnded.Set(); };
+    FDevice.OnCriticalError = [this] {
+      FLineLost = true;
+      FEnded.Set();
+    };
+    FDevice.OnDebugMessage = [](const std::string& AText, std::uint8_t) {
+      std::cerr << AText << std::endl;
+    };
+  }
+  ~TRunner() { FDevice.SetPort(nullptr); }
+  TDevice& Device() { return FDevice; }
+
+  // Shown on the error stream while the command runs, when it is a terminal.
+  void Progress(int APercent) {
+    if (!FBar) return;
+    const int Filled = APercent / 5;
+    std::fprintf(stderr, "\r[%s%s] %3d%%",
+                 std::string(static_cast<std::size_t>(Filled), '#').c_str(),
+                 std::string(static_cast<std::size_t>(20 - Filled), '.').c_str(), APercent);
+    std::fflush(stderr);
+  }
+
+  // Runs ACommand; true on success, else the message is on the error stream.
+  bool Run(TCommand& ACommand) {
+    FEnded.Reset();
+    try {
+      FDevice.Execute(ACommand);
+    } catch (const TDeviceError& E) {
+      std::cerr << "zelmar720-cli: " << E.what() << "\n";
+      return false;
+    }
+    bool CancelAsked = false;
+    while (!WaitAlertable({&FEnded}, std::chrono::milliseconds(200))) {
+      if (Interrupted.load() && !CancelAsked) {
+        CancelAsked = true;
+        FDevice.Cancel();
+      }
+    }
+    if (FBar) std::fprintf(stderr, "\n");
+    if (FLineLost.load()) {
+      std::cerr << "zelmar720-cli: Канал связи более недоступен\n";
+      return false;
+    }
+    if (ACommand.ErrorCode() == errorTerminateByUser) {
+      std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
+      return false;
+    }
+    if (FDevice.HasErrors()) {
+      std::cerr << "zelmar720-cli: " << FDevice.ErrorMessage() << "\n";
+      return false;
+    }
+    return true;
+  }
+
+private:
+  TDevice FDevice;
+  TEvent FEnded{true};
+  std::atomic<bool> FLineLost{false};
+  bool FBar;
+};
+
+int Info(TRunner& ARunner) {
+  TCommand Identify;
+  if (!ARunner.Run(Identify)) return kExitError;
+  std::cout << "Версия ПО: " << ARunner.Device().Version() << "\n"
+            << "Версия модема: " << ARunner.Device().ModemVersion() << "\n"
+            << "IMEI: " << ARunner.Device().IMEI() << "\n";
+  return kExitOk;
+}
+
+int Read(TRunner& ARunner, const std::string& AOutput) {
+  TCommandGetConfig Read;
+  Read.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
+  if (!ARunner.Run(Read)) return kExitError;
+  // The unit's bytes as they are (8192 of them; a shorter area leaves zeros), saved safely.
+  const std::vector<std::uint8_t> Bytes = Read.Config();
+  std::ofstream Discard;
+  TCliSession Session(Discard);
+  std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
+  Session.Config.Read(Stream);
+  try {
+    Session.Document.SaveConfig(AOutput);
+  } catch (const TDocumentError& E) {
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    return kExitError;
+  }
+  std::cout << "Конфигурация успешно вычитана\n";
+  return kExitOk;
+}
+
+int Write(TRunner& ARunner, const std::string& AFile) {
+  TCliSession Session(std::cerr);
+  try {
+    Session.Document.LoadConfig(AFile); // corrected as at the window, and told
+  } catch (const TDocumentError& E) {
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    return kExitError;
+  }
+  std::ostringstream Image;
+  Session.Config.Store(Image);
+  const std::string Bytes = Image.str();
+  TCommandStoreConfig Store(std::vector<std::uint8_t>(Bytes.begin(), Bytes.end()));
+  Store.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
+  if (!ARunner.Run(Store)) return kExitError;
+  std::cout << "Конфигурация успешно записана\n";
+  return kExitOk;
+}
+
+int Firmware(TRunner& ARunner, const std::string& AFile) {
+  const auto Bytes = ReadFile(AFile);
+  if (!Bytes) {
+    std::cerr << "zelmar720-cli: cannot read " << AFile << "\n";
+    return kExitError;
+  }
+  if (Bytes->empty()) {
+    std::cerr << "zelmar720-cli: " << AFile << ": Файл прошивки пуст\n";
+    return kExitError;
+  }
+  TCommandStoreFirmware Update(*Bytes);
+  Update.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
+  Update.OnBeforeChecking = [] {
+    std::cerr << "Выполняется проверка контрольной суммы..." << std::endl;
+  };
+  if (!ARunner.Run(Update)) return kExitError;
+  std::cout << "Програмное обеспечение успешно обновлено\n";
+  return kExitOk;
+}
+
+int RegisterKey(TRunner& ARunner, int ASlot) {
+  TCommandRegisterKey Register(static_cast<std::uint8_t>(ASlot - 1));
+  std::cerr << "Поднесите брелок к считывателю" << std::endl;
+  if (!ARunner.Run(Register)) return kExitError;
+  std::cout << Register.Key() << "\n";
+  return kExitOk;
+}
+
+int CheckEngine(TRunner& ARunner) {
+  TCommandCheckEngine Check;
+  if (!ARunner.Run(Check)) return kExitError;
+  std::cout << "Проверка успешно завершена\n";
+  return kExitOk;
+}
+
+int Calibrate(TRunner& ARunner) {
+  static const std::pair<TCommandAcceleratorTuneMode, const char*> kSteps[] = {
+      {tmTop, "Зафиксируйте плату верхней стороной вверх"},
+      {tmBottom, "Зафиксируйте плату нижней стороной вверх"},
+      {tmRight, "Зафиксируйте плату правым ребром вверх"},
+      {tmLeft, "Зафиксируйте плату левым ребром вверх"},
+      {tmFront, "Зафиксируйте плату передним ребром вверх"},
+      {tmBack, "Зафиксируйте плату задним ребром вверх"}};
+  std::cerr << "Будет выполнена калибровка встроенного акселерометра.\n"
+               "Заводские настройки при этом будут утеряны.\n";
+  int Step = 0;
+  for (const auto& [Mode, Text] : kSteps) {
+    std::cerr << "шаг " << ++Step << " из 6: " << Text << " и нажмите Enter" << std::endl;
+    std::string Line;
+    if (!std::getline(std::cin, Line)) {
+      std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
+      return kExitError;
+    }
+    TCommandAcceleratorTune Tune(Mode);
+    if (!ARunner.Run(Tune)) return kExitError;
+  }
+  std::cout << "Калибровка успешно завершена.\n"
+               "Значения сохранены в энергонезависимой памяти системы.\n";
+  return kExitOk;
+}
+
+} // namespace
+
+bool IsDeviceJob(const std::string& ACommand) {
+  static const char* const kJobs[] = {"ports",    "info",         "read",         "write",
+                                      "firmware", "register-key", "check-engine", "calibrate"};
+  for (const char* Job : kJobs)
+    if (ACommand == Job) return true;
+  return false;
+}
+
+int RunDeviceJob(const std::vector<std::string>& AArguments) {
+  const auto Job = Parse(AArguments);
+  if (!Job) {
+    std::cerr << kDeviceUsage;
+    return kExitUsage;
+  }
+  if (Job->Command == "ports") {
+    TAvailableCommPorts Ports;
+    Ports.Refresh();
+    for (int I = 0; I < Ports.Count(); ++I)
+      std::cout << Ports.Items(I)->Name() << "\t" << Ports.Items(I)->Path() << "\n";
+    return kExitOk;
+  }
+  const auto Port = ResolvePort(Job->Port);
+  if (!Port) {
+    std::cerr << "zelmar720-cli: there is no port \"" << Job->Port << "\" (see 'ports')\n";
+    return kExitError;
+  }
+  std::signal(SIGINT, [](int) { Interrupted = true; });
+  TRunner Runner(Job->Quiet);
+  try {
+    Runner.Device().SetPort(*Port);
+  } catch (const TDeviceError& E) {
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    return kExitError;
+  }
+  const std::string& C = Job->Command;
+  if (C == "info") return Info(Runner);
+  if (C == "read") return Read(Runner, Job->Output);
+  if (C == "write") return Write(Runner, Job->File);
+  if (C == "firmware") return Firmware(Runner, Job->File);
+  if (C == "register-key") return RegisterKey(Runner, Job->Slot);
+  if (C == "check-engine") return CheckEngine(Runner);
+  return Calibrate(Runner);
+}
+
+} // namespace Zelmar::Cli
