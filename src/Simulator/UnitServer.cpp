@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -180,6 +181,8 @@ void TUnitServer::Received(const std::uint8_t* APacket) {
 }
 
 void TUnitServer::Run() {
+  // Wake-ups as close to their time as the system allows: the pacing is timed by them.
+  ::prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
   TPacketParser Parser(TPacket2AHelper::Instance());
   Parser.SetOnComplete([this](TPacketParser&, const std::uint8_t* APacket, bool&) {
     std::lock_guard Lock(FGuard);
@@ -188,7 +191,7 @@ void TUnitServer::Run() {
   while (!FStopping.load() && !FHangUp.load()) {
     // Whatever is due now goes out; the wait lasts until the next is due.
     std::vector<TPending> Ready;
-    int Timeout = -1;
+    std::optional<TClock::duration> Timeout; // none: until something happens
     {
       std::lock_guard Lock(FGuard);
       const auto Now = TClock::now();
@@ -205,15 +208,20 @@ void TUnitServer::Run() {
       }
       auto Next = FDue.empty() ? TClock::time_point::max() : FDue.begin()->first;
       if (FOptions.DebugEvery > 0) Next = std::min(Next, FNextDebug);
-      if (Next != TClock::time_point::max())
-        Timeout = static_cast<int>(std::max<std::int64_t>(
-            1, std::chrono::ceil<std::chrono::milliseconds>(Next - Now).count()));
+      if (Next != TClock::time_point::max()) Timeout = std::max(Next - Now, TClock::duration(0));
     }
     for (const TPending& Pending : Ready)
       Transmit(Pending);
     if (!Ready.empty()) continue;
     pollfd Watched[2] = {{FMaster, POLLIN, 0}, {FWake, POLLIN, 0}};
-    if (::poll(Watched, 2, Timeout) < 0) continue;
+    // To the nanosecond: a reply due in 6.8 ms must not wait for 7.
+    timespec Wait{};
+    if (Timeout) {
+      const auto Seconds = std::chrono::duration_cast<std::chrono::seconds>(*Timeout);
+      Wait = {static_cast<time_t>(Seconds.count()),
+              static_cast<long>(std::chrono::nanoseconds(*Timeout - Seconds).count())};
+    }
+    if (::ppoll(Watched, 2, Timeout ? &Wait : nullptr, nullptr) < 0) continue;
     if (Watched[1].revents != 0) {
       std::uint64_t Count = 0;
       [[maybe_unused]] const auto Read = ::read(FWake, &Count, sizeof Count);
