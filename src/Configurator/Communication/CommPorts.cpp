@@ -49,8 +49,19 @@ bool HasUart(const fs::path& AEntry) {
 TCommPort::TCommPort(std::string AName, std::string APath, int AIndex)
     : FIndex(AIndex), FName(std::move(AName)), FPath(std::move(APath)) {}
 
-TAvailableCommPorts::TAvailableCommPorts(std::string AClassRoot, std::string ADeviceRoot)
-    : FClassRoot(std::move(AClassRoot)), FDeviceRoot(std::move(ADeviceRoot)) {}
+TAvailableCommPorts::TAvailableCommPorts(std::string AClassRoot, std::string ADeviceRoot,
+                                         std::string AByIdRoot)
+    : FClassRoot(std::move(AClassRoot)), FDeviceRoot(std::move(ADeviceRoot)),
+      FByIdRoot(std::move(AByIdRoot)) {}
+
+std::string TAvailableCommPorts::PathOf(const std::string& AName) const {
+  std::error_code Error;
+  for (fs::directory_iterator Link(FByIdRoot, Error), End; !Error && Link != End;
+       Link.increment(Error))
+    if (Link->is_symlink(Error) && fs::read_symlink(Link->path(), Error).filename() == AName)
+      return Link->path().string();
+  return FDeviceRoot + "/" + AName;
+}
 
 std::vector<std::string> TAvailableCommPorts::Published() const {
   std::vector<std::string> Names;
@@ -76,7 +87,7 @@ void TAvailableCommPorts::Refresh() {
   }
   for (const std::string& Name : Names)
     if (!FindByName(Name))
-      FPorts.push_back(std::make_shared<TCommPort>(Name, FDeviceRoot + "/" + Name, ++FLastIndex));
+      FPorts.push_back(std::make_shared<TCommPort>(Name, PathOf(Name), ++FLastIndex));
   std::erase_if(FPorts, [&](const TCommPortRef& APort) {
     return std::find(Names.begin(), Names.end(), APort->Name()) == Names.end();
   });

@@ -33,9 +33,12 @@ using TCommPortRef = std::shared_ptr<const TCommPort>;
 
 class TAvailableCommPorts {
 public:
-  // AClassRoot: where the tty class is published; ADeviceRoot: where the device nodes are.
+  // AClassRoot: where the tty class is published; ADeviceRoot: where the device nodes are;
+  // AByIdRoot: the stable links to them, where the system keeps some (a port that has one is
+  // opened through it, so that it is the same adapter after a re-plug).
   explicit TAvailableCommPorts(std::string AClassRoot = "/sys/class/tty",
-                               std::string ADeviceRoot = "/dev");
+                               std::string ADeviceRoot = "/dev",
+                               std::string AByIdRoot = "/dev/serial/by-id");
 
   // Appends the ports published since (in name order), removes those no longer published. A
   // class folder that cannot be read leaves the list as it was.
@@ -48,9 +51,12 @@ public:
 
 private:
   std::vector<std::string> Published() const;
+  // The stable link to the port AName, else its device node.
+  std::string PathOf(const std::string& AName) const;
 
   std::string FClassRoot;
   std::string FDeviceRoot;
+  std::string FByIdRoot;
   std::vector<TCommPortRef> FPorts;
   int FLastIndex = 0;
 };

@@ -63,6 +63,20 @@ TEST(CommPorts, PortsAreFoundKeptAcrossRefreshesAndDropped) {
   EXPECT_THROW(Ports.Items(5), std::out_of_range);
 }
 
+TEST(CommPorts, APortWithAStableLinkIsOpenedThroughIt) {
+  TTtyClass Class;
+  Class.Publish("ttyUSB0");
+  Class.Publish("ttyUSB1");
+  const fs::path ById = Class.Root / "by-id";
+  fs::create_directories(ById);
+  fs::create_symlink("../../ttyUSB1", ById / "usb-FTDI_FT232R_A50285BI-if00-port0");
+  TAvailableCommPorts Ports(Class.Root.string(), "/dev", ById.string());
+  Ports.Refresh();
+  EXPECT_EQ(Ports.FindByName("ttyUSB0")->Path(), "/dev/ttyUSB0");
+  EXPECT_EQ(Ports.FindByName("ttyUSB1")->Path(),
+            (ById / "usb-FTDI_FT232R_A50285BI-if00-port0").string());
+}
+
 TEST(CommPorts, AnUnreadableClassFolderChangesNothing) {
   TTtyClass Class;
   Class.Publish("ttyUSB0");
