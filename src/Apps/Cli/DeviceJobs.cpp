@@ -210,10 +210,7 @@ int Write(TRunner& ARunner, const std::string& AFile) {
     std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   }
-  std::ostringstream Image;
-  Session.Config.Store(Image);
-  const std::string Bytes = Image.str();
-  TCommandStoreConfig Store(std::vector<std::uint8_t>(Bytes.begin(), Bytes.end()));
+  TCommandStoreConfig Store(Session.Document.ImageForUnit());
   Store.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
   if (!ARunner.Run(Store)) return kExitError;
   std::cout << "Конфигурация успешно записана\n";

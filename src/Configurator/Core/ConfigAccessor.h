@@ -38,6 +38,8 @@ public:
   void MakeAsDefault();
   // An accessor modified the image: Changed true, Defaults false.
   void NotifyChanges();
+  // The image is kept elsewhere now (written to the unit): Changed false.
+  void MarkUnchanged() { FChanged = false; }
 
   // Replaces the image from the stream's start with as many bytes as it delivers (at most 8192);
   // a shorter stream leaves the rest of the image as it was. Clears both flags.

@@ -1,5 +1,7 @@
 #include "Configurator/Document/ConfigDocument.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -157,6 +159,17 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
     if (WasChanged) Config.NotifyChanges(); // the changes are still unsaved
     throw;
   }
+}
+
+std::vector<std::uint8_t> TConfigDocument::ImageForUnit() const {
+  const auto& Data = FConfigurator.Config().Data();
+  return {Data.begin(), Data.end()};
+}
+
+void TConfigDocument::UnitWriteSucceeded(const std::vector<std::uint8_t>& AWritten) {
+  TConfigAccessor& Config = FConfigurator.Config();
+  if (std::equal(Config.Data().begin(), Config.Data().end(), AWritten.begin(), AWritten.end()))
+    Config.MarkUnchanged();
 }
 
 void TConfigDocument::Open() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Zelmar {
 
@@ -70,6 +71,13 @@ public:
   // Writes the image to the file. The old file is replaced only once the new one is complete
   // on disk; on failure it stays as it was, the image stays changed, and TDocumentError is thrown.
   void SaveConfig(const std::string& AFileName);
+
+  // Writing to the unit: the image to send, copied with its flags left alone, so that a
+  // write that fails keeps the edits counted as unsaved.
+  std::vector<std::uint8_t> ImageForUnit() const;
+  // The unit has taken AWritten: unless the image changed meanwhile, it no longer counts as
+  // changed.
+  void UnitWriteSucceeded(const std::vector<std::uint8_t>& AWritten);
 
   void Open();
   void Save();

@@ -212,6 +212,20 @@ TEST_F(Document, UnreadableOrShortFilesLeaveDocumentAndImageAsTheyWere) {
   EXPECT_TRUE(User.Messages.empty());
 }
 
+// Writing to the unit takes a copy and leaves the edits unsaved until the unit has them all; a
+// failed write, or an edit made while it ran, keeps the prompt to save.
+TEST_F(Document, OnlyASucceededUnitWriteOfTheWholeImageClearsTheChange) {
+  Edit();
+  const std::vector<std::uint8_t> Sent = Doc.ImageForUnit();
+  EXPECT_EQ(std::string(Sent.begin(), Sent.end()), Image());
+  EXPECT_TRUE(Config.Changed());                    // the write has only begun
+  Controls.SpinEdit("InputTrigger1").SetValue(2.5); // edited while it runs
+  Doc.UnitWriteSucceeded(Sent);
+  EXPECT_TRUE(Config.Changed());
+  Doc.UnitWriteSucceeded(Doc.ImageForUnit());
+  EXPECT_FALSE(Config.Changed());
+}
+
 TEST_F(Document, FailedSaveKeepsTheOldFileAndTheChanges) {
   User.Files = {Path("car.720")};
   Edit();
