@@ -25,13 +25,23 @@ TCommand::TCommand()
 }
 
 TCommand::~TCommand() {
-  FGetTypeCommand->DetachFinishEvent(TTaskFinishEvent::Of<&TCommand::IdentificationFinished>(this));
-  if (FStartWatched)
-    TTask::GetTaskObject(*FStartWatched)
-        .DetachStartEvent(TTaskStartEvent::Of<&TCommand::MainBlockStarting>(this));
-  if (FEndWatched)
-    TTask::GetTaskObject(*FEndWatched)
-        .DetachFinishEvent(TTaskFinishEvent::Of<&TCommand::LastBlockFinished>(this));
+  // Each under its tree's lock: a handler running on a framework thread ends first, and none
+  // starts afterwards.
+  {
+    TTask::TTreeGuard Guard(*FPreTasks);
+    FGetTypeCommand->DetachFinishEvent(
+        TTaskFinishEvent::Of<&TCommand::IdentificationFinished>(this));
+  }
+  if (FStartWatched) {
+    TTask& Watched = TTask::GetTaskObject(*FStartWatched);
+    TTask::TTreeGuard Guard(Watched);
+    Watched.DetachStartEvent(TTaskStartEvent::Of<&TCommand::MainBlockStarting>(this));
+  }
+  if (FEndWatched) {
+    TTask& Watched = TTask::GetTaskObject(*FEndWatched);
+    TTask::TTreeGuard Guard(Watched);
+    Watched.DetachFinishEvent(TTaskFinishEvent::Of<&TCommand::LastBlockFinished>(this));
+  }
 }
 
 TPacketDeviceType TCommand::DeviceInfo() const {

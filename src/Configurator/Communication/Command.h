@@ -23,6 +23,9 @@ class TDevice;
 class TCommand {
 public:
   TCommand();
+  // Waits for a handler of the command running on a framework thread to end (none starts
+  // afterwards), so a command may go once it has ended or its port has failed; never from
+  // inside one of its own notifications.
   virtual ~TCommand();
   TCommand(const TCommand&) = delete;
   TCommand& operator=(const TCommand&) = delete;

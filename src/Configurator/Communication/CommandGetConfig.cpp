@@ -20,6 +20,7 @@ TCommandGetConfig::TCommandGetConfig() {
 }
 
 TCommandGetConfig::~TCommandGetConfig() {
+  TTask::TTreeGuard Guard(*FMainTask); // as in ~TCommand
   FReadTask->DetachStartEvent(TTaskStartEvent::Of<&TCommandGetConfig::ReadStarting>(this));
   FReadTask->DetachConditionEvent(
       TWhileTaskConditionEvent::Of<&TCommandGetConfig::ReadCondition>(this));

@@ -21,6 +21,7 @@ TCommandOneStep::TCommandOneStep(std::vector<std::uint8_t> ARequest, std::uint8_
 }
 
 TCommandOneStep::~TCommandOneStep() {
+  TTask::TTreeGuard Guard(*FMainTask); // as in ~TCommand
   FStep->DetachStartEvent(TTaskStartEvent::Of<&TCommandOneStep::PrepareStep>(this));
   FStep->DetachFinishEvent(TTaskFinishEvent::Of<&TCommandOneStep::StepFinished>(this));
 }

@@ -23,6 +23,7 @@ TCommandStore::TCommandStore(std::vector<std::uint8_t> ASource) : FSource(std::m
 }
 
 TCommandStore::~TCommandStore() {
+  TTask::TTreeGuard Guard(*FMainTask); // as in ~TCommand
   FStoreTask->DetachStartEvent(TTaskStartEvent::Of<&TCommandStore::StoreStarting>(this));
   FStoreTask->DetachConditionEvent(TWhileTaskConditionEvent::Of<&TCommandStore::NextChunk>(this));
   FStoreCommand->DetachStartEvent(TTaskStartEvent::Of<&TCommandStore::PrepareStore>(this));
@@ -109,6 +110,7 @@ TCommandStoreFirmware::TCommandStoreFirmware(std::vector<std::uint8_t> ASource)
 }
 
 TCommandStoreFirmware::~TCommandStoreFirmware() {
+  TTask::TTreeGuard Guard(*FPostTasks); // as in ~TCommand
   FCheckCommand->DetachStartEvent(TTaskStartEvent::Of<&TCommandStoreFirmware::CheckStarting>(this));
   FCheckCommand->DetachFinishEvent(
       TTaskFinishEvent::Of<&TCommandStoreFirmware::CheckFinished>(this));

@@ -88,35 +88,37 @@ TEST(CommandGetConfig, RefusalsAndEmptyAreasEndTheReadWithTheirMessage) {
   }
 }
 
-TEST(CommandGetConfig, ACancelledReadEndsQuietly) {
-  TUnitOptions Options;
-  Options.Baud = 115200; // slow enough to cancel in the middle
-  TUnitServer Unit(Options);
-  TConnection Connection(Unit.Path());
+// A read paced like a real line, caught in the middle.
+struct TReadUnderWay {
+  TUnitServer Unit{[] {
+    TUnitOptions Options;
+    Options.Baud = 115200;
+    return Options;
+  }()};
+  TConnection Connection{Unit.Path()};
   TCommandGetConfig Read;
-  Read.OnSuccessful = [&] { Connection.Note("successful"); };
-  Connection.Device.Execute(Read);
-  ASSERT_TRUE(Unit.AwaitRequest(kCommandReadConfig, kBound));
-  Connection.Device.Cancel();
-  ASSERT_TRUE(WaitAlertable({&Connection.Ended}, kBound));
-  EXPECT_EQ(Read.ErrorCode(), errorTerminateByUser);
-  EXPECT_FALSE(Connection.Device.HasErrors());
-  EXPECT_EQ(Connection.Seen(), (std::vector<std::string>{"activated", "deactivated"}));
+  TReadUnderWay() {
+    Read.OnSuccessful = [this] { Connection.Note("successful"); };
+    Connection.Device.Execute(Read);
+    if (!Unit.AwaitRequest(kCommandReadConfig, kBound)) ADD_FAILURE() << "no read request";
+  }
+};
+
+TEST(CommandGetConfig, ACancelledReadEndsQuietly) {
+  TReadUnderWay Reading;
+  Reading.Connection.Device.Cancel();
+  ASSERT_TRUE(WaitAlertable({&Reading.Connection.Ended}, kBound));
+  EXPECT_EQ(Reading.Read.ErrorCode(), errorTerminateByUser);
+  EXPECT_FALSE(Reading.Connection.Device.HasErrors());
+  EXPECT_EQ(Reading.Connection.Seen(), (std::vector<std::string>{"activated", "deactivated"}));
 }
 
 TEST(CommandGetConfig, AHangUpInTheMiddleIsAPortFailureAndNoSuccess) {
-  TUnitOptions Options;
-  Options.Baud = 115200;
-  TUnitServer Unit(Options);
-  TConnection Connection(Unit.Path());
-  TCommandGetConfig Read;
-  Read.OnSuccessful = [&] { Connection.Note("successful"); };
-  Connection.Device.Execute(Read);
-  ASSERT_TRUE(Unit.AwaitRequest(kCommandReadConfig, kBound));
-  Unit.HangUp();
-  ASSERT_TRUE(WaitAlertable({&Connection.Failed}, kBound));
-  EXPECT_EQ(Connection.Seen(), (std::vector<std::string>{"activated", "critical"}));
-  EXPECT_LT(Read.Config().size(), 8192u);
+  TReadUnderWay Reading;
+  Reading.Unit.HangUp();
+  ASSERT_TRUE(WaitAlertable({&Reading.Connection.Failed}, kBound));
+  EXPECT_EQ(Reading.Connection.Seen(), (std::vector<std::string>{"activated", "critical"}));
+  EXPECT_LT(Reading.Read.Config().size(), 8192u);
 }
 
 } // namespace
