@@ -5,6 +5,7 @@
 #include "Hardware/Protocol/ManagedChannelPorts.h"
 #include "Hardware/Protocol/PacketManagerApplication.h"
 #include "Hardware/Utils/Event.h"
+#include "RequestBodies.h"
 #include "Simulator/Control.h"
 #include "Simulator/UnitServer.h"
 
@@ -70,20 +71,6 @@ struct TLine {
     return Answer;
   }
 };
-
-TBody Address(std::uint8_t ACommand, std::uint32_t AAddress) {
-  return {ACommand, static_cast<std::uint8_t>(AAddress), static_cast<std::uint8_t>(AAddress >> 8),
-          static_cast<std::uint8_t>(AAddress >> 16), static_cast<std::uint8_t>(AAddress >> 24)};
-}
-
-TBody Chunk(std::uint8_t ACommand, std::uint8_t ASequence, std::uint32_t AAddress,
-            const TBody& AData) {
-  const TBody Where = Address(ACommand, AAddress);
-  TBody Body{ACommand, ASequence};
-  std::copy(Where.begin() + 1, Where.end(), std::back_inserter(Body));
-  std::copy(AData.begin(), AData.end(), std::back_inserter(Body));
-  return Body;
-}
 
 // Writes AImage into an area in 64-byte chunks, as the configurator does; false on a refusal.
 bool WriteArea(TLine& ALine, std::uint8_t ACommand, std::uint32_t ABase, const TBody& AImage) {

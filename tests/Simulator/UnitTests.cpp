@@ -1,6 +1,7 @@
 // The stand-in unit's answers, without a line: request bodies in, reply bodies out.
 
 #include "Hardware/Protocol/PacketDefinitions.h"
+#include "RequestBodies.h"
 #include "Simulator/Unit.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,7 @@
 namespace Zelmar::Simulator {
 namespace {
 
-TBody Chunk(std::uint8_t ACommand, std::uint8_t ASequence, std::uint32_t AAddress,
-            const TBody& AData) {
-  TBody Body{ACommand,
-             ASequence,
-             static_cast<std::uint8_t>(AAddress),
-             static_cast<std::uint8_t>(AAddress >> 8),
-             static_cast<std::uint8_t>(AAddress >> 16),
-             static_cast<std::uint8_t>(AAddress >> 24)};
-  std::copy(AData.begin(), AData.end(), std::back_inserter(Body));
-  return Body;
-}
-
-TBody Read(std::uint32_t AAddress) {
-  return {kCommandReadConfig, static_cast<std::uint8_t>(AAddress),
-          static_cast<std::uint8_t>(AAddress >> 8), static_cast<std::uint8_t>(AAddress >> 16),
-          static_cast<std::uint8_t>(AAddress >> 24)};
-}
+TBody Read(std::uint32_t AAddress) { return Address(kCommandReadConfig, AAddress); }
 
 TBody Only(const std::vector<TUnitReply>& AReplies) {
   EXPECT_EQ(AReplies.size(), 1u);
