@@ -42,8 +42,9 @@ private:
   TControlEvent FOnChange;
 };
 
-// A number between Min and Max; values outside are clamped, and an integer spin edit (not
+// A number between Min and Max; values set outside are clamped, and an integer spin edit (not
 // Fractional) rounds to whole numbers, a fractional one to the decimals of its display format.
+// Changing a limit leaves the current value as it is: the limits bound what is entered next.
 class ISpinEdit : public IControl {
 public:
   virtual double Min() const = 0;

@@ -36,10 +36,7 @@ void TEditor::SetValue(const TVariant&) {
 
 void TEditor::SetState(TEditorState AState) {
   FState = AState;
-  if (FVisualEditor) {
-    FVisualEditor->SetVisible((FState & esHidden) == 0);
-    FVisualEditor->SetEnabled((FState & esDisabled) == 0);
-  }
+  if (FVisualEditor) ApplyState(*FVisualEditor, FState);
 }
 
 void TEditor::VisualEditorChange(IControl&) {}

@@ -13,6 +13,7 @@
 #include "Configurator/Editors/NotifyEvent.h"
 #include "Configurator/Editors/Variant.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ inline constexpr TEditorState esHighlighted = 1 << 2; // no editor sets or tests
 
 class TEditor;
 using TEditorChangeEvent = TNotifyEvent<TEditor>;
+
+// Shows an editor's state on one of its controls: hidden or shown, disabled or enabled.
+inline void ApplyState(IControl& AControl, TEditorState AState) {
+  AControl.SetVisible((AState & esHidden) == 0);
+  AControl.SetEnabled((AState & esDisabled) == 0);
+}
 
 class TEditor {
 public:
@@ -101,6 +108,14 @@ private:
 };
 
 // Runs a block with a flag set, clearing it however the block ends.
+// Refreshes AOwner (a page or a composite editor) whenever one of AEditors changes the image,
+// so that its enabling rules follow the values they depend on.
+template <class TOwner>
+void UpdateWhenChanged(TOwner* AOwner, std::initializer_list<TEditor*> AEditors) {
+  for (TEditor* Editor : AEditors)
+    Editor->AttachOnChangeEvent(TEditorChangeEvent::UpdateOf(AOwner));
+}
+
 class TFlagGuard {
 public:
   explicit TFlagGuard(bool& AFlag) : FFlag(AFlag) { FFlag = true; }

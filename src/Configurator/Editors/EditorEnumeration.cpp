@@ -55,10 +55,8 @@ TEditorEnumerationRadio::TEditorEnumerationRadio(std::string ACaption,
 
 void TEditorEnumerationRadio::SetState(TEditorState AState) {
   TEditorEnumeration::SetState(AState);
-  for (IRadioButton* Radio : FRadioButtons) {
-    Radio->SetVisible((AState & esHidden) == 0);
-    Radio->SetEnabled((AState & esDisabled) == 0);
-  }
+  for (IRadioButton* Radio : FRadioButtons)
+    ApplyState(*Radio, AState);
 }
 
 void TEditorEnumerationRadio::VisualEditorChange(IControl& ASender) {

@@ -30,10 +30,7 @@ void TEditorPassword::UpdateEchoMode() {
 
 void TEditorPassword::SetState(TEditorState AState) {
   TEditorText::SetState(AState);
-  if (FSwitchModeControl) {
-    FSwitchModeControl->SetVisible((AState & esHidden) == 0);
-    FSwitchModeControl->SetEnabled((AState & esDisabled) == 0);
-  }
+  if (FSwitchModeControl) ApplyState(*FSwitchModeControl, AState);
 }
 
 } // namespace Zelmar

@@ -42,10 +42,11 @@ protected:
   template <class T> T* Put(std::unique_ptr<T> AEditor) {
     return FEditors->Put(std::move(AEditor));
   }
+  // Creates an editor from its arguments and registers it.
+  template <class T, class... TArgs> T* Add(TArgs&&... AArgs) {
+    return Put(std::make_unique<T>(std::forward<TArgs>(AArgs)...));
+  }
   IControlSource& Controls() const;
-
-  // An editor change handler that refreshes the page (for enabling rules).
-  void UpdateOnChange(TEditor&) { Update(); }
 
 private:
   TConfigurator& FConfigurator;

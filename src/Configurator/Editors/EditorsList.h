@@ -23,6 +23,10 @@ public:
     PutEditor(std::move(AEditor));
     return Editor;
   }
+  // Creates a child from its arguments and registers it.
+  template <class T, class... TArgs> T* Add(TArgs&&... AArgs) {
+    return Put(std::make_unique<T>(std::forward<TArgs>(AArgs)...));
+  }
 
   // Applies the state to the list and to every child.
   void SetState(TEditorState AState) override;

@@ -19,11 +19,19 @@ template <class TSender> struct TNotifyEvent {
     return {&Trampoline<AMethod, TObject>, AObject};
   }
 
+  // The event that calls AObject->Update(), whoever the sender.
+  template <class TObject> static TNotifyEvent UpdateOf(TObject* AObject) {
+    return {&UpdateTrampoline<TObject>, AObject};
+  }
+
   void operator()(TSender& ASender) const { Code(Data, ASender); }
 
 private:
   template <auto AMethod, class TObject> static void Trampoline(void* AData, TSender& ASender) {
     (static_cast<TObject*>(AData)->*AMethod)(ASender);
+  }
+  template <class TObject> static void UpdateTrampoline(void* AData, TSender&) {
+    static_cast<TObject*>(AData)->Update();
   }
 };
 

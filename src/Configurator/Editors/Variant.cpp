@@ -1,6 +1,8 @@
 #include "Configurator/Editors/Variant.h"
 
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 
 namespace Zelmar {
@@ -18,12 +20,48 @@ std::int64_t RealToInteger(double AValue) {
 }
 
 double ParseReal(const std::string& AText) {
-  std::size_t End = 0;
-  const double Result = std::stod(AText, &End);
-  if (End != AText.size()) throw std::invalid_argument("not a number: \"" + AText + "\"");
-  return Result;
+  const std::optional<double> Result = ParseDecimal(AText);
+  if (!Result) throw std::invalid_argument("not a number: \"" + AText + "\"");
+  return *Result;
 }
 } // namespace
+
+std::optional<double> ParseDecimal(const std::string& AText) {
+  // Only what a person writes: sign, digits, one point or comma, an exponent. No hexadecimal,
+  // no "inf" or "nan", no spaces, nothing after the number.
+  std::string Text = AText;
+  std::size_t i = 0;
+  if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) ++i;
+  std::size_t Digits = 0;
+  auto SkipDigits = [&] {
+    while (i < Text.size() && Text[i] >= '0' && Text[i] <= '9') {
+      ++i;
+      ++Digits;
+    }
+  };
+  SkipDigits();
+  if (i < Text.size() && (Text[i] == '.' || Text[i] == ',')) {
+    Text[i] = '.';
+    ++i;
+    SkipDigits();
+  }
+  if (Digits == 0) return std::nullopt;
+  if (i < Text.size() && (Text[i] == 'e' || Text[i] == 'E')) {
+    ++i;
+    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) ++i;
+    const std::size_t Start = i;
+    SkipDigits();
+    if (i == Start) return std::nullopt;
+  }
+  if (i != Text.size()) return std::nullopt;
+  // The C locale's point, whatever the user's locale says.
+  std::istringstream Stream(Text);
+  Stream.imbue(std::locale::classic());
+  double Result = 0;
+  Stream >> Result;
+  if (Stream.fail() || !std::isfinite(Result)) return std::nullopt;
+  return Result;
+}
 
 std::int64_t VarToInteger(const TVariant& AValue) {
   return std::visit(TOverloaded{[](std::int64_t A) { return A; },

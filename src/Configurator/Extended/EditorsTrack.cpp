@@ -2,13 +2,6 @@
 
 namespace Zelmar {
 
-namespace {
-void ApplyState(ITrackBar& ATrack, TEditorState AState) {
-  ATrack.SetVisible((AState & esHidden) == 0);
-  ATrack.SetEnabled((AState & esDisabled) == 0);
-}
-} // namespace
-
 TEditorTrack::TEditorTrack(std::string ACaption, ITrackBar* ATrack, TAddress AAddress)
     : TEditor(std::move(ACaption), nullptr, AAddress), FTrack(ATrack) {}
 

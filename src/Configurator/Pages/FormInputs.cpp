@@ -11,8 +11,6 @@ constexpr TAddress kInputRecordSize = 4;
 constexpr TAddress kInputDelays = 5016; // one byte per input
 constexpr int kTiltTrackMax = 15;
 
-std::string Numbered(const char* AName, int AIndex) { return AName + std::to_string(AIndex + 1); }
-
 struct TInputDefault {
   int Mode;
   int Polarity;
@@ -50,21 +48,19 @@ const std::vector<std::string>& TFormInputs::InputModes() {
 
 void TEditorInput::Initialize(TConfigAccessor& AConfig) {
   TEditorsList::Initialize(AConfig);
-  const auto k = static_cast<std::size_t>(FId);
-  ZCHECK(k < kInputCount);
+  ZCHECK(FId >= 0 && FId < kInputCount);
+  const int k = FId;
   const auto Record = static_cast<TAddress>(kInputRecords + kInputRecordSize * k);
-  FРежим = Put(std::make_unique<TEditorEnumerationCombo>(
-      "Режим", FControls.Modes[k], Record + 2, TBitNumbers{0xFF}, TFormInputs::InputModes()));
-  FПолярность = Put(std::make_unique<TEditorEnumerationIcons>(
-      "Полярность сработки", FControls.Polarities[k], Record, TBitNumbers{0x01},
-      std::vector<std::string>{"Фронт", "Срез"},
-      std::vector<std::string>{"INPUT.FRONT", "INPUT.SHEAR"}));
-  FСработка = Put(std::make_unique<TEditorFloat>("Сработка", FControls.Triggers[k], Record + 3,
-                                                 evByte, 0.1, 25.5, mp10));
-  FЗадержка = Put(std::make_unique<TEditorFloat>("Задержка", FControls.Delays[k],
-                                                 static_cast<TAddress>(kInputDelays + k), evByte,
-                                                 1.0, 25.5, mp10));
-  FРежим->AttachOnChangeEvent(TEditorChangeEvent::Of<&TEditorInput::UpdateOnChange>(this));
+  FРежим = Add<TEditorEnumerationCombo>("Режим", FControls.Combo(Numbered("InputMode", k)),
+                                        Record + 2, TBitNumbers{0xFF}, TFormInputs::InputModes());
+  FПолярность = Add<TEditorEnumerationIcons>(
+      "Полярность сработки", FControls.Button(Numbered("InputPolarity", k)), Record,
+      TBitNumbers{0x01}, FrontOrShear(), FrontOrShearIcons());
+  FСработка = Add<TEditorFloat>("Сработка", FControls.Spin(Numbered("InputTrigger", k)), Record + 3,
+                                evByte, 0.1, 25.5, mp10);
+  FЗадержка = Add<TEditorFloat>("Задержка", FControls.Spin(Numbered("InputDelay", k)),
+                                static_cast<TAddress>(kInputDelays + k), evByte, 1.0, 25.5, mp10);
+  UpdateWhenChanged(this, {FРежим});
 }
 
 void TEditorInput::Update() {
@@ -76,64 +72,46 @@ void TEditorInput::Update() {
 }
 
 void TFormInputs::Initialize() {
-  IControlSource& Source = Controls();
-  for (int k = 0; k < kInputCount; ++k) {
-    FInputControls.Modes[k] = &Source.ComboBox(Numbered("InputMode", k));
-    FInputControls.Polarities[k] = &Source.PushButton(Numbered("InputPolarity", k));
-    FInputControls.Triggers[k] = &Source.SpinEdit(Numbered("InputTrigger", k));
-    FInputControls.Delays[k] = &Source.SpinEdit(Numbered("InputDelay", k));
-  }
-  // The tilt tracks show thresholds 0..15 (raw 0..60).
-  for (const char* Name :
-       {"AccelerometerWarning", "AccelerometerAlarm", "BuiltInShockWarning", "BuiltInShockAlarm"}) {
-    Source.TrackBar(Name).SetMin(0);
-    Source.TrackBar(Name).SetMax(kTiltTrackMax);
-  }
-
+  const TPageControls C{Controls()};
   TEditorInput** Inputs[kInputCount] = {&FВход1, &FВход2, &FВход3, &FВход4, &FВход5, &FВход6};
   for (TEditorInput** Input : Inputs)
-    *Input = Put(std::make_unique<TEditorInput>(FInputControls));
+    *Input = Add<TEditorInput>(Controls());
 
-  FДатчикУдараКонтроль = Put(std::make_unique<TEditorFlag>(
-      "Датчик удара - контроль", &Source.CheckBox("ShockSensorControl"), 4856, 0));
-  FДатчикУдараСработка = Put(std::make_unique<TEditorFloat>("Датчик удара - сработка",
-                                                            &Source.SpinEdit("ShockSensorTrigger"),
-                                                            4857, evByte, 0.1, 5.0, mp10));
-  FДатчикУдараЗадержка = Put(std::make_unique<TEditorFlag>(
-      "Датчик удара - задержка", &Source.CheckBox("ShockSensorDelay"), 4856, 1));
-  FДатчикУдараЗадержкаВремя = Put(std::make_unique<TEditorFloat>(
-      "Датчик удара - время задержки", &Source.SpinEdit("ShockSensorDelayTime"), 5022, evByte, 1.0,
-      25.5, mp10));
-  FДатчикОбъемаКонтроль = Put(std::make_unique<TEditorFlag>(
-      "Датчик объема - контроль", &Source.CheckBox("VolumeSensorControl"), 4858, 0));
-  FДатчикОбъемаСработка = Put(std::make_unique<TEditorFloat>(
-      "Датчик объема - сработка", &Source.SpinEdit("VolumeSensorTrigger"), 4859, evByte, 0.1, 5.0,
-      mp10));
-  FПитаниеДатчиков = Put(std::make_unique<TEditorEnumerationRadio>(
-      "Питание датчиков при снятии с охраны",
-      std::vector<IRadioButton*>{&Source.RadioButton("SensorPowerKeep"),
-                                 &Source.RadioButton("SensorPowerOff")},
-      4860, TBitNumbers{0x01}, std::vector<std::string>{"Не отключать", "Отключать"}));
-  FКонтрольAкселерометра = Put(std::make_unique<TEditorFlag>(
-      "Контроль акселерометра", &Source.CheckBox("AccelerometerControl"), 4993, 0));
-  FАкселерометр = Put(std::make_unique<TEditorAccelerometer>(
-      "Акселерометр", &Source.TrackBar("AccelerometerWarning"),
-      &Source.TrackBar("AccelerometerAlarm"), 4994));
+  FДатчикУдараКонтроль =
+      Add<TEditorFlag>("Датчик удара - контроль", C.Check("ShockSensorControl"), 4856, 0);
+  FДатчикУдараСработка = Add<TEditorFloat>("Датчик удара - сработка", C.Spin("ShockSensorTrigger"),
+                                           4857, evByte, 0.1, 5.0, mp10);
+  FДатчикУдараЗадержка =
+      Add<TEditorFlag>("Датчик удара - задержка", C.Check("ShockSensorDelay"), 4856, 1);
+  FДатчикУдараЗадержкаВремя =
+      Add<TEditorFloat>("Датчик удара - время задержки", C.Spin("ShockSensorDelayTime"), 5022,
+                        evByte, 1.0, 25.5, mp10);
+  FДатчикОбъемаКонтроль =
+      Add<TEditorFlag>("Датчик объема - контроль", C.Check("VolumeSensorControl"), 4858, 0);
+  FДатчикОбъемаСработка = Add<TEditorFloat>(
+      "Датчик объема - сработка", C.Spin("VolumeSensorTrigger"), 4859, evByte, 0.1, 5.0, mp10);
+  FПитаниеДатчиков = Add<TEditorEnumerationRadio>(
+      "Питание датчиков при снятии с охраны", C.Radios({"SensorPowerKeep", "SensorPowerOff"}), 4860,
+      TBitNumbers{0x01}, std::vector<std::string>{"Не отключать", "Отключать"});
+  FКонтрольAкселерометра =
+      Add<TEditorFlag>("Контроль акселерометра", C.Check("AccelerometerControl"), 4993, 0);
+  // The tilt tracks show thresholds 0..15 (raw 0..60).
+  FАкселерометр =
+      Add<TEditorAccelerometer>("Акселерометр", C.Track("AccelerometerWarning", 0, kTiltTrackMax),
+                                C.Track("AccelerometerAlarm", 0, kTiltTrackMax), 4994);
 
-  FБортовоеНапряжениеКонтроль = Put(
-      std::make_unique<TEditorFlag>("Контроль", &Source.CheckBox("BoardVoltageControl"), 4833, 0));
-  FРезервнаяБатареяКонтроль = Put(std::make_unique<TEditorFlag>(
-      "Контроль", &Source.CheckBox("ReserveBatteryControl"), 4841, 0));
-  FЗапускаДвигателяКонтроль = Put(std::make_unique<TEditorFlag>(
-      "Контроль Запуска двигателя", &Source.CheckBox("EngineStartControl"), 4849, 0));
+  FБортовоеНапряжениеКонтроль =
+      Add<TEditorFlag>("Контроль", C.Check("BoardVoltageControl"), 4833, 0);
+  FРезервнаяБатареяКонтроль =
+      Add<TEditorFlag>("Контроль", C.Check("ReserveBatteryControl"), 4841, 0);
+  FЗапускаДвигателяКонтроль =
+      Add<TEditorFlag>("Контроль Запуска двигателя", C.Check("EngineStartControl"), 4849, 0);
 
   auto Voltage = [&](const char* ACaption, const char* AName, TAddress AAddress) {
-    return Put(std::make_unique<TEditorFloat>(ACaption, &Source.SpinEdit(AName), AAddress, evWord,
-                                              9.0, 25.0, mp10));
+    return Add<TEditorFloat>(ACaption, C.Spin(AName), AAddress, evWord, 9.0, 25.0, mp10);
   };
   auto Trigger = [&](const char* AName, TAddress AAddress) {
-    return Put(std::make_unique<TEditorFloat>("Сработка", &Source.SpinEdit(AName), AAddress, evByte,
-                                              0.1, 25.5, mp10));
+    return Add<TEditorFloat>("Сработка", C.Spin(AName), AAddress, evByte, 0.1, 25.5, mp10);
   };
   FБортовоеНапряжениеНеисправность = Voltage("Неисправность", "BoardVoltageFault", 4835);
   FБортовоеНапряжениеВосстановление = Voltage("Восстановление", "BoardVoltageRestore", 4837);
@@ -145,17 +123,14 @@ void TFormInputs::Initialize() {
   FЗапускаДвигателяВыключение = Voltage("Выключение", "EngineStartOff", 4853);
   FЗапускаДвигателяСработка = Trigger("EngineStartTrigger", 4855);
 
-  FВстроенныйДатчикУдараКонтроль = Put(std::make_unique<TEditorFlag>(
-      "Контроль Встроенный Датчик Удара", &Source.CheckBox("BuiltInShockControl"), 5037, 0));
-  FВстроенныйДатчикУдара = Put(std::make_unique<TEditorAccelerometer>(
-      "Встроенный Датчик Удара", &Source.TrackBar("BuiltInShockWarning"),
-      &Source.TrackBar("BuiltInShockAlarm"), 5038));
+  FВстроенныйДатчикУдараКонтроль =
+      Add<TEditorFlag>("Контроль Встроенный Датчик Удара", C.Check("BuiltInShockControl"), 5037, 0);
+  FВстроенныйДатчикУдара = Add<TEditorAccelerometer>(
+      "Встроенный Датчик Удара", C.Track("BuiltInShockWarning", 0, kTiltTrackMax),
+      C.Track("BuiltInShockAlarm", 0, kTiltTrackMax), 5038);
 
-  for (TEditor* Rule : {static_cast<TEditor*>(FБортовоеНапряжениеКонтроль),
-                        static_cast<TEditor*>(FРезервнаяБатареяКонтроль),
-                        static_cast<TEditor*>(FЗапускаДвигателяКонтроль),
-                        static_cast<TEditor*>(FДатчикУдараЗадержка)})
-    Rule->AttachOnChangeEvent(TEditorChangeEvent::Of<&TFormInputs::UpdateOnChange>(this));
+  UpdateWhenChanged(this, {FБортовоеНапряжениеКонтроль, FРезервнаяБатареяКонтроль,
+                           FЗапускаДвигателяКонтроль, FДатчикУдараЗадержка});
 }
 
 void TFormInputs::Update() {

@@ -7,6 +7,8 @@
 #include "Configurator/Editors/EditorValue.h"
 #include "Configurator/Editors/EditorsForm.h"
 #include "Configurator/Extended/EditorsTrack.h"
+#include "Configurator/Pages/PageControls.h"
+#include "Configurator/Pages/PageItems.h"
 
 #include <array>
 
@@ -14,18 +16,11 @@ namespace Zelmar {
 
 inline constexpr int kInputCount = 6;
 
-// The controls of the inputs table, one per input and column.
-struct TInputControls {
-  std::array<IComboBox*, kInputCount> Modes{};
-  std::array<IPushButton*, kInputCount> Polarities{};
-  std::array<ISpinEdit*, kInputCount> Triggers{};
-  std::array<ISpinEdit*, kInputCount> Delays{};
-};
-
-// One wired input; its Id (0..5, its place on the page) picks its controls and addresses.
+// One wired input; its Id (0..5, its place on the page) picks its controls (InputMode1,
+// InputPolarity1, InputTrigger1, InputDelay1 for the first) and addresses.
 class TEditorInput : public TEditorsList {
 public:
-  explicit TEditorInput(const TInputControls& AControls) : FControls(AControls) {}
+  explicit TEditorInput(IControlSource& AControls) : FControls{AControls} {}
 
   void Initialize(TConfigAccessor& AConfig) override;
   // The delay is enabled only in the modes that use it.
@@ -37,9 +32,7 @@ public:
   TEditorFloat* FЗадержка = nullptr;
 
 private:
-  void UpdateOnChange(TEditor&) { Update(); }
-
-  const TInputControls& FControls;
+  TPageControls FControls;
 };
 
 class TFormInputs : public TEditorsForm {
@@ -86,9 +79,6 @@ public:
   std::array<TEditorInput*, kInputCount> Inputs() const {
     return {FВход1, FВход2, FВход3, FВход4, FВход5, FВход6};
   }
-
-private:
-  TInputControls FInputControls;
 };
 
 } // namespace Zelmar

@@ -17,7 +17,9 @@ TEST(HeadlessSpinEdit, ClampsRoundsAndFiresOnlyOnRealChange) {
   THeadlessSpinEdit Spin;
   Spin.SetMax(25.5);
   Spin.SetMin(0.1);
-  EXPECT_DOUBLE_EQ(Spin.Value(), 0.1) << "the minimum is in force";
+  EXPECT_DOUBLE_EQ(Spin.Value(), 0) << "a new limit leaves the value shown";
+  Spin.SetValue(0.05);
+  EXPECT_DOUBLE_EQ(Spin.Value(), 0.1) << "but bounds what is set next";
   Spin.SetFractional(true);
   Spin.SetDisplayFormat("0.0");
   TCounter Changes;

@@ -23,6 +23,34 @@ TEST(Variant, ConvertsBetweenKinds) {
   EXPECT_THROW(VarToInteger(std::nan("")), std::invalid_argument);
   EXPECT_THROW(VarToInteger(std::string("inf")), std::invalid_argument);
   EXPECT_THROW(VarToInteger(1e300), std::invalid_argument);
+  EXPECT_THROW(VarToReal(std::string("1e400")), std::invalid_argument) << "beyond a double";
+}
+
+TEST(Variant, ReadsNumbersAsAPersonWritesThem) {
+  const struct {
+    const char* Text;
+    std::optional<double> Number;
+  } Cases[] = {
+      {"12", 12},
+      {"-0.5", -0.5},
+      {"2,5", 2.5},
+      {".5", 0.5},
+      {"7.", 7},
+      {"+3", 3},
+      {"1e2", 100},
+      {"0x10", std::nullopt},
+      {"", std::nullopt},
+      {"1.5s", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"-", std::nullopt},
+      {"1e", std::nullopt},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(ParseDecimal(Case.Text), Case.Number) << Case.Text;
 }
 
 } // namespace

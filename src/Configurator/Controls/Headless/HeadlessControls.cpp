@@ -17,16 +17,16 @@ int Decimals(const std::string& ADisplayFormat) {
 
 } // namespace
 
+// A new limit bounds what is entered next; the value shown stays, so that a dialog that moves
+// its limits never changes a value the user did not touch.
 void THeadlessSpinEdit::SetMin(double AMin) {
   FMin = AMin;
   FMax = std::max(FMax, FMin);
-  SetValue(FValue);
 }
 
 void THeadlessSpinEdit::SetMax(double AMax) {
   FMax = AMax;
   FMin = std::min(FMin, FMax);
-  SetValue(FValue);
 }
 
 void THeadlessSpinEdit::SetValue(double AValue) {

@@ -1,0 +1,43 @@
+#pragma once
+// Short ways for a page to reach its controls by name, so that a page's Initialize reads as the
+// table of its settings.
+
+#include "Configurator/Controls/ControlSource.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace Zelmar {
+
+// AName followed by the one-based number of AIndex: Numbered("InputMode", 0) is "InputMode1".
+inline std::string Numbered(const std::string& AName, int AIndex) {
+  return AName + std::to_string(AIndex + 1);
+}
+
+struct TPageControls {
+  IControlSource& Source;
+
+  ISpinEdit* Spin(const std::string& AName) const { return &Source.SpinEdit(AName); }
+  ICheckBox* Check(const std::string& AName) const { return &Source.CheckBox(AName); }
+  IComboBox* Combo(const std::string& AName) const { return &Source.ComboBox(AName); }
+  IPushButton* Button(const std::string& AName) const { return &Source.PushButton(AName); }
+  IMaskEdit* Edit(const std::string& AName) const { return &Source.MaskEdit(AName); }
+  ITrackBar* Track(const std::string& AName) const { return &Source.TrackBar(AName); }
+  // A track with its scale set.
+  ITrackBar* Track(const std::string& AName, int AMin, int AMax) const {
+    ITrackBar& Bar = Source.TrackBar(AName);
+    Bar.SetMin(AMin);
+    Bar.SetMax(AMax);
+    return &Bar;
+  }
+  // Radio buttons of one setting, first item first.
+  std::vector<IRadioButton*> Radios(std::initializer_list<std::string> ANames) const {
+    std::vector<IRadioButton*> Result;
+    for (const std::string& Name : ANames)
+      Result.push_back(&Source.RadioButton(Name));
+    return Result;
+  }
+};
+
+} // namespace Zelmar
