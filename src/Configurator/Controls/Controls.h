@@ -8,11 +8,18 @@
 // changes, whether the user or the program set it. Buttons and radio buttons fire it on a click
 // only. Each control has one change handler; an empty handler detaches it.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Zelmar {
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+};
 
 class IControl;
 using TControlEvent = std::function<void(IControl& ASender)>;
@@ -145,6 +152,88 @@ public:
   virtual void SetMax(int AMax) = 0;
   virtual int Position() const = 0;
   virtual void SetPosition(int APosition) = 0;
+};
+
+// A cell of a grid; row -1 is the row of column captions.
+struct TGridCell {
+  int Row = -1;
+  int Column = -1;
+  bool operator==(const TGridCell&) const = default;
+};
+
+enum class TGridColumnKind : std::uint8_t {
+  gkLabel,    // read-only text, left aligned, not focusable
+  gkText,     // read-only text, centred
+  gkEditText, // text the user edits; posted when the user leaves the cell
+  gkCheckBox, // a check box the user toggles; posted at once
+};
+using enum TGridColumnKind;
+
+struct TGridColumn {
+  std::string Caption;
+  TGridColumnKind Kind = gkLabel;
+  int MaxLength = 0; // characters an edited text may hold; 0 for no limit
+};
+
+// How a cell is painted. Colours are 0xRRGGBB; an empty font family keeps the grid's font.
+struct TCellStyle {
+  std::uint32_t TextColor = 0x000000;
+  std::uint32_t BackgroundColor = 0xFFFFFF;
+  std::string FontFamily;
+  int FontSize = 0; // points; 0 keeps the grid's size
+  bool operator==(const TCellStyle&) const = default;
+};
+
+class IGrid;
+using TCellStyleEvent = std::function<TCellStyle(const TGridCell& ACell)>;
+using TCellEvent = std::function<void(IGrid& ASender, const TGridCell& ACell)>;
+using TCellKeyEvent = std::function<void(IGrid& ASender, const TGridCell& ACell, int AKey)>;
+using TCellAcceptEvent = std::function<bool(IGrid& ASender, const TGridCell& ACell)>;
+using TRowEvent = std::function<void(IGrid& ASender, int ARow)>;
+
+inline constexpr int kKeyEnter = 13;
+
+// A table of text and check-box cells under column captions. Setting cells by program fires no
+// event; the events report what the user does.
+class IGrid : public IControl {
+public:
+  virtual std::vector<TGridColumn> Columns() const = 0;
+  virtual void SetColumns(const std::vector<TGridColumn>& AColumns) = 0;
+  virtual void SetColumnCaption(int AColumn, const std::string& ACaption) = 0;
+  virtual int RowCount() const = 0;
+  virtual void SetRowCount(int ARows) = 0;
+  virtual std::string CellText(const TGridCell& ACell) const = 0;
+  virtual void SetCellText(const TGridCell& ACell, const std::string& AText) = 0;
+  virtual bool CellChecked(const TGridCell& ACell) const = 0;
+  virtual void SetCellChecked(const TGridCell& ACell, bool AChecked) = 0;
+  virtual std::optional<TGridCell> FocusedCell() const = 0;
+  virtual void SetFocusedCell(const TGridCell& ACell) = 0;
+  // Paints again, asking the style event for every cell.
+  virtual void Repaint() = 0;
+  // Posts the text of a cell the user is still editing, as leaving the cell would.
+  virtual void CommitEdit() = 0;
+  // Identifies the grid to whoever asks for the text under a screen point.
+  virtual std::uint32_t Handle() const = 0;
+  // The cell (or column caption) under a point of the screen, if any.
+  virtual std::optional<TGridCell> CellAt(TPoint AScreenPoint) const = 0;
+
+  // The style of a cell as it is painted.
+  TCellStyleEvent OnCellStyle;
+  // A mouse press on a cell.
+  TCellEvent OnCellMouseDown;
+  TCellEvent OnCellDoubleClick;
+  // A key pressed while a cell has the focus.
+  TCellKeyEvent OnCellKey;
+  // A check-box cell toggled by the user; CellChecked holds the new state.
+  TCellEvent OnCellChecked;
+  // The user posted the edited text of a row.
+  TRowEvent OnRowPosted;
+  // A drag starts at the cell under the press.
+  TCellEvent OnStartDrag;
+  // Whether the cell under the pointer takes the drop.
+  TCellAcceptEvent OnDragOver;
+  // The dragged item is dropped on the cell under the pointer.
+  TCellEvent OnDragDrop;
 };
 
 } // namespace Zelmar

@@ -6,6 +6,11 @@
 
 namespace Zelmar {
 
+// The four-digit code that a unit leaves the factory with: the valet code and the remote-access
+// password of the factory defaults. A setting of the program (the window keeps it with its other
+// settings), so a workshop may use its own.
+inline constexpr const char* kDefaultFactoryAccessCode = "1234";
+
 class TConfigurator {
 public:
   // The pages take their controls from AControls (the window's widgets, or headless ones).
@@ -22,6 +27,9 @@ public:
   // there is none yet.
   template <class TForm> TForm& GetForm();
 
+  const std::string& FactoryAccessCode() const { return FFactoryAccessCode; }
+  void SetFactoryAccessCode(std::string ACode) { FFactoryAccessCode = std::move(ACode); }
+
   // Refreshes every page; out-of-range values are repaired on the way.
   void Update();
   // Every page writes its defaults and refreshes; then the image counts as defaults.
@@ -31,6 +39,7 @@ private:
   TConfigAccessor& FConfig;
   IControlSource& FControls;
   std::vector<std::unique_ptr<TEditorsForm>> FForms;
+  std::string FFactoryAccessCode = kDefaultFactoryAccessCode;
 };
 
 template <class TForm> TForm& TConfigurator::GetForm() {

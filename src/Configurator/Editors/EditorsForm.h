@@ -12,11 +12,6 @@ namespace Zelmar {
 
 class TConfigurator;
 
-struct TPoint {
-  int X = 0;
-  int Y = 0;
-};
-
 class TEditorsForm {
 public:
   explicit TEditorsForm(TConfigurator& AConfigurator);

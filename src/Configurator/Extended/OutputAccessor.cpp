@@ -81,17 +81,4 @@ std::string TOutputAccessor::DisplayText(char ADecimalSeparator) const {
   return Text;
 }
 
-void TOutputAccessor::SetValue(TConfigAccessor& AConfig, TAddress AAddress, TOutputType AType,
-                               unsigned ATurnOnDelay, unsigned APulseTime, unsigned AFrontTime,
-                               unsigned APulseCount) {
-  TOutputAccessor Record(AConfig);
-  Record.Read(AAddress);
-  Record.SetOutputType(AType);
-  Record.FTurnOnDelay.Value = static_cast<std::uint16_t>(ATurnOnDelay * 10);
-  Record.FPulseTime.Value = static_cast<std::uint16_t>(APulseTime * 10);
-  Record.FFrontTime.Value = static_cast<std::uint16_t>(AFrontTime * 10);
-  Record.FPulseCount.Value = static_cast<std::uint8_t>(APulseCount);
-  Record.Store(AAddress);
-}
-
 } // namespace Zelmar

@@ -33,11 +33,6 @@ public:
   // seconds with one decimal (ADecimalSeparator between the units and the tenths).
   std::string DisplayText(char ADecimalSeparator = ',') const;
 
-  // Writes a record from code (factory defaults): the times in whole seconds.
-  static void SetValue(TConfigAccessor& AConfig, TAddress AAddress, TOutputType AType,
-                       unsigned ATurnOnDelay, unsigned APulseTime, unsigned AFrontTime,
-                       unsigned APulseCount);
-
   // The symbol of a type in the "Pulse" symbol font.
   static const char* Symbol(TOutputType AType);
 

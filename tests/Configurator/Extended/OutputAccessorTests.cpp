@@ -1,6 +1,6 @@
 // The output action record: its type, its text, its repair and writing it from code.
 
-#include "Configurator/Extended/OutputAccessor.h"
+#include "Configurator/Extended/EditorOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -61,14 +61,14 @@ TEST(OutputAccessor, WritingStoresOnlyWhatChanged) {
   EXPECT_FALSE(Record.Output.Store(kRecord)); // nothing changed
   EXPECT_FALSE(Record.Config.Changed());
 
-  TOutputAccessor::SetValue(Record.Config, kRecord, otNegative, 2, 0, 0, 0);
+  TEditorOutput::SetValue(Record.Config, kRecord, otNegative, 2, 0, 0, 0);
   const auto& Data = Record.Config.Data();
   EXPECT_EQ(Data[kRecord], 0b111);
   EXPECT_EQ(Data[kRecord + 1], 20); // seconds in tenths
   EXPECT_EQ(Data[kRecord + 3], 0);
   EXPECT_TRUE(Record.Config.Changed());
 
-  TOutputAccessor::SetValue(Record.Config, kRecord, otMultiPulse, 0, 1, 2, 3);
+  TEditorOutput::SetValue(Record.Config, kRecord, otMultiPulse, 0, 1, 2, 3);
   Record.Output.Read(kRecord);
   EXPECT_EQ(Record.Output.GetOutputType(), otMultiPulse);
   EXPECT_EQ(Record.Output.DisplayText(), "< 1,0 > x 3");

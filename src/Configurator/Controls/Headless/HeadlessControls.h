@@ -5,6 +5,7 @@
 
 #include "Configurator/Controls/ControlSource.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -156,6 +157,85 @@ private:
   int FPosition = 0;
 };
 
+// A grid without a display. Its geometry for CellAt: the caption row and each data row are
+// kRowHeight high, each column kColumnWidth wide, the grid's top left corner at the screen's
+// origin.
+class THeadlessGrid : public THeadlessControl<IGrid> {
+public:
+  static constexpr int kRowHeight = 20;
+  static constexpr int kColumnWidth = 100;
+
+  THeadlessGrid();
+
+  std::vector<TGridColumn> Columns() const override { return FColumns; }
+  void SetColumns(const std::vector<TGridColumn>& AColumns) override;
+  void SetColumnCaption(int AColumn, const std::string& ACaption) override;
+  int RowCount() const override { return FRowCount; }
+  void SetRowCount(int ARows) override;
+  std::string CellText(const TGridCell& ACell) const override;
+  void SetCellText(const TGridCell& ACell, const std::string& AText) override;
+  bool CellChecked(const TGridCell& ACell) const override;
+  void SetCellChecked(const TGridCell& ACell, bool AChecked) override;
+  std::optional<TGridCell> FocusedCell() const override { return FFocused; }
+  void SetFocusedCell(const TGridCell& ACell) override;
+  void Repaint() override { ++FRepaints; }
+  void CommitEdit() override;
+  std::uint32_t Handle() const override { return FHandle; }
+  std::optional<TGridCell> CellAt(TPoint AScreenPoint) const override;
+
+  // The style the grid would paint the cell with.
+  TCellStyle StyleOf(const TGridCell& ACell) const;
+  // The middle of a cell (or caption) on the screen.
+  static TPoint PointOf(const TGridCell& ACell);
+  int Repaints() const { return FRepaints; }
+
+  void UserMouseDown(const TGridCell& ACell);
+  void UserDoubleClick(const TGridCell& ACell);
+  // Focuses the cell and presses the key.
+  void UserKey(const TGridCell& ACell, int AKey);
+  // Toggles a check-box cell; false when the cell holds none.
+  bool UserToggle(const TGridCell& ACell);
+  // Types a text into an editable cell and leaves it; false, with the cell as it was, when the
+  // cell is not editable or the text is longer than the column takes.
+  bool UserEdit(const TGridCell& ACell, const std::string& AText);
+  // Types into an editable cell and stays in it: the text is posted by CommitEdit.
+  bool UserType(const TGridCell& ACell, const std::string& AText);
+  // Presses on AFrom, drags to ATo and lets go; whether the drop was taken.
+  bool UserDragDrop(const TGridCell& AFrom, const TGridCell& ATo);
+
+private:
+  bool Inside(const TGridCell& ACell) const;
+  std::size_t Index(const TGridCell& ACell) const;
+
+  std::uint32_t FHandle;
+  std::vector<TGridColumn> FColumns;
+  int FRowCount = 0;
+  std::vector<std::string> FTexts;
+  std::vector<bool> FChecks;
+  std::optional<TGridCell> FFocused;
+  std::optional<std::pair<TGridCell, std::string>> FEditing;
+  int FRepaints = 0;
+};
+
+class THeadlessControls;
+using TDialogScript =
+    std::function<bool(THeadlessControls& AControls, const std::string& ACaption)>;
+
+// A dialog without a display: Execute runs the script given for its kind, which acts on the
+// dialog's controls as the user would and answers whether the user accepted; with no script the
+// user cancels.
+class THeadlessDialog : public IDialog {
+public:
+  explicit THeadlessDialog(TDialogScript AScript);
+  ~THeadlessDialog() override;
+  IControlSource& Controls() override;
+  bool Execute(const std::string& ACaption) override;
+
+private:
+  std::unique_ptr<THeadlessControls> FControls;
+  TDialogScript FScript;
+};
+
 // Creates each control on first request, so pages find whatever they ask for; tests and the
 // command-line tool reach the same controls by name.
 class THeadlessControls : public IControlSource {
@@ -171,6 +251,13 @@ public:
   }
   IMaskEdit& MaskEdit(const std::string& AName) override { return Get<THeadlessMaskEdit>(AName); }
   ITrackBar& TrackBar(const std::string& AName) override { return Get<THeadlessTrackBar>(AName); }
+  IGrid& Grid(const std::string& AName) override { return Get<THeadlessGrid>(AName); }
+  std::unique_ptr<IDialog> CreateDialog(const std::string& AName) override;
+
+  // What the user does in dialogs of the kind AName from now on.
+  void SetDialogScript(const std::string& AName, TDialogScript AScript);
+  // How many dialogs of the kind AName were shown.
+  int DialogsShown(const std::string& AName) const;
 
   // The control of that name and kind (created if new).
   template <class T> T& Get(const std::string& AName);
@@ -183,6 +270,8 @@ public:
 
 private:
   std::map<std::string, std::unique_ptr<IControl>> FControls;
+  std::map<std::string, TDialogScript> FDialogScripts;
+  std::map<std::string, int> FDialogsShown;
 };
 
 } // namespace Zelmar
