@@ -9,7 +9,7 @@ namespace Zelmar::Cli {
 TAnswer TCliUser::AskYesNoCancel(const std::string& AText) {
   // Only reached if a command would drop unsaved changes, which none does: refuse safely.
   FMessages << AText << " (cancelled)\n";
-  return TAnswer::Cancel;
+  return anCancel;
 }
 
 void TCliUser::ShowInformation(const std::string& AText) {

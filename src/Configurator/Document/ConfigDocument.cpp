@@ -1,14 +1,13 @@
 #include "Configurator/Document/ConfigDocument.h"
 
-#include <algorithm>
+#include "Configurator/Document/SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sstream>
-#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Zelmar {
@@ -52,34 +51,6 @@ std::string ReadHead(const std::string& AFileName) {
   return Bytes;
 }
 
-// The process's file-creation mask, read without changing it (other threads create files too).
-mode_t CurrentUmask() {
-  std::ifstream Status("/proc/self/status");
-  std::string Line;
-  while (std::getline(Status, Line))
-    if (Line.rfind("Umask:", 0) == 0)
-      return static_cast<mode_t>(std::stoul(Line.substr(6), nullptr, 8));
-  return 022;
-}
-
-// Permissions for a new file: those of the file it replaces, else the usual ones.
-mode_t ModeFor(const std::string& AFileName) {
-  struct stat Existing;
-  if (::stat(AFileName.c_str(), &Existing) == 0) return Existing.st_mode & 07777;
-  return 0666 & ~CurrentUmask();
-}
-
-// A link to a configuration is kept: the file it points to is the one replaced.
-std::string ResolveLink(const std::string& AFileName) {
-  struct stat Link;
-  if (::lstat(AFileName.c_str(), &Link) != 0 || !S_ISLNK(Link.st_mode)) return AFileName;
-  char* Target = ::realpath(AFileName.c_str(), nullptr);
-  if (!Target) return AFileName;
-  std::string Result = Target;
-  std::free(Target);
-  return Result;
-}
-
 } // namespace
 
 TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser)
@@ -90,10 +61,13 @@ std::string TConfigDocument::Title() const {
   return std::string(kTitle) + " - \"" + FConfigFileName + "\"";
 }
 
-void TConfigDocument::SetConfigFileName(const std::string& AFileName) {
-  FConfigFileName = AFileName;
+void TConfigDocument::SetConfigFileName(const std::string& AFileName) { SetName(AFileName, false); }
+
+void TConfigDocument::SetName(const std::string& AName, bool ADefaultDocument) {
+  FConfigFileName = AName;
+  FDefaultDocument = ADefaultDocument;
   FUser.SetTitle(Title());
-  FConfigurationsFolder = IsDefaultDocument() ? std::string() : FolderOf(AFileName);
+  FConfigurationsFolder = ADefaultDocument ? std::string() : FolderOf(AName);
 }
 
 void TConfigDocument::AskSaveChanges() {
@@ -104,12 +78,12 @@ void TConfigDocument::AskSaveChanges() {
           ? std::string("Конфигурация была изменена. Сохранить?")
           : "Конфигурация \"" + BareNameOf(FConfigFileName) + "\" была изменена. Сохранить?";
   switch (FUser.AskYesNoCancel(Question)) {
-  case TAnswer::Yes:
+  case anYes:
     Save();
     break;
-  case TAnswer::No:
+  case anNo:
     break;
-  case TAnswer::Cancel:
+  case anCancel:
     FActionCanceled = true;
     break;
   }
@@ -129,36 +103,13 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
 }
 
 void TConfigDocument::SaveConfig(const std::string& AFileName) {
-  const std::string Target = ResolveLink(AFileName);
   TConfigAccessor& Config = FConfigurator.Config();
-  const bool WasChanged = Config.Changed();
-  // The new content goes to a file beside the target, which takes the target's place only once
-  // it is complete on disk: a failed save never leaves a cut or empty configuration behind.
-  std::string TempName = Target + ".XXXXXX";
-  const int Temp = ::mkstemp(TempName.data());
-  if (Temp < 0) throw SystemError("Не удалось сохранить файл", AFileName, errno);
   try {
-    if (::fchmod(Temp, ModeFor(Target)) != 0)
-      throw SystemError("Не удалось сохранить файл", AFileName, errno);
-    std::ofstream Out(TempName, std::ios::binary | std::ios::trunc);
-    errno = 0;
-    try {
-      Config.Store(Out);
-    } catch (const std::ios_base::failure&) {
-      throw SystemError("Не удалось сохранить файл", AFileName, errno ? errno : EIO);
-    }
-    Out.close();
-    if (!Out || ::fsync(Temp) != 0)
-      throw SystemError("Не удалось сохранить файл", AFileName, errno ? errno : EIO);
-    if (::rename(TempName.c_str(), Target.c_str()) != 0)
-      throw SystemError("Не удалось сохранить файл", AFileName, errno);
-    ::close(Temp);
-  } catch (...) {
-    ::close(Temp);
-    ::unlink(TempName.c_str());
-    if (WasChanged) Config.NotifyChanges(); // the changes are still unsaved
-    throw;
+    WriteFileSafely(AFileName, Config.Data());
+  } catch (const std::system_error& E) {
+    throw TDocumentError("Не удалось сохранить файл \"" + AFileName + "\": " + E.code().message());
   }
+  Config.MarkUnchanged(); // the file holds the image now
 }
 
 std::vector<std::uint8_t> TConfigDocument::ImageForUnit() const {
@@ -205,7 +156,7 @@ void TConfigDocument::ResetToDefaults() {
   AskSaveChanges();
   if (FActionCanceled) return;
   FConfigurator.MakeAsDefault();
-  SetConfigFileName(kDefaultDocumentName);
+  SetName(kDefaultDocumentName, true);
 }
 
 } // namespace Zelmar

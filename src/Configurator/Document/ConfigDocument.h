@@ -8,6 +8,7 @@
 
 #include "Configurator/Editors/Configurator.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,7 +16,8 @@
 
 namespace Zelmar {
 
-enum class TAnswer { Yes, No, Cancel };
+enum class TAnswer : std::uint8_t { anYes, anNo, anCancel };
+using enum TAnswer;
 
 class IDocumentUser {
 public:
@@ -51,8 +53,10 @@ class TConfigDocument {
 public:
   TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser);
 
+  // The file's path, or kDefaultDocumentName for the default document.
   const std::string& ConfigFileName() const { return FConfigFileName; }
-  bool IsDefaultDocument() const { return FConfigFileName == kDefaultDocumentName; }
+  // The default document has no file yet; a file may well be named like it.
+  bool IsDefaultDocument() const { return FDefaultDocument; }
   // Set by each operation the user can decline: whether the user backed out.
   bool ActionCanceled() const { return FActionCanceled; }
   // Where the file dialogs start; remembered by the window between runs.
@@ -60,7 +64,8 @@ public:
   void SetConfigurationsFolder(const std::string& AFolder) { FConfigurationsFolder = AFolder; }
   std::string Title() const;
 
-  // Names the document, retitles the window and moves the configurations folder to the file's.
+  // Names the document after its file, retitles the window and moves the configurations folder
+  // to the file's.
   void SetConfigFileName(const std::string& AFileName);
   // Offers to save a changed image; ActionCanceled tells whether the user backed out.
   void AskSaveChanges();
@@ -68,8 +73,8 @@ public:
   // corrected. A file that cannot be read or holds fewer than 8192 bytes throws TDocumentError
   // and leaves document and image as they were.
   void LoadConfig(const std::string& AFileName);
-  // Writes the image to the file. The old file is replaced only once the new one is complete
-  // on disk; on failure it stays as it was, the image stays changed, and TDocumentError is thrown.
+  // Writes the image to the file (see WriteFileSafely). On failure the file stays as it was, the
+  // image stays changed, and TDocumentError is thrown with the system's reason.
   void SaveConfig(const std::string& AFileName);
 
   // Writing to the unit: the image to send, copied with its flags left alone, so that a
@@ -85,9 +90,13 @@ public:
   void ResetToDefaults();
 
 private:
+  // The name, whether it is the default document's, and the title and folder that follow.
+  void SetName(const std::string& AName, bool ADefaultDocument);
+
   TConfigurator& FConfigurator;
   IDocumentUser& FUser;
   std::string FConfigFileName = kDefaultDocumentName;
+  bool FDefaultDocument = true;
   bool FActionCanceled = false;
   std::string FConfigurationsFolder;
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Zelmar {
 namespace {
@@ -21,7 +22,7 @@ class TScriptedUser : public IDocumentUser {
 public:
   TAnswer AskYesNoCancel(const std::string& AText) override {
     Questions.push_back(AText);
-    return Pop(Answers, TAnswer::Cancel);
+    return Pop(Answers, anCancel);
   }
   void ShowInformation(const std::string& AText) override { Messages.push_back(AText); }
   std::optional<std::string> ChooseFileToOpen(const std::string& ATitle, const std::string& AFolder,
@@ -106,7 +107,7 @@ TEST_F(Document, SavingTheDefaultDocumentAsksForANameAndCancelWritesNothing) {
 TEST_F(Document, OpenAndResetAreAbandonedWhenTheirSaveIsCancelled) {
   Edit();
   const std::string Edited = Image();
-  User.Answers = {TAnswer::Yes, TAnswer::Yes, TAnswer::Cancel};
+  User.Answers = {anYes, anYes, anCancel};
   User.Files = {std::nullopt, std::nullopt};
   Doc.Open();
   EXPECT_TRUE(Doc.ActionCanceled());
@@ -133,7 +134,7 @@ TEST_F(Document, SaveAsThenLoadGivesTheSameImageAndNoNotice) {
 
   Controls.SpinEdit("InputTrigger1").SetValue(4.5);
   ASSERT_NE(Image(), Saved);
-  User.Answers = {TAnswer::No};
+  User.Answers = {anNo};
   User.Files = {Path("car.720")};
   Doc.Open();
   EXPECT_EQ(Image(), Saved);
@@ -157,7 +158,7 @@ TEST_F(Document, ChangedDocumentQuestionNamesTheFileOnly) {
   Doc.SaveAs();
   Edit();
   Controls.SpinEdit("InputTrigger1").SetValue(2.5);
-  User.Answers = {TAnswer::Yes};
+  User.Answers = {anYes};
   Doc.AskSaveChanges();
   EXPECT_EQ(User.Questions,
             std::vector<std::string>{"Конфигурация \"car.720\" была изменена. Сохранить?"});
@@ -272,13 +273,63 @@ TEST_F(Document, SavingThroughALinkReplacesTheFileItPointsTo) {
   EXPECT_EQ(ReadFile(Path("real.720")), Image());
 }
 
+// Whether a document is the default one is its state, not its name: a file may be called so.
+TEST_F(Document, AFileNamedLikeTheDefaultDocumentIsSavedUnderItsName) {
+  const std::string FileName = Path("По умолчанию");
+  WriteFile(FileName, Image());
+  Doc.LoadConfig(FileName);
+  EXPECT_EQ(User.Title, "Конфигуратор Zelmar720 - \"" + FileName + "\"");
+  Edit();
+  Doc.Save();
+  EXPECT_TRUE(User.Dialogs.empty()) << "no name was asked for";
+  EXPECT_FALSE(Config.Changed());
+  EXPECT_EQ(ReadFile(FileName), Image());
+
+  Edit();
+  Controls.SpinEdit("InputTrigger1").SetValue(2.5);
+  User.Answers = {anNo};
+  Doc.AskSaveChanges();
+  EXPECT_EQ(User.Questions,
+            std::vector<std::string>{"Конфигурация \"По умолчанию\" была изменена. Сохранить?"});
+}
+
+TEST_F(Document, FailedSaveNamesTheFileAndTheSystemsReason) {
+  const bool Root = ::geteuid() == 0;
+  fs::create_directory(Path("folder.720"));
+  ASSERT_EQ(::mkfifo(Path("pipe.720").c_str(), 0644), 0);
+  WriteFile(Path("locked.720"), "old");
+  ::chmod(Path("locked.720").c_str(), 0444);
+  const struct {
+    const char* Name;
+    const char* Reason;
+    bool Applies;
+  } Cases[] = {
+      {"folder.720", "Is a directory", true},
+      {"pipe.720", "Operation not supported", true},
+      {"locked.720", "Permission denied", !Root}, // root may write it
+  };
+  Edit();
+  for (const auto& Case : Cases) {
+    if (!Case.Applies) continue;
+    try {
+      Doc.SaveConfig(Path(Case.Name));
+      ADD_FAILURE() << Case.Name << " was written";
+    } catch (const TDocumentError& E) {
+      EXPECT_EQ(std::string(E.what()),
+                "Не удалось сохранить файл \"" + Path(Case.Name) + "\": " + Case.Reason);
+    }
+    EXPECT_TRUE(Config.Changed()) << Case.Name;
+  }
+  EXPECT_EQ(ReadFile(Path("locked.720")), "old");
+}
+
 TEST_F(Document, ResetAfterAChangeAsksAndRestoresTheDefaultDocument) {
   User.Files = {Path("car.720")};
   Edit();
   Doc.SaveAs();
   Edit();
   Controls.SpinEdit("InputTrigger1").SetValue(3.5);
-  User.Answers = {TAnswer::No};
+  User.Answers = {anNo};
   Doc.ResetToDefaults();
   EXPECT_FALSE(Doc.ActionCanceled());
   EXPECT_EQ(Doc.ConfigFileName(), "По умолчанию");

@@ -1,0 +1,33 @@
+#pragma once
+// Writing a whole file so that a failure never leaves it cut short or empty.
+//
+// WriteFileSafely(AFileName, ABytes) makes ABytes the content of the file, or throws
+// std::system_error (generic category; code().message() is the system's own text) and leaves the
+// file as it was, with no temporary file behind. How the file is written depends on what it is:
+//
+//   regular file with one name                     new content in ".z720-XXXXXX" beside it,
+//                                                   fsync, rename over it; the replacement keeps
+//                                                   the permission bits, owner and group
+//   missing file                                    the same; permissions 0666 less the umask
+//   regular file with several names (hard links),   new content in ".z720-XXXXXX" first, then
+//   or whose owner a replacement could not carry    copied into the file itself, so that every
+//                                                   name, the owner and the group stay
+//   symbolic link, also one to a missing file       the file it points to, by the rules above;
+//                                                   the link stays a link
+//   directory, FIFO, device, socket                 refused (EISDIR, ENOTSUP), never opened
+//   a file the user may not write                   refused (EACCES, EROFS, ...)
+//
+// The temporary file needs a folder the user may write: where it cannot be made (a missing
+// folder, a read-only one), the save is refused with the system's reason.
+//
+// Called from any thread.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace Zelmar {
+
+void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes);
+
+} // namespace Zelmar
