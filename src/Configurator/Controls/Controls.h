@@ -212,6 +212,8 @@ public:
   virtual void Repaint() = 0;
   // Posts the text of a cell the user is still editing, as leaving the cell would.
   virtual void CommitEdit() = 0;
+  // Drops the text of a cell the user is still editing.
+  virtual void CancelEdit() = 0;
   // Identifies the grid to whoever asks for the text under a screen point.
   virtual std::uint32_t Handle() const = 0;
   // The cell (or column caption) under a point of the screen, if any.

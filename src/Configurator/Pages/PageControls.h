@@ -40,4 +40,16 @@ struct TPageControls {
   }
 };
 
+// The text under a screen point of AGrid, when AHandle is that grid's: a cell's text, or the
+// caption of the column under a caption.
+inline bool GridTextFromPoint(const IGrid& AGrid, std::uint32_t AHandle, TPoint APoint,
+                              std::string& AText) {
+  AText.clear();
+  if (AHandle != AGrid.Handle()) return false;
+  const std::optional<TGridCell> Cell = AGrid.CellAt(APoint);
+  if (!Cell) return false;
+  AText = AGrid.CellText(*Cell);
+  return true;
+}
+
 } // namespace Zelmar

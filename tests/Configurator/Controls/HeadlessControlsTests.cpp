@@ -104,5 +104,66 @@ TEST(HeadlessControls, GivesTheSameControlPerNameAndRefusesAnotherKind) {
   EXPECT_EQ(Controls.Names(), std::vector<std::string>{"Delay"});
 }
 
+TEST(HeadlessGrid, ActsAsAPersonAtTheGridWould) {
+  THeadlessGrid Grid;
+  Grid.SetColumns({{"Событие"}, {"Текст", gkEditText, 3}, {"Флаг", gkCheckBox}});
+  Grid.SetRowCount(2);
+  std::vector<std::string> Events;
+  Grid.OnRowPosted = [&](IGrid& ASender, int ARow) {
+    Events.push_back("posted " + ASender.CellText({ARow, 1}));
+  };
+  Grid.OnCellChecked = [&](IGrid& ASender, const TGridCell& ACell) {
+    Events.push_back(ASender.CellChecked(ACell) ? "checked" : "unchecked");
+  };
+
+  EXPECT_FALSE(Grid.UserEdit({0, 0}, "x")) << "a label takes no text";
+  EXPECT_FALSE(Grid.UserEdit({0, 1}, "abcd")) << "longer than the column takes";
+  EXPECT_TRUE(Grid.UserEdit({0, 1}, "абв")) << "characters, not bytes";
+  EXPECT_TRUE(Grid.UserType({1, 1}, "xy"));
+  EXPECT_EQ(Grid.CellText({1, 1}), "") << "not posted while typed";
+  Grid.UserMouseDown({0, 0}); // leaving the cell posts it
+  EXPECT_TRUE(Grid.UserType({1, 1}, "zz"));
+  Grid.CancelEdit();
+  Grid.CommitEdit();
+  EXPECT_FALSE(Grid.UserToggle({1, 1}));
+  EXPECT_TRUE(Grid.UserToggle({1, 2}));
+  EXPECT_EQ(Events, (std::vector<std::string>{"posted абв", "posted xy", "checked"}));
+
+  // Geometry: the caption row on top, then the rows.
+  EXPECT_EQ(Grid.CellAt(THeadlessGrid::PointOf({1, 2})), (TGridCell{1, 2}));
+  EXPECT_EQ(Grid.CellAt(THeadlessGrid::PointOf({-1, 0})), (TGridCell{-1, 0}));
+  EXPECT_EQ(Grid.CellText({-1, 1}), "Текст");
+  EXPECT_EQ(Grid.CellAt(THeadlessGrid::PointOf({2, 0})), std::nullopt);
+  EXPECT_EQ(Grid.CellAt(THeadlessGrid::PointOf({0, 3})), std::nullopt);
+}
+
+TEST(HeadlessGrid, DragStartsAtThePressedCellAndDropsOnlyWhereTaken) {
+  THeadlessGrid Grid;
+  Grid.SetColumns({{"a"}, {"b", gkText}});
+  Grid.SetRowCount(3);
+  std::vector<TGridCell> Starts, Drops;
+  Grid.OnStartDrag = [&](IGrid&, const TGridCell& ACell) { Starts.push_back(ACell); };
+  Grid.OnDragOver = [](IGrid&, const TGridCell& ACell) { return ACell.Column == 1; };
+  Grid.OnDragDrop = [&](IGrid&, const TGridCell& ACell) { Drops.push_back(ACell); };
+  Grid.SetFocusedCell({2, 1});
+  EXPECT_TRUE(Grid.UserDragDrop({0, 1}, {1, 1}));
+  EXPECT_FALSE(Grid.UserDragDrop({0, 1}, {1, 0}));
+  EXPECT_EQ(Starts, (std::vector<TGridCell>{{0, 1}, {0, 1}}));
+  EXPECT_EQ(Drops, (std::vector<TGridCell>{{1, 1}}));
+}
+
+TEST(HeadlessDialog, RunsItsScriptOrCancels) {
+  THeadlessControls Controls;
+  EXPECT_FALSE(Controls.CreateDialog("Any")->Execute("caption")) << "no script: cancelled";
+  Controls.SetDialogScript("Any", [](THeadlessControls& ADialog, const std::string& ACaption) {
+    ADialog.SpinEdit("Value").SetValue(7);
+    return ACaption == "apply";
+  });
+  auto Dialog = Controls.CreateDialog("Any");
+  EXPECT_TRUE(Dialog->Execute("apply"));
+  EXPECT_DOUBLE_EQ(Dialog->Controls().SpinEdit("Value").Value(), 7);
+  EXPECT_EQ(Controls.DialogsShown("Any"), 2);
+}
+
 } // namespace
 } // namespace Zelmar

@@ -180,6 +180,7 @@ public:
   void SetFocusedCell(const TGridCell& ACell) override;
   void Repaint() override { ++FRepaints; }
   void CommitEdit() override;
+  void CancelEdit() override { FEditing.reset(); }
   std::uint32_t Handle() const override { return FHandle; }
   std::optional<TGridCell> CellAt(TPoint AScreenPoint) const override;
 
