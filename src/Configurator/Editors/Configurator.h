@@ -28,7 +28,8 @@ public:
   template <class TForm> TForm& GetForm();
 
   const std::string& FactoryAccessCode() const { return FFactoryAccessCode; }
-  void SetFactoryAccessCode(std::string ACode) { FFactoryAccessCode = std::move(ACode); }
+  // Four decimal digits, or std::invalid_argument: the code must fit the password's field.
+  void SetFactoryAccessCode(const std::string& ACode);
 
   // Refreshes every page; out-of-range values are repaired on the way.
   void Update();

@@ -39,6 +39,8 @@ public:
                           TAddress AAddress, TBitNumbers ABitNumbers,
                           std::vector<std::string> AStrings);
 
+  const std::vector<IRadioButton*>& RadioButtons() const { return FRadioButtons; }
+
   void SetState(TEditorState AState) override;
   void VisualEditorChange(IControl& ASender) override;
   void Update() override;

@@ -16,6 +16,10 @@ public:
   TEditorValue(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
                TEditorValueSize ASize, double AMin, double AMax);
 
+  // The unit shown beside the edit ("с", "В", ...); empty for none.
+  const std::string& Unit() const { return FUnit; }
+  void SetUnit(std::string AUnit) { FUnit = std::move(AUnit); }
+
   double Max() const { return FMax; }
   double Min() const { return FMin; }
   TEditorValueSize Size() const { return FSize; }
@@ -40,6 +44,7 @@ protected:
   double FMax;
   double FMin;
   TEditorValueSize FSize;
+  std::string FUnit;
   bool FUpdateLock = false;
 };
 
@@ -76,5 +81,11 @@ protected:
 
   TMultiplier FMultiplier;
 };
+
+// AEditor with the unit shown beside it, for a page's table of settings.
+template <class T> T* WithUnit(T* AEditor, std::string AUnit) {
+  AEditor->SetUnit(std::move(AUnit));
+  return AEditor;
+}
 
 } // namespace Zelmar

@@ -12,6 +12,8 @@ class TEditorTrack : public TEditor {
 public:
   TEditorTrack(std::string ACaption, ITrackBar* ATrack, TAddress AAddress);
 
+  ITrackBar* Track() const { return FTrack; }
+
   TVariant GetValue() override;
   void SetValue(const TVariant& AValue) override;
   void SetState(TEditorState AState) override;
@@ -45,6 +47,8 @@ public:
   TEditorDoubleTrack(std::string ACaption, ITrackBar* ATrack1, ITrackBar* ATrack2,
                      TAddress AAddress);
 
+  ITrackBar* Track1() const { return FTrack1; }
+  ITrackBar* Track2() const { return FTrack2; }
   int Value1() { return GetValue1(); }
   int Value2() { return GetValue2(); }
   virtual int GetValue1();

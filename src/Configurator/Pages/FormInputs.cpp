@@ -50,16 +50,20 @@ void TEditorInput::Initialize(TConfigAccessor& AConfig) {
   TEditorsList::Initialize(AConfig);
   ZCHECK(FId >= 0 && FId < kInputCount);
   const int k = FId;
+  FCaption = "Вход " + std::to_string(k + 1);
   const auto Record = static_cast<TAddress>(kInputRecords + kInputRecordSize * k);
   FРежим = Add<TEditorEnumerationCombo>("Режим", FControls.Combo(Numbered("InputMode", k)),
                                         Record + 2, TBitNumbers{0xFF}, TFormInputs::InputModes());
   FПолярность = Add<TEditorEnumerationIcons>(
       "Полярность сработки", FControls.Button(Numbered("InputPolarity", k)), Record,
       TBitNumbers{0x01}, FrontOrShear(), FrontOrShearIcons());
-  FСработка = Add<TEditorFloat>("Сработка", FControls.Spin(Numbered("InputTrigger", k)), Record + 3,
-                                evByte, 0.1, 25.5, mp10);
-  FЗадержка = Add<TEditorFloat>("Задержка", FControls.Spin(Numbered("InputDelay", k)),
-                                static_cast<TAddress>(kInputDelays + k), evByte, 1.0, 25.5, mp10);
+  FСработка = WithUnit(Add<TEditorFloat>("Сработка", FControls.Spin(Numbered("InputTrigger", k)),
+                                         Record + 3, evByte, 0.1, 25.5, mp10),
+                       "с");
+  FЗадержка =
+      WithUnit(Add<TEditorFloat>("Задержка", FControls.Spin(Numbered("InputDelay", k)),
+                                 static_cast<TAddress>(kInputDelays + k), evByte, 1.0, 25.5, mp10),
+               "с");
   UpdateWhenChanged(this, {FРежим});
 }
 
@@ -79,17 +83,22 @@ void TFormInputs::Initialize() {
 
   FДатчикУдараКонтроль =
       Add<TEditorFlag>("Датчик удара - контроль", C.Check("ShockSensorControl"), 4856, 0);
-  FДатчикУдараСработка = Add<TEditorFloat>("Датчик удара - сработка", C.Spin("ShockSensorTrigger"),
-                                           4857, evByte, 0.1, 5.0, mp10);
+  FДатчикУдараСработка =
+      WithUnit(Add<TEditorFloat>("Датчик удара - сработка", C.Spin("ShockSensorTrigger"), 4857,
+                                 evByte, 0.1, 5.0, mp10),
+               "с");
   FДатчикУдараЗадержка =
       Add<TEditorFlag>("Датчик удара - задержка", C.Check("ShockSensorDelay"), 4856, 1);
   FДатчикУдараЗадержкаВремя =
-      Add<TEditorFloat>("Датчик удара - время задержки", C.Spin("ShockSensorDelayTime"), 5022,
-                        evByte, 1.0, 25.5, mp10);
+      WithUnit(Add<TEditorFloat>("Датчик удара - время задержки", C.Spin("ShockSensorDelayTime"),
+                                 5022, evByte, 1.0, 25.5, mp10),
+               "с");
   FДатчикОбъемаКонтроль =
       Add<TEditorFlag>("Датчик объема - контроль", C.Check("VolumeSensorControl"), 4858, 0);
-  FДатчикОбъемаСработка = Add<TEditorFloat>(
-      "Датчик объема - сработка", C.Spin("VolumeSensorTrigger"), 4859, evByte, 0.1, 5.0, mp10);
+  FДатчикОбъемаСработка =
+      WithUnit(Add<TEditorFloat>("Датчик объема - сработка", C.Spin("VolumeSensorTrigger"), 4859,
+                                 evByte, 0.1, 5.0, mp10),
+               "с");
   FПитаниеДатчиков = Add<TEditorEnumerationRadio>(
       "Питание датчиков при снятии с охраны", C.Radios({"SensorPowerKeep", "SensorPowerOff"}), 4860,
       TBitNumbers{0x01}, std::vector<std::string>{"Не отключать", "Отключать"});
@@ -108,10 +117,12 @@ void TFormInputs::Initialize() {
       Add<TEditorFlag>("Контроль Запуска двигателя", C.Check("EngineStartControl"), 4849, 0);
 
   auto Voltage = [&](const char* ACaption, const char* AName, TAddress AAddress) {
-    return Add<TEditorFloat>(ACaption, C.Spin(AName), AAddress, evWord, 9.0, 25.0, mp10);
+    return WithUnit(Add<TEditorFloat>(ACaption, C.Spin(AName), AAddress, evWord, 9.0, 25.0, mp10),
+                    "В");
   };
   auto Trigger = [&](const char* AName, TAddress AAddress) {
-    return Add<TEditorFloat>("Сработка", C.Spin(AName), AAddress, evByte, 0.1, 25.5, mp10);
+    return WithUnit(Add<TEditorFloat>("Сработка", C.Spin(AName), AAddress, evByte, 0.1, 25.5, mp10),
+                    "с");
   };
   FБортовоеНапряжениеНеисправность = Voltage("Неисправность", "BoardVoltageFault", 4835);
   FБортовоеНапряжениеВосстановление = Voltage("Восстановление", "BoardVoltageRestore", 4837);

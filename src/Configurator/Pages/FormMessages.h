@@ -13,8 +13,6 @@
 
 namespace Zelmar {
 
-inline constexpr int kPhoneCount = 8;
-
 enum class TNotification : std::uint8_t { ntNone, ntSMS, ntTones, ntVoice };
 using enum TNotification;
 

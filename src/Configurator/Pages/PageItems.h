@@ -7,6 +7,8 @@
 namespace Zelmar {
 
 inline constexpr int kEventCount = 39;
+// The phone numbers the unit knows, numbered 1 to 8 on every page that names them.
+inline constexpr int kPhoneCount = 8;
 
 // The unit's events, the index being the event code; the first column of the outputs,
 // notifications and SMS grids.

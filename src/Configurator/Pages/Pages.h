@@ -8,4 +8,7 @@ namespace Zelmar {
 
 void CreatePages(TConfigurator& AConfigurator);
 
+// The caption of the tab that shows AForm ("Входы", "Выходы", ...).
+std::string PageCaption(const TEditorsForm& AForm);
+
 } // namespace Zelmar

@@ -78,9 +78,9 @@ bool THeadlessMaskEdit::UserEnter(const std::string& AText) {
   bool Error = !MaskAccepts(FMask, FMaxLength, AText);
   FErrorText.clear();
   if (Error && FMaxLength > 0 && CharacterCount(AText) > static_cast<std::size_t>(FMaxLength))
-    FErrorText = "longer than " + std::to_string(FMaxLength) + " characters";
+    FErrorText = "длиннее " + std::to_string(FMaxLength) + " символов";
   else if (Error)
-    FErrorText = "does not match " + FMask;
+    FErrorText = "не подходит под маску " + FMask;
   if (const TValidateEvent& Validate = OnValidate()) Validate(*this, AText, FErrorText, Error);
   if (Error) return false;
   FErrorText.clear();
@@ -105,6 +105,12 @@ void THeadlessTrackBar::SetPosition(int APosition) {
   if (Position == FPosition) return;
   FPosition = Position;
   FireChange();
+}
+
+std::string THeadlessControls::NameOf(const IControl* AControl) const {
+  for (const auto& [Name, Control] : FControls)
+    if (Control.get() == AControl) return Name;
+  return {};
 }
 
 std::vector<std::string> THeadlessControls::Names() const {

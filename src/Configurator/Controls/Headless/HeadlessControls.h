@@ -268,6 +268,8 @@ public:
     return It == FControls.end() ? nullptr : It->second.get();
   }
   std::vector<std::string> Names() const;
+  // The name of a control of this source; empty for a control it does not hold.
+  std::string NameOf(const IControl* AControl) const;
 
 private:
   std::map<std::string, std::unique_ptr<IControl>> FControls;

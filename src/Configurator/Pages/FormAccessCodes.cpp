@@ -1,0 +1,165 @@
+#include "Configurator/Pages/FormAccessCodes.h"
+
+#include "Configurator/Editors/Configurator.h"
+#include "Configurator/Extended/EditorOutput.h"
+#include "Configurator/Pages/PageControls.h"
+
+#include <algorithm>
+
+namespace Zelmar {
+
+namespace {
+
+constexpr TAddress kValetCode = 4977;
+constexpr std::uint8_t kValetCodeSize = 16; // 15 digits and the terminating zero
+constexpr TAddress kKeyCodes = 4880;        // six bytes per key, then one byte no page writes
+constexpr TAddress kKeyCodeStride = 7;
+constexpr std::size_t kKeyCodeDigits = 12;
+constexpr TAddress kSirenOptions = 5041;
+constexpr TAddress kUnlockOptions = 5044;
+constexpr TAddress kLockOptions = 5055;
+constexpr TAddress kUnlockOutput = 5046; // output action records
+constexpr TAddress kLockOutput = 5057;
+constexpr std::uint8_t kTimeMax = 255; // seconds in a byte
+
+// The first ACount characters of a UTF-8 text.
+// The digits of a key code: its characters without the dashes.
+std::size_t DigitCount(const std::string& ACode) {
+  return ACode.size() - static_cast<std::size_t>(std::count(ACode.begin(), ACode.end(), '-'));
+}
+
+} // namespace
+
+TFormAccessCodes::~TFormAccessCodes() {
+  for (IPushButton* Button : {FLockOutputSettings, FUnlockOutputSettings})
+    if (Button) Button->SetOnChange({});
+}
+
+void TFormAccessCodes::Initialize() {
+  const TPageControls C{Controls()};
+  FКлючДоступаVALET = Add<TEditorValet>("Ключ доступа VALET", C.Edit("ValetCode"), kValetCode,
+                                        kValetCodeSize, C.Button("ValetCodeShow"));
+  TEditorCodeiButton** Keys[kKeyCount] = {&FКлюч1, &FКлюч2, &FКлюч3, &FКлюч4, &FКлюч5,
+                                          &FКлюч6, &FКлюч7, &FКлюч8, &FКлюч9, &FКлюч10};
+  for (int k = 0; k < kKeyCount; ++k)
+    *Keys[k] = Add<TEditorCodeiButton>("Ключ " + std::to_string(k + 1), C.Edit(Numbered("Key", k)),
+                                       static_cast<TAddress>(kKeyCodes + kKeyCodeStride * k));
+
+  FВремяНаВыход = WithUnit(
+      Add<TEditorInteger>("Время на выход", C.Spin("ExitTime"), 5004, evByte, 1, kTimeMax), "с");
+  FПассивнаяПостановка =
+      Add<TEditorFlag>("Пассивная постановка", C.Check("PassiveArming"), 5005, 0);
+  FПерепостановка = Add<TEditorFlag>("Перепостановка", C.Check("Rearming"), 5007, 0);
+  FВремяПассивнойПостановки =
+      WithUnit(Add<TEditorInteger>("Время пассивной постановки", C.Spin("PassiveArmingTime"), 5006,
+                                   evByte, 10, kTimeMax),
+               "с");
+  FВремяПерепостановки =
+      WithUnit(Add<TEditorInteger>("Время перепостановки", C.Spin("RearmingTime"), 5008, evByte, 10,
+                                   kTimeMax),
+               "с");
+  FЗадержкаПостановки =
+      WithUnit(Add<TEditorInteger>("Задержка постановки", C.Spin("TwoLevelArmingDelay"), 5025,
+                                   evByte, 15, kTimeMax),
+               "с");
+
+  auto Flag = [&](const char* ACaption, const char* AName, TAddress AAddress, TBitNumber ABit) {
+    return Add<TEditorFlag>(ACaption, C.Check(AName), AAddress, ABit);
+  };
+  FИзвещениеСиренойПостановки =
+      Flag("ИзвещениеСиреной Постановки", "SirenArming", kSirenOptions, 0);
+  FИзвещениеСиренойПостановкиПропускЗон =
+      Flag("ИзвещениеСиреной Постановки ПропускЗон", "SirenArmingBypass", kSirenOptions, 1);
+  FИзвещениеСиренойЗадержкаНаВход =
+      Flag("ИзвещениеСиреной Задержка На Вход", "SirenEntryDelay", kSirenOptions, 2);
+  FИзвещениеСиренойСнятие = Flag("Извещение Сиреной Снятие", "SirenDisarming", kSirenOptions, 3);
+  FИзвещениеСиренойСнятиеПослеТревоги =
+      Flag("ИзвещениеСиреной Снятие ПослеТревоги", "SirenDisarmingAfterAlarm", kSirenOptions, 4);
+  FИзвещениеСиренойПредупреждения =
+      Flag("ИзвещениеСиреной Предупреждения", "SirenWarnings", kSirenOptions, 5);
+  FИзвещениеСиренойТревоги = Flag("ИзвещениеСиреной Тревоги", "SirenAlarms", kSirenOptions, 6);
+
+  FЗапираниеЦЗприПостановкеПодОхрану =
+      Flag("ЗапираниеЦЗприПостановкеПодОхрану", "LockOnArming", kLockOptions, 0);
+  FЗапираниеЦЗприПостановкеПодОхрануПропускЗон =
+      Flag("ЗапираниеЦЗприПостановкеПодОхрануПропускЗон", "LockOnPassiveArming", kLockOptions, 1);
+  FЗапираниеЦЗприВключенииЗажигания =
+      Flag("ЗапираниеЦЗприВключенииЗажигания", "LockOnIgnition", kLockOptions, 2);
+  FЗапираниеЦЗприВключенииДвигателя =
+      Flag("ЗапираниеЦЗприВключенииДвигателя", "LockOnEngine", kLockOptions, 3);
+  FЗапираниеЦЗприНачалеДвижения =
+      Flag("ЗапираниеЦЗприНачалеДвижения", "LockOnMoving", kLockOptions, 4);
+  FЗапираниеЦЗприЗакрытииБагажникаПодОхраной =
+      Flag("Закрытии багажника под охраной", "LockOnTrunkClosed", kLockOptions, 5);
+
+  FОтпираниеЦЗприСнятии = Flag("ОтпираниеЦЗприСнятии", "UnlockOnDisarming", kUnlockOptions, 0);
+  FОтпираниеЦЗприВключенииЗажигания =
+      Flag("ОтпираниеЦЗприВключенииЗажигания", "UnlockOnIgnitionOff", kUnlockOptions, 1);
+  FОтпираниеЦЗприВключенииДвигателя =
+      Flag("ОтпираниеЦЗприВключенииДвигателя", "UnlockOnEngineOff", kUnlockOptions, 2);
+
+  FРежимRFIDИммобилайзера = Flag("Режим RFID-иммобилайзера", "RfidImmobiliser", 5015, 2);
+
+  UpdateWhenChanged(this, {FПассивнаяПостановка, FПерепостановка});
+
+  FUnlockOutputSettings = C.Button("UnlockOutputSettings");
+  FUnlockOutputSettings->SetOnChange(
+      [this](IControl& ASender) { НастроитьВыходОтпиранияЦЗ(ASender); });
+  FLockOutputSettings = C.Button("LockOutputSettings");
+  FLockOutputSettings->SetOnChange(
+      [this](IControl& ASender) { НастроитьВыходЗапиранияЦЗ(ASender); });
+}
+
+void TFormAccessCodes::Update() {
+  TEditorsForm::Update();
+  FВремяПассивнойПостановки->SetEnabled(VarToBoolean(FПассивнаяПостановка->GetValue()));
+  FВремяПерепостановки->SetEnabled(VarToBoolean(FПерепостановка->GetValue()));
+}
+
+void TFormAccessCodes::MakeAsDefault() {
+  // Never more than the edit takes, so the field always keeps its terminating zero.
+  FКлючДоступаVALET->SetValue(Configurator().FactoryAccessCode());
+  for (TEditorCodeiButton* Key : Keys())
+    Key->SetValue(std::string(kKeyCodeDigits, '0'));
+  FВремяНаВыход->SetValue(std::int64_t{1});
+  FПассивнаяПостановка->SetValue(false);
+  FПерепостановка->SetValue(true);
+  FВремяПассивнойПостановки->SetValue(std::int64_t{40});
+  FВремяПерепостановки->SetValue(std::int64_t{30});
+  FЗадержкаПостановки->SetValue(std::int64_t{30});
+  for (TEditorFlag* On :
+       {FИзвещениеСиренойПостановки, FИзвещениеСиренойПостановкиПропускЗон,
+        FИзвещениеСиренойЗадержкаНаВход, FИзвещениеСиренойСнятие,
+        FИзвещениеСиренойСнятиеПослеТревоги, FИзвещениеСиренойПредупреждения,
+        FИзвещениеСиренойТревоги, FЗапираниеЦЗприПостановкеПодОхрану,
+        FЗапираниеЦЗприПостановкеПодОхрануПропускЗон, FЗапираниеЦЗприВключенииЗажигания,
+        FЗапираниеЦЗприВключенииДвигателя, FЗапираниеЦЗприНачалеДвижения,
+        FЗапираниеЦЗприЗакрытииБагажникаПодОхраной, FОтпираниеЦЗприСнятии,
+        FОтпираниеЦЗприВключенииЗажигания, FОтпираниеЦЗприВключенииДвигателя})
+    On->SetValue(true);
+  FРежимRFIDИммобилайзера->SetValue(false);
+  TConfigAccessor& Config = Configurator().Config();
+  TEditorOutput::SetValue(Config, kLockOutput, otPulse, 0, 1, 0, 0);
+  TEditorOutput::SetValue(Config, kUnlockOutput, otPulse, 0, 1, 0, 0);
+}
+
+bool TFormAccessCodes::SetAccessCode(int AId, const std::string& ACode) {
+  // A longer code would not fit the key's six bytes.
+  if (AId < 0 || AId >= kKeyCount || DigitCount(ACode) > kKeyCodeDigits) return false;
+  TEditorCodeiButton& Key = *Keys()[static_cast<std::size_t>(AId)];
+  if (VarToString(Key.GetValue()) != ACode) {
+    Key.SetValue(ACode);
+    Update();
+  }
+  return true;
+}
+
+void TFormAccessCodes::НастроитьВыходЗапиранияЦЗ(IControl&) {
+  TEditorOutput::Edit(Controls(), Configurator().Config(), kLockOutput, "ЗапираниеЦЗ Выход");
+}
+
+void TFormAccessCodes::НастроитьВыходОтпиранияЦЗ(IControl&) {
+  TEditorOutput::Edit(Controls(), Configurator().Config(), kUnlockOutput, "ОтпираниеЦЗ Выход");
+}
+
+} // namespace Zelmar
