@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the command-line tool as a technician would and checks what it prints, returns and writes.
+# Runs the command-line tool on configuration files as a technician would and checks what it
+# prints, returns and writes.
 set -u
 cli="$1"
 dir=$(mktemp -d)
@@ -10,68 +11,168 @@ check() { # name, command...
   if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failures=$((failures + 1)); fi
 }
 byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+bytes() { od -An -tx1 -j "$2" -N"$3" "$1" | tr -d ' \n'; }
+poke() { printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 
+# --- new: every page's factory defaults
 car="$dir/car.720"
 "$cli" new "$car"; rc=$?
 check "new succeeds" test $rc -eq 0
 check "new writes 8192 bytes" test "$(stat -c %s "$car")" -eq 8192
-check "input 1 defaults to mode 8" test "$(byte "$car" 4810)" -eq 8
+check "inputs default: input 1 in mode 8" test "$(byte "$car" 4810)" -eq 8
+check "outputs default: arming pulses output 3" test "$(bytes "$car" 880 8)" = 0100004600000001
+check "notifications default" test "$(bytes "$car" 2000 2)" = 0102
+check "remote access default" test "$(byte "$car" 4861)" -eq 5
+check "keys default" test "$(byte "$car" 5041)" -eq 127
+check "system default" test "$(byte "$car" 5024)" -eq 40
+check "GPS default" test "$(byte "$car" 5026)" -eq 130
+check "engine module default" test "$(byte "$car" 5074)" -eq 225
 
+# --- show: by page, captions, shown values with units, tables
 out=$("$cli" show "$car"); rc=$?
 check "show succeeds" test $rc -eq 0
-check "show names the mode item" grep -qx 'InputMode1 = 8 (Зажигание/запрет постановки)' <<<"$out"
-check "show marks disabled settings" grep -qx 'InputDelay1 = 10.0 \[disabled\]' <<<"$out"
+for page in Входы Выходы Уведомления SMS Доступ "Ключи и постановки" Системные GPS ECM; do
+  check "show has the page $page" grep -qx "== $page ==" <<<"$out"
+done
+check "show names the item and the caption" grep -qx 'InputMode1 = Зажигание/запрет постановки  «Вход 1: Режим»' <<<"$out"
+check "show gives the unit" grep -q '^BoardVoltageFault = 10.5 В ' <<<"$out"
+check "show marks disabled settings" grep -q '^InputDelay1 = 10.0 с \[недоступно\]' <<<"$out"
+check "show prints a polarity as its text" grep -q '^InputPolarity2 = Срез ' <<<"$out"
+check "show names a radio group" grep -q '^SensorPower = Отключать ' <<<"$out"
+check "show prints an action as the grid does" grep -q '^Action.18.3 = < 7.0 > ' <<<"$out"
+check "show prints a notification" grep -q '^Notify.0.2 = Тональные сигналы ' <<<"$out"
+check "show prints an SMS text" grep -q '^Sms.20 = Снятие с охраны ' <<<"$out"
+check "show hides the password" grep -q '^Password = \*\*\*\* ' <<<"$out"
+out=$("$cli" show "$car" --secrets)
+check "show --secrets reveals it" grep -q '^Password = [0-9]\{4\} ' <<<"$out"
+json=$("$cli" show "$car" --json); rc=$?
+check "show --json succeeds" test $rc -eq 0
+check "show --json lists settings by the names set takes" \
+  grep -q '"name": "Action.18.3", "caption": "Выход 3, Постановка: Под охрану", "value": "< 7.0 >"' <<<"$json"
+check "show --json gives units and enabling" \
+  grep -q '"name": "InputDelay1", .*"value": "10.0", "unit": "с", "enabled": false' <<<"$json"
+check "show --json is one object" test "$(head -n1 <<<"$json")|$(tail -n1 <<<"$json")" = '{"settings": [|]}'
 
-"$cli" set "$car" InputTrigger1=1.5 InputMode1="С задержкой" InputDelay1=3 BoardVoltageControl=off; rc=$?
+# --- set: every kind of setting, as at the window
+"$cli" set "$car" InputTrigger1=1,5 InputMode1="С задержкой" InputDelay1=3 \
+  BoardVoltageControl=нет InputPolarity1=Срез SensorPower="Не отключать" \
+  AccelerometerWarning=3 GpsMode=Непрерывный Coordinates=1 AccessModeAny=да; rc=$?
 check "set succeeds" test $rc -eq 0
-check "set stores the trigger in tenths" test "$(byte "$car" 4811)" -eq 15
-check "set stores a mode given by its text" test "$(byte "$car" 4810)" -eq 2
-check "set reaches a setting enabled by an earlier one" test "$(byte "$car" 5016)" -eq 30
-check "set switches a flag off" test "$(byte "$car" 4833)" -eq 0
+check "a number with a comma" test "$(byte "$car" 4811)" -eq 15
+check "an item by its text" test "$(byte "$car" 4810)" -eq 2
+check "a setting enabled by an earlier one" test "$(byte "$car" 5016)" -eq 30
+check "a flag switched off" test "$(byte "$car" 4833)" -eq 0
+check "a polarity by its text" test "$(( $(byte "$car" 4808) & 1 ))" -eq 1
+check "a radio group by its item" test "$(( $(byte "$car" 4860) & 1 ))" -eq 0
+check "a track" test "$(byte "$car" 4994)" -eq 12
+check "two radio groups sharing a byte" test "$(byte "$car" 4949)" -eq 19
+check "a radio button by its own name" test "$(( $(byte "$car" 4861) & 1 ))" -eq 0
+
+"$cli" set "$car" 'Action.5.4=2,5 < 1.5 > x 3 пауза 0.5' 'Action.20.2=...' \
+  OutputCondition.2="Сработка при каждом движении" Notify.3.8=Голос Sms.9="Окно открыто"; rc=$?
+check "set takes table cells" test $rc -eq 0
+check "an action of pulses" test "$(bytes "$car" $((48 * 5 + 24)) 8)" = 0119000f00050003
+check "an action cleared" test "$(bytes "$car" $((48 * 20 + 8)) 8)" = 0000000000000000
+check "a movement condition" test "$(( $(byte "$car" 5032) & 7 ))" -eq 3
+check "a notification" test "$(byte "$car" $((2000 + 8 * 3 + 7)))" -eq 3
+out=$("$cli" show "$car")
+check "the cells read back" grep -q '^Action.5.4 = 2.5 < 1.5 > x 3 пауза 0.5 ' <<<"$out"
+check "an SMS text reads back" grep -q '^Sms.9 = Окно открыто ' <<<"$out"
 
 "$cli" set "$car" InputTrigger2=0.25 InputTrigger3=0.35
 check "a typed tie goes to the even tenth" test "$(byte "$car" 4815)" -eq 2
 check "and upwards when that is even" test "$(byte "$car" 4819)" -eq 4
 
+# --- refusals: a clear Russian reason, exit 1, the file untouched
 cp "$car" "$dir/before.720"
+refused() { # name, expected text, assignments...
+  local name="$1" text="$2"; shift 2
+  local err rc
+  err=$("$cli" set "$car" "$@" 2>&1 >/dev/null); rc=$?
+  check "$name is refused" test $rc -eq 1
+  check "$name: the reason" grep -qF -- "$text" <<<"$err"
+}
+refused "hexadecimal" '"0x10" — не число' InputTrigger1=0x10
+refused "trailing text" '"1.5s" — не число' InputTrigger1=1.5s
 for bad in nan inf 1e20 abc ""; do
   "$cli" set "$car" InputTrigger1="$bad" AccelerometerWarning=3 2>/dev/null; rc=$?
   check "\"$bad\" is no value" test $rc -eq 1
 done
-"$cli" set "$car" AccelerometerWarning=1e20 2>/dev/null; rc=$?
-check "a huge position is refused" test $rc -eq 1
+refused "out of range" '"30" вне диапазона 0.1..25.5' InputTrigger2=0.5 InputTrigger1=30
+refused "no item" '"Ерунда" — не пункт настройки «Режим»; пункты: 0 «Отключен»' InputMode1=Ерунда
+refused "no polarity item" 'пункты: 0 «Фронт», 1 «Срез»' InputPolarity1=Вверх
+refused "a disabled setting" 'настройка сейчас недоступна' BoardVoltageFault=12
+refused "a too long SMS" 'длиннее 64 символов' Sms.1="$(printf 'я%.0s' {1..65})"
+refused "an action of a siren output" 'недоступна' 'Action.5.1=<'
+refused "a malformed action" 'не действие' 'Action.5.4=<<'
+refused "a track beyond its scale" 'вне шкалы 0..15' AccelerometerWarning=16
+long=$(printf 'Ж%.0s' {1..60})
+err=$("$cli" set "$car" "$long=1" 2>&1); rc=$?
+check "an unknown setting is refused" test $rc -eq 1
+check "a long name is quoted to 40 characters" grep -qF "\"$(printf 'Ж%.0s' {1..40})…\"" <<<"$err"
 check "refused values save nothing" cmp -s "$car" "$dir/before.720"
-err=$("$cli" set "$car" InputTrigger2=0.5 InputTrigger1=30 2>&1); rc=$?
-check "out-of-range value is refused" test $rc -eq 1
-check "refusal says why" grep -q 'InputTrigger1: 30 is outside 0.1..25.5' <<<"$err"
-check "a refused set saves nothing" cmp -s "$car" "$dir/before.720"
-err=$("$cli" set "$car" BoardVoltageFault=12 2>&1); rc=$?
-check "disabled setting is refused" grep -q 'disabled' <<<"$err"
-err=$("$cli" set "$car" NoSuchThing=1 2>&1); rc=$?
-check "unknown setting is refused" test $rc -eq 1
+"$cli" set "$car" NoEquals 2>/dev/null; rc=$?
+check "an assignment without = is a usage error" test $rc -eq 2
 
+# --- check: corrections by setting, tracks outside the scale, --fix
 "$cli" check "$car" >/dev/null; rc=$?
 check "check passes a sound file" test $rc -eq 0
-printf '\x00' | dd of="$car" bs=1 seek=5017 conv=notrunc status=none
+poke "$car" 5017 '\x00'
+poke "$car" 4877 '\x3f'
+poke "$car" 2003 '\x09'
 out=$("$cli" check "$car"); rc=$?
-check "check reports corrections with exit code 3" test $rc -eq 3
-check "check names the address" grep -qx '5017: 0 would become 10' <<<"$out"
+check "check reports with exit code 3" test $rc -eq 3
+check "check names page, setting, caption and both values" \
+  grep -qx 'Входы: InputDelay2 «Вход 2: Задержка»: 0.0 с -> 1.0 с' <<<"$out"
+check "check names a table cell" \
+  grep -qx 'Уведомления: Notify.0.4 «Вход 1: Нарушение, номер 4»: недопустимое значение 9 -> Не отправлять' <<<"$out"
+check "check tells of a track outside its scale" \
+  grep -qx 'Доступ: MicrophoneLevel «Уровень микрофона»: 63 — вне шкалы 0..15, не исправлено' <<<"$out"
 check "check leaves the file alone" test "$(byte "$car" 5017)" -eq 0
-err=$("$cli" set "$car" 2>&1 >/dev/null); rc=$?
-check "set with no changes saves the corrected file" test "$(byte "$car" 5017)" -eq 10
-check "the correction is told" grep -q 'Конфигурация была исправлена' <<<"$err"
+out=$("$cli" show "$car")
+check "show gives the stored track value" \
+  grep -q '^MicrophoneLevel = 63 \[вне шкалы 0..15, не исправлено\]' <<<"$out"
+"$cli" check "$car" --fix >/dev/null; rc=$?
+check "check --fix reports what it fixed" test $rc -eq 3
+check "check --fix writes the correction" test "$(byte "$car" 5017)" -eq 10
+check "check --fix writes the repaired cell" test "$(byte "$car" 2003)" -eq 0
+check "a track value stays as stored" test "$(byte "$car" 4877)" -eq 63
+out=$("$cli" check "$car"); rc=$?
+check "after --fix only the track is left" test "$(wc -l <<<"$out")" -eq 1
 
+# --- diff
+cp "$dir/before.720" "$dir/other.720"
+"$cli" diff "$dir/before.720" "$dir/other.720" >/dev/null; rc=$?
+check "diff of equal files is silent" test $rc -eq 0
+"$cli" set "$dir/other.720" InputTrigger1=2 Sms.9="Окно закрыто"
+out=$("$cli" diff "$dir/before.720" "$dir/other.720"); rc=$?
+check "diff reports with exit code 3" test $rc -eq 3
+check "diff shows both values side by side" grep -qx 'InputTrigger1 «Вход 1: Сработка»: 1.5 с | 2.0 с' <<<"$out"
+check "diff shows a table cell" grep -qx 'Sms.9 «Вход 5: Восстановление»: Окно открыто | Окно закрыто' <<<"$out"
+check "diff groups by page" grep -qx '== SMS ==' <<<"$out"
+check "diff lists nothing else" test "$(grep -vc '^==' <<<"$out")" -eq 2
+
+# --- a file named like the default document is an ordinary file
+named="$dir/По умолчанию"
+cp "$dir/before.720" "$named"
+"$cli" set "$named" InputTrigger1=2.5; rc=$?
+check "set on a file named like the default document succeeds" test $rc -eq 0
+check "and saves it" test "$(byte "$named" 4811)" -eq 25
+
+# --- dump, bad files, usage
 out=$("$cli" dump "$car"); rc=$?
 check "dump prints 512 rows" test "$(printf '%s\n' "$out" | wc -l)" -eq 512
 check "dump numbers rows in decimal" grep -q '^4800  ' <<<"$out"
-
 head -c 100 /dev/zero >"$dir/short.720"
 err=$("$cli" show "$dir/short.720" 2>&1 >/dev/null); rc=$?
-check "short file is refused" test $rc -eq 1
-check "short file error names the size" grep -q '100 байт вместо 8192' <<<"$err"
+check "a short file is refused" test $rc -eq 1
+check "a short file error names the size" grep -q '100 байт вместо 8192' <<<"$err"
 err=$("$cli" show "$dir/missing.720" 2>&1 >/dev/null); rc=$?
-check "missing file error says why" grep -q 'No such file' <<<"$err"
-"$cli" bogus >/dev/null 2>&1; rc=$?
-check "unknown command is a usage error" test $rc -eq 2
+check "a missing file is refused" test $rc -eq 1
+err=$("$cli" bogus 2>&1 >/dev/null); rc=$?
+check "an unknown command is a usage error" test $rc -eq 2
+check "usage is Russian" grep -q '^Использование: zelmar720-cli' <<<"$err"
+out=$("$cli" help)
+check "help has no English sentences" test -z "$(grep -E '\b(the|and|of|to)\b' <<<"$out")"
 
 [ $failures -eq 0 ]

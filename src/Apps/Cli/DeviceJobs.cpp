@@ -24,19 +24,20 @@ namespace Zelmar::Cli {
 using namespace Zelmar::Communication;
 
 const char kDeviceUsage[] =
-    "Commands with the unit (--port takes a name from 'ports' or any tty path):\n"
-    "  ports                              list the serial ports: name, a tab, path\n"
-    "  info --port P                      firmware version, modem version and IMEI\n"
-    "  read --port P -o FILE              read the configuration into FILE; nothing is\n"
-    "                                     written unless the whole read succeeded\n"
-    "  write --port P FILE                write FILE's configuration to the unit\n"
-    "  firmware --port P FILE.bin         update the unit's firmware from FILE.bin\n"
-    "  register-key --port P --slot N     print the code (12 hex digits) of the fob presented,\n"
-    "                                     for key slot N (1 to 10); Ctrl-C cancels\n"
-    "  check-engine --port P              have the unit determine the engine's idle speed\n"
-    "  calibrate --port P                 calibrate the accelerometer, six orientations\n"
-    "  --quiet                            no progress bar\n"
-    "The unit's debug texts go to the error stream as they arrive. Ctrl-C cancels a job.\n";
+    "Команды с устройством (--port: имя из списка ports или путь к терминалу):\n"
+    "  ports                              последовательные порты: имя, табуляция, путь\n"
+    "  info --port P                      версия ПО, версия модема и IMEI\n"
+    "  read --port P -o ФАЙЛ              вычитать конфигурацию в ФАЙЛ; файл пишется,\n"
+    "                                     только если чтение прошло целиком\n"
+    "  write --port P ФАЙЛ                записать конфигурацию из ФАЙЛА в устройство\n"
+    "  firmware --port P ФАЙЛ.bin         обновить программное обеспечение устройства\n"
+    "  register-key --port P --slot N     вывести код (12 шестнадцатеричных цифр) поднесённого\n"
+    "                                     брелока для ключа N (1..10); Ctrl-C отменяет\n"
+    "  check-engine --port P              определить холостые обороты двигателя\n"
+    "  calibrate --port P                 калибровка акселерометра в шести положениях\n"
+    "  --quiet                            без индикатора хода\n"
+    "Отладочные сообщения устройства выводятся в поток ошибок по мере прихода. Ctrl-C\n"
+    "отменяет команду.\n";
 
 namespace {
 
@@ -220,7 +221,7 @@ int Write(TRunner& ARunner, const std::string& AFile) {
 int Firmware(TRunner& ARunner, const std::string& AFile) {
   const auto Bytes = ReadFile(AFile);
   if (!Bytes) {
-    std::cerr << "zelmar720-cli: cannot read " << AFile << "\n";
+    std::cerr << "zelmar720-cli: не удалось прочитать файл \"" << AFile << "\"\n";
     return kExitError;
   }
   if (Bytes->empty()) {
@@ -303,7 +304,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
   }
   const auto Port = ResolvePort(Job->Port);
   if (!Port) {
-    std::cerr << "zelmar720-cli: there is no port \"" << Job->Port << "\" (see 'ports')\n";
+    std::cerr << "zelmar720-cli: порта \"" << Job->Port << "\" нет (см. ports)\n";
     return kExitError;
   }
   std::signal(SIGINT, [](int) { Interrupted = true; });

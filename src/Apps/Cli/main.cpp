@@ -4,10 +4,13 @@
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/ControlValues.h"
 #include "Apps/Cli/DeviceJobs.h"
+#include "Apps/Cli/Settings.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,22 +22,63 @@ using namespace Zelmar::Cli;
 constexpr int kExitOk = 0;
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
-constexpr int kExitCorrected = 3;
+constexpr int kExitDiffers = 3;
 
 const char kUsage[] =
-    "Usage: zelmar720-cli COMMAND [ARGUMENTS]\n"
+    "Использование: zelmar720-cli КОМАНДА [АРГУМЕНТЫ]\n"
     "\n"
-    "Commands:\n"
-    "  new FILE                  write the factory-default configuration to FILE (.720)\n"
-    "  show FILE                 list every setting of FILE by name with its value\n"
-    "  set FILE NAME=VALUE...    change settings as at the window, then save FILE; values out\n"
-    "                            of range are refused and the file is left as it was\n"
-    "  check FILE                list the addresses whose values are out of range (exit code 3\n"
-    "                            when there are any); the file is not changed\n"
-    "  dump FILE                 print the configuration image of FILE as a hex dump\n"
-    "  help                      show this text\n"
+    "Команды с файлами конфигурации (.720):\n"
+    "  new ФАЙЛ                  записать в ФАЙЛ заводскую конфигурацию\n"
+    "  show ФАЙЛ [--json] [--secrets]\n"
+    "                            все настройки по вкладкам: имя, подпись, значение; --json для\n"
+    "                            программ; пароль и код VALET видны только с --secrets\n"
+    "  set ФАЙЛ ИМЯ=ЗНАЧЕНИЕ...  изменить настройки, как в окне, и сохранить ФАЙЛ; при\n"
+    "                            недопустимом значении файл не меняется\n"
+    "  check ФАЙЛ [--fix]        перечислить настройки, которые исправляются при загрузке, и\n"
+    "                            значения вне шкалы (код выхода 3, если такие есть); --fix\n"
+    "                            записывает исправленную конфигурацию в ФАЙЛ\n"
+    "  diff ФАЙЛ1 ФАЙЛ2          настройки, значения которых различаются (код выхода 3, если\n"
+    "                            такие есть)\n"
+    "  dump ФАЙЛ                 байты конфигурации в шестнадцатеричном виде\n"
+    "  help                      эта справка\n"
     "\n"
-    "A setting is named as on the pages (InputMode1, BoardVoltageFault, ...); see 'show'.\n";
+    "Имена настроек — те, что выводит show: InputMode1, BoardVoltageFault, ...; ячейки таблиц:\n"
+    "Action.E.O (событие E 0..38, выход O 1..6), OutputCondition.O, Notify.E.N (номер N 1..8),\n"
+    "Sms.E. Числа пишутся с точкой или запятой, пункты — текстом или номером, флаги — да/нет.\n";
+
+void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
+
+// The value as shown: secrets hidden unless asked for.
+std::string Shown(const TSetting& ASetting, bool ASecrets) {
+  const std::string Value = ASetting.Value();
+  return ASetting.Secret && !ASecrets && !Value.empty() ? "****" : Value;
+}
+
+std::string Json(const std::string& AText) {
+  std::string Result = "\"";
+  for (char Character : AText) {
+    switch (Character) {
+    case '"':
+      Result += "\\\"";
+      break;
+    case '\\':
+      Result += "\\\\";
+      break;
+    case '\n':
+      Result += "\\n";
+      break;
+    default:
+      if (static_cast<unsigned char>(Character) < 0x20) {
+        char Escaped[8];
+        std::snprintf(Escaped, sizeof Escaped, "\\u%04x", Character);
+        Result += Escaped;
+      } else {
+        Result += Character;
+      }
+    }
+  }
+  return Result + "\"";
+}
 
 int New(TCliSession& ASession, const std::string& AFileName) {
   ASession.User.SetChosenFile(AFileName);
@@ -42,32 +86,60 @@ int New(TCliSession& ASession, const std::string& AFileName) {
   return kExitOk;
 }
 
-int Show(TCliSession& ASession, const std::string& AFileName) {
+int Show(TCliSession& ASession, const std::string& AFileName, bool AJson, bool ASecrets) {
   ASession.Document.LoadConfig(AFileName);
-  for (const std::string& Name : ASession.Controls.Names())
-    std::cout << Name << " = " << ShowValue(*ASession.Controls.Find(Name)) << "\n";
+  const std::vector<TSetting> All = Settings(ASession);
+  if (AJson) {
+    std::cout << "{\"settings\": [\n";
+    for (std::size_t i = 0; i < All.size(); ++i) {
+      const TSetting& S = All[i];
+      const auto Problem = S.Problem();
+      std::cout << "  {\"page\": " << Json(S.Page) << ", \"name\": " << Json(S.Name)
+                << ", \"caption\": " << Json(S.Caption)
+                << ", \"value\": " << Json(Shown(S, ASecrets)) << ", \"unit\": " << Json(S.Unit)
+                << ", \"enabled\": " << (S.Enabled() ? "true" : "false")
+                << ", \"problem\": " << (Problem ? Json(*Problem) : "null") << "}"
+                << (i + 1 < All.size() ? ",\n" : "\n");
+    }
+    std::cout << "]}\n";
+    return kExitOk;
+  }
+  std::string Page;
+  for (const TSetting& S : All) {
+    if (S.Page != Page)
+      std::cout << (Page.empty() ? "" : "\n") << "== " << (Page = S.Page) << " ==\n";
+    std::cout << S.Name << " = " << Shown(S, ASecrets) << (S.Unit.empty() ? "" : " " + S.Unit);
+    if (!S.Enabled()) std::cout << " [недоступно]";
+    if (const auto Problem = S.Problem()) std::cout << " [" << *Problem << "]";
+    std::cout << "  «" << S.Caption << "»\n";
+  }
   return kExitOk;
 }
 
 int Set(TCliSession& ASession, const std::string& AFileName,
         const std::vector<std::string>& AAssignments) {
   ASession.Document.LoadConfig(AFileName);
+  const std::vector<TSetting> All = Settings(ASession);
   for (const std::string& Assignment : AAssignments) {
     const auto Equals = Assignment.find('=');
     if (Equals == std::string::npos) {
-      std::cerr << "zelmar720-cli: \"" << Assignment << "\" is no NAME=VALUE\n";
+      Error(Quoted(Assignment) + " — не ИМЯ=ЗНАЧЕНИЕ");
       return kExitUsage;
     }
     const std::string Name = Assignment.substr(0, Equals);
-    IControl* Control = ASession.Controls.Find(Name);
-    if (!Control) {
-      std::cerr << "zelmar720-cli: there is no setting \"" << Name << "\"\n";
-      return kExitError;
-    }
+    const std::string Value = Assignment.substr(Equals + 1);
     try {
-      EnterValue(*Control, Assignment.substr(Equals + 1));
+      if (const TSetting* Setting = FindSetting(All, Name)) {
+        if (!Setting->Enabled()) throw TValueError("настройка сейчас недоступна");
+        Setting->Enter(Value);
+      } else if (IControl* Control = ASession.Controls.Find(Name)) {
+        EnterValue(*Control, Value); // a radio button by its own name
+      } else {
+        Error("настройки " + Quoted(Name) + " нет (см. show)");
+        return kExitError;
+      }
     } catch (const TValueError& E) {
-      std::cerr << "zelmar720-cli: " << Name << ": " << E.what() << "; nothing was saved\n";
+      Error(Name + ": " + E.what() + "; файл не изменён");
       return kExitError;
     }
   }
@@ -75,21 +147,59 @@ int Set(TCliSession& ASession, const std::string& AFileName,
   return kExitOk;
 }
 
-int Check(TCliSession& ASession, const std::string& AFileName) {
-  ASession.Document.LoadConfig(AFileName);
+// The settings as the file holds them, before any refresh corrects them.
+std::map<std::string, std::string> StoredValues(const std::string& AFileName) {
+  std::ofstream Discard;
+  TCliSession Raw(Discard);
   std::ifstream File(AFileName, std::ios::binary);
-  std::vector<char> Original(kConfigSize);
-  File.read(Original.data(), static_cast<std::streamsize>(Original.size()));
-  int Corrected = 0;
-  for (std::size_t Address = 0; Address < kConfigSize; ++Address) {
-    const auto Was = static_cast<std::uint8_t>(Original[Address]);
-    const auto Now = ASession.Config.Data()[Address];
+  Raw.Config.Read(File);
+  std::map<std::string, std::string> Values;
+  for (const TSetting& Setting : Settings(Raw))
+    Values[Setting.Name] = Setting.Value();
+  return Values;
+}
+
+int Check(TCliSession& ASession, const std::string& AFileName, bool AFix) {
+  ASession.Document.LoadConfig(AFileName); // as the window loads it, corrections and all
+  const auto Stored = StoredValues(AFileName);
+  int Found = 0;
+  for (const TSetting& S : Settings(ASession)) {
+    const std::string Now = S.Value();
+    const std::string& Was = Stored.at(S.Name);
+    const std::string Line = S.Page + ": " + S.Name + " «" + S.Caption + "»: ";
+    const std::string Unit = S.Unit.empty() ? "" : " " + S.Unit;
     if (Was != Now) {
-      std::printf("%zu: %u would become %u\n", Address, Was, Now);
-      ++Corrected;
+      ++Found;
+      std::cout << Line << (S.Secret ? "****" : Was + Unit) << " -> "
+                << (S.Secret ? "****" : Now + Unit) << "\n";
+    } else if (const auto Problem = S.Problem()) {
+      ++Found;
+      std::cout << Line << Now << Unit << " — " << *Problem << "\n";
     }
   }
-  return Corrected == 0 ? kExitOk : kExitCorrected;
+  if (AFix && ASession.Config.Changed()) ASession.Document.Save();
+  return Found == 0 ? kExitOk : kExitDiffers;
+}
+
+int Diff(const std::string& AFirst, const std::string& ASecond) {
+  std::ofstream Discard;
+  TCliSession First(Discard), Second(Discard);
+  First.Document.LoadConfig(AFirst);
+  Second.Document.LoadConfig(ASecond);
+  const std::vector<TSetting> A = Settings(First), B = Settings(Second);
+  int Differences = 0;
+  std::string Page;
+  for (std::size_t i = 0; i < A.size(); ++i) {
+    const std::string ValueA = A[i].Value(), ValueB = B[i].Value();
+    if (ValueA == ValueB) continue;
+    ++Differences;
+    if (A[i].Page != Page) std::cout << "== " << (Page = A[i].Page) << " ==\n";
+    const std::string Unit = A[i].Unit.empty() ? "" : " " + A[i].Unit;
+    std::cout << A[i].Name << " «" << A[i].Caption
+              << "»: " << (A[i].Secret ? "****" : ValueA + Unit) << " | "
+              << (A[i].Secret ? "****" : ValueB + Unit) << "\n";
+  }
+  return Differences == 0 ? kExitOk : kExitDiffers;
 }
 
 int Dump(TCliSession& ASession, const std::string& AFileName) {
@@ -106,6 +216,20 @@ int Dump(TCliSession& ASession, const std::string& AFileName) {
   return kExitOk;
 }
 
+// The arguments without the options of AOptions, which are noted in AGiven.
+std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArguments,
+                                        std::initializer_list<const char*> AOptions,
+                                        std::map<std::string, bool>& AGiven) {
+  std::vector<std::string> Rest;
+  for (const std::string& Argument : AArguments) {
+    bool Option = false;
+    for (const char* Name : AOptions)
+      if (Argument == Name) Option = AGiven[Name] = true;
+    if (!Option) Rest.push_back(Argument);
+  }
+  return Rest;
+}
+
 int Run(const std::vector<std::string>& AArguments) {
   const std::string Command = AArguments.empty() ? "help" : AArguments[0];
   if (Command == "help" || Command == "--help" || Command == "-h") {
@@ -113,27 +237,38 @@ int Run(const std::vector<std::string>& AArguments) {
     return kExitOk;
   }
   if (IsDeviceJob(Command)) return RunDeviceJob(AArguments);
-  const std::size_t Count = AArguments.size();
-  const bool OneFile = Count == 2;
-  if (!(Command == "set" ? Count >= 2 : OneFile) ||
-      (Command != "new" && Command != "show" && Command != "set" && Command != "check" &&
-       Command != "dump")) {
+  std::map<std::string, bool> Options;
+  const std::vector<std::string> Arguments =
+      Command == "set" ? AArguments
+                       : WithoutOptions(AArguments, {"--json", "--secrets", "--fix"}, Options);
+  const std::size_t Count = Arguments.size();
+  const bool Known = Command == "new" || Command == "show" || Command == "set" ||
+                     Command == "check" || Command == "dump" || Command == "diff";
+  const bool OptionsFit = (Command == "show" || !Options["--json"]) &&
+                          (Command == "show" || !Options["--secrets"]) &&
+                          (Command == "check" || !Options["--fix"]);
+  const bool CountFits = Command == "set"    ? Count >= 2
+                         : Command == "diff" ? Count == 3
+                                             : Count == 2;
+  if (!Known || !OptionsFit || !CountFits) {
+    if (!Known) Error("неизвестная команда " + Quoted(Command));
     std::cerr << kUsage;
     return kExitUsage;
   }
-  const std::string& FileName = AArguments[1];
-  // "check" reports what it finds itself; the others tell of corrections on the error stream.
-  std::ofstream Discard;
-  TCliSession Session(Command == "check" || Command == "dump" ? static_cast<std::ostream&>(Discard)
-                                                              : std::cerr);
   try {
+    if (Command == "diff") return Diff(Arguments[1], Arguments[2]);
+    const std::string& FileName = Arguments[1];
+    // "check" reports what it finds itself; the others tell of corrections on the error stream.
+    std::ofstream Discard;
+    TCliSession Session(
+        Command == "check" || Command == "dump" ? static_cast<std::ostream&>(Discard) : std::cerr);
     if (Command == "new") return New(Session, FileName);
-    if (Command == "show") return Show(Session, FileName);
-    if (Command == "set") return Set(Session, FileName, {AArguments.begin() + 2, AArguments.end()});
-    if (Command == "check") return Check(Session, FileName);
+    if (Command == "show") return Show(Session, FileName, Options["--json"], Options["--secrets"]);
+    if (Command == "set") return Set(Session, FileName, {Arguments.begin() + 2, Arguments.end()});
+    if (Command == "check") return Check(Session, FileName, Options["--fix"]);
     return Dump(Session, FileName);
   } catch (const TDocumentError& E) {
-    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    Error(E.what());
     return kExitError;
   }
 }

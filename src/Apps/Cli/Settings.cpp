@@ -1,0 +1,169 @@
+#include "Apps/Cli/Settings.h"
+
+#include "Apps/Cli/ControlValues.h"
+#include "Configurator/Editors/EditorEnumeration.h"
+#include "Configurator/Editors/EditorFlag.h"
+#include "Configurator/Editors/EditorText.h"
+#include "Configurator/Editors/EditorValue.h"
+#include "Configurator/Extended/EditorsText.h"
+#include "Configurator/Extended/EditorsTrack.h"
+#include "Configurator/Pages/Pages.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Zelmar::Cli {
+
+namespace {
+
+// The name a group of radio buttons shares: their common beginning up to where every name
+// goes on with a capital ("SensorPowerKeep", "SensorPowerOff" -> "SensorPower").
+std::string GroupName(const std::vector<std::string>& ANames) {
+  std::size_t Length = ANames.front().size();
+  for (const std::string& Name : ANames)
+    Length = std::min<std::size_t>(
+        Length,
+        std::mismatch(Name.begin(), Name.end(), ANames.front().begin()).first - Name.begin());
+  auto StartsWord = [&](std::size_t AAt) {
+    return std::all_of(ANames.begin(), ANames.end(), [&](const std::string& AName) {
+      return AAt < AName.size() && std::isupper(static_cast<unsigned char>(AName[AAt]));
+    });
+  };
+  while (Length > 0 && !StartsWord(Length))
+    --Length;
+  return Length > 0 ? ANames.front().substr(0, Length) : ANames.front();
+}
+
+std::optional<std::string> OutsideScale(int AValue, const ITrackBar& ATrack) {
+  if (AValue >= ATrack.Min() && AValue <= ATrack.Max()) return std::nullopt;
+  return "вне шкалы " + std::to_string(ATrack.Min()) + ".." + std::to_string(ATrack.Max()) +
+         ", не исправлено";
+}
+
+class TCatalogue {
+public:
+  TCatalogue(TCliSession& ASession, std::vector<TSetting>& ASettings)
+      : FSession(ASession), FSettings(ASettings) {}
+
+  // AContext names the composite the editor belongs to, e.g. "Вход 1".
+  void AddEditor(const std::string& APage, TEditor& AEditor, const std::string& AContext = {}) {
+    if (auto* List = dynamic_cast<TEditorsList*>(&AEditor)) {
+      const std::string Context = List->Caption().empty() ? AContext
+                                  : AContext.empty()      ? List->Caption()
+                                                          : AContext + ", " + List->Caption();
+      for (int i = 0; i < List->Editors().Count(); ++i)
+        AddEditor(APage, List->Editors().Item(i), Context);
+      return;
+    }
+    FContext = AContext;
+    if (auto* Pair = dynamic_cast<TEditorDoubleTrack*>(&AEditor)) {
+      AddTrack(APage, AEditor.Caption() + " (первое значение)", *Pair->Track1(),
+               [Pair] { return Pair->GetValue1(); });
+      AddTrack(APage, AEditor.Caption() + " (второе значение)", *Pair->Track2(),
+               [Pair] { return Pair->GetValue2(); });
+      return;
+    }
+    if (auto* Track = dynamic_cast<TEditorTrack*>(&AEditor)) {
+      AddTrack(APage, AEditor.Caption(), *Track->Track(),
+               [Track] { return static_cast<int>(VarToInteger(Track->GetValue())); });
+      return;
+    }
+    if (auto* Radio = dynamic_cast<TEditorEnumerationRadio*>(&AEditor)) {
+      AddRadio(APage, *Radio);
+      return;
+    }
+    IControl* Control = AEditor.VisualEditor();
+    if (!Control) return;
+    TSetting Setting{APage, NameOf(Control), Captioned(AEditor.Caption())};
+    Setting.Enabled = [Control] { return Control->Enabled(); };
+    Setting.Problem = [] { return std::nullopt; };
+    std::vector<std::string> Items;
+    if (auto* Enumeration = dynamic_cast<TEditorEnumeration*>(&AEditor)) {
+      Items = Enumeration->Strings();
+      Setting.Value = [Enumeration] { return ItemText(*Enumeration); };
+    } else if (auto* Value = dynamic_cast<TEditorValue*>(&AEditor)) {
+      Setting.Unit = Value->Unit();
+      const int Decimals = dynamic_cast<TEditorFloat*>(Value)
+                               ? static_cast<int>(dynamic_cast<TEditorFloat*>(Value)->Multiplier())
+                               : 0;
+      Setting.Value = [Value, Decimals] {
+        return FormatNumber(VarToReal(Value->GetValue()), Decimals);
+      };
+    } else if (dynamic_cast<TEditorFlag*>(&AEditor)) {
+      Setting.Value = [&AEditor] { return VarToBoolean(AEditor.GetValue()) ? "да" : "нет"; };
+    } else {
+      Setting.Secret = dynamic_cast<TEditorPassword*>(&AEditor) != nullptr;
+      Setting.Value = [&AEditor] { return VarToString(AEditor.GetValue()); };
+    }
+    Setting.Enter = [Control, Items, Caption = AEditor.Caption()](const std::string& AValue) {
+      EnterValue(*Control, AValue, Items, Caption);
+    };
+    FSettings.push_back(std::move(Setting));
+  }
+
+private:
+  std::string NameOf(const IControl* AControl) const { return FSession.Controls.NameOf(AControl); }
+
+  static std::string ItemText(TEditorEnumeration& AEditor) {
+    const auto Value = static_cast<std::size_t>(VarToInteger(AEditor.GetValue()));
+    return Value < AEditor.Strings().size() ? AEditor.Strings()[Value]
+                                            : std::to_string(Value) + " (нет такого пункта)";
+  }
+
+  void AddTrack(const std::string& APage, const std::string& ACaption, ITrackBar& ATrack,
+                std::function<int()> AValue) {
+    TSetting Setting{APage, NameOf(&ATrack), Captioned(ACaption)};
+    Setting.Value = [AValue] { return std::to_string(AValue()); };
+    Setting.Enabled = [&ATrack] { return ATrack.Enabled(); };
+    Setting.Problem = [AValue, &ATrack] { return OutsideScale(AValue(), ATrack); };
+    Setting.Enter = [&ATrack](const std::string& AText) { EnterValue(ATrack, AText); };
+    FSettings.push_back(std::move(Setting));
+  }
+
+  void AddRadio(const std::string& APage, TEditorEnumerationRadio& AEditor) {
+    std::vector<std::string> Names;
+    for (IRadioButton* Radio : AEditor.RadioButtons())
+      Names.push_back(NameOf(Radio));
+    TSetting Setting{APage, GroupName(Names), Captioned(AEditor.Caption())};
+    Setting.Value = [&AEditor] { return ItemText(AEditor); };
+    Setting.Enabled = [&AEditor] { return AEditor.RadioButtons().front()->Enabled(); };
+    Setting.Problem = [] { return std::nullopt; };
+    Setting.Enter = [&AEditor](const std::string& AValue) {
+      const auto Item =
+          static_cast<std::size_t>(ParseItem(AEditor.Strings(), AValue, AEditor.Caption()));
+      EnterValue(*AEditor.RadioButtons()[Item], "да");
+    };
+    FSettings.push_back(std::move(Setting));
+  }
+
+  // The caption as listed: with the composite it belongs to.
+  std::string Captioned(const std::string& ACaption) const {
+    return FContext.empty() ? ACaption : FContext + ": " + ACaption;
+  }
+
+  TCliSession& FSession;
+  std::vector<TSetting>& FSettings;
+  std::string FContext;
+};
+
+} // namespace
+
+std::vector<TSetting> Settings(TCliSession& ASession) {
+  std::vector<TSetting> Result;
+  TCatalogue Catalogue(ASession, Result);
+  for (const auto& Form : ASession.Configurator.Forms()) {
+    const std::string Page = PageCaption(*Form);
+    for (int i = 0; i < Form->Editors().Editors().Count(); ++i)
+      Catalogue.AddEditor(Page, Form->Editors().Editors().Item(i));
+    AddTableSettings(ASession, *Form, Result);
+  }
+  return Result;
+}
+
+const TSetting* FindSetting(const std::vector<TSetting>& ASettings, const std::string& AName) {
+  for (const TSetting& Setting : ASettings)
+    if (Setting.Name == AName) return &Setting;
+  return nullptr;
+}
+
+} // namespace Zelmar::Cli

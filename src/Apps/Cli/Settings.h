@@ -1,0 +1,42 @@
+#pragma once
+// Every setting of every page as the command line sees it: a name that 'set' takes, the page and
+// caption it has in the window, its value as text and a way to enter a new one as the user would
+// at the window. Settings of editors are named after their controls (a group of radio buttons
+// after the buttons' common name); the cells of the three tables are "Action.E.O" (event E
+// 0..38, output O 1..6), "OutputCondition.O", "Notify.E.N" (phone number N 1..8) and "Sms.E".
+
+#include "Apps/Cli/CliSession.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zelmar::Cli {
+
+struct TSetting {
+  std::string Page;
+  std::string Name;
+  std::string Caption;
+  std::string Unit = {};
+  // Passwords and codes: shown only when asked for.
+  bool Secret = false;
+  // The value as 'set' takes it (no unit); the image is read, never repaired.
+  std::function<std::string()> Value = {};
+  std::function<bool()> Enabled = {};
+  // Something wrong that no refresh corrects, e.g. a stored value outside a track's scale.
+  std::function<std::optional<std::string>()> Problem = {};
+  // Enters a value as the user would; throws TValueError when it is refused.
+  std::function<void(const std::string&)> Enter = {};
+};
+
+// The settings of the session's pages, in page order.
+std::vector<TSetting> Settings(TCliSession& ASession);
+
+// Appends the cells of AForm's table, if it shows one.
+void AddTableSettings(TCliSession& ASession, TEditorsForm& AForm, std::vector<TSetting>& ASettings);
+
+// The setting of that name (a radio button's own name finds its group), or none.
+const TSetting* FindSetting(const std::vector<TSetting>& ASettings, const std::string& AName);
+
+} // namespace Zelmar::Cli
