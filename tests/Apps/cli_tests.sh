@@ -28,6 +28,12 @@ check "system default" test "$(byte "$car" 5024)" -eq 40
 check "GPS default" test "$(byte "$car" 5026)" -eq 130
 check "engine module default" test "$(byte "$car" 5074)" -eq 225
 
+"$cli" new "$dir/coded.720" --factory-code 4711; rc=$?
+check "new takes the workshop's factory code" test "$rc|$(bytes "$dir/coded.720" 4870 5)" = "0|3437313100"
+check "and uses it for the valet code" test "$(bytes "$dir/coded.720" 4977 5)" = 3437313100
+"$cli" new "$dir/bad.720" --factory-code 12345 2>/dev/null; rc=$?
+check "a factory code of five digits is refused" test "$rc|$(test -e "$dir/bad.720"; echo $?)" = "2|1"
+
 # --- show: by page, captions, shown values with units, tables
 out=$("$cli" show "$car"); rc=$?
 check "show succeeds" test $rc -eq 0

@@ -28,7 +28,9 @@ const char kUsage[] =
     "Использование: zelmar720-cli КОМАНДА [АРГУМЕНТЫ]\n"
     "\n"
     "Команды с файлами конфигурации (.720):\n"
-    "  new ФАЙЛ                  записать в ФАЙЛ заводскую конфигурацию\n"
+    "  new ФАЙЛ [--factory-code NNNN]\n"
+    "                            записать в ФАЙЛ заводскую конфигурацию; NNNN — заводской\n"
+    "                            код VALET и пароль доступа (по умолчанию 1234)\n"
     "  show ФАЙЛ [--json] [--secrets]\n"
     "                            все настройки по вкладкам: имя, подпись, значение; --json для\n"
     "                            программ; пароль и код VALET видны только с --secrets\n"
@@ -80,7 +82,16 @@ std::string Json(const std::string& AText) {
   return Result + "\"";
 }
 
-int New(TCliSession& ASession, const std::string& AFileName) {
+int New(TCliSession& ASession, const std::string& AFileName, const std::string& AFactoryCode) {
+  if (!AFactoryCode.empty()) {
+    try {
+      ASession.Configurator.SetFactoryAccessCode(AFactoryCode);
+    } catch (const std::invalid_argument&) {
+      Error("заводской код " + Quoted(AFactoryCode) + " — не четыре цифры");
+      return kExitUsage;
+    }
+    ASession.Document.ResetToDefaults();
+  }
   ASession.User.SetChosenFile(AFileName);
   ASession.Document.SaveAs();
   return kExitOk;
@@ -238,9 +249,14 @@ int Run(const std::vector<std::string>& AArguments) {
   }
   if (IsDeviceJob(Command)) return RunDeviceJob(AArguments);
   std::map<std::string, bool> Options;
+  std::vector<std::string> Given = AArguments;
+  std::string FactoryCode;
+  if (Command == "new" && Given.size() == 4 && Given[2] == "--factory-code") {
+    FactoryCode = Given[3];
+    Given.resize(2);
+  }
   const std::vector<std::string> Arguments =
-      Command == "set" ? AArguments
-                       : WithoutOptions(AArguments, {"--json", "--secrets", "--fix"}, Options);
+      Command == "set" ? Given : WithoutOptions(Given, {"--json", "--secrets", "--fix"}, Options);
   const std::size_t Count = Arguments.size();
   const bool Known = Command == "new" || Command == "show" || Command == "set" ||
                      Command == "check" || Command == "dump" || Command == "diff";
@@ -262,7 +278,7 @@ int Run(const std::vector<std::string>& AArguments) {
     std::ofstream Discard;
     TCliSession Session(
         Command == "check" || Command == "dump" ? static_cast<std::ostream&>(Discard) : std::cerr);
-    if (Command == "new") return New(Session, FileName);
+    if (Command == "new") return New(Session, FileName, FactoryCode);
     if (Command == "show") return Show(Session, FileName, Options["--json"], Options["--secrets"]);
     if (Command == "set") return Set(Session, FileName, {Arguments.begin() + 2, Arguments.end()});
     if (Command == "check") return Check(Session, FileName, Options["--fix"]);
