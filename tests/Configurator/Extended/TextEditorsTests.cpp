@@ -47,32 +47,133 @@ TEST_F(KeyCode, OtherCharactersPackAsFifteen) {
   EXPECT_EQ(Bytes(300, 2), (TBytes{0xF1, 0xF2}));
 }
 
-class MaskedTexts : public TEditorFixture {};
+enum class TTextKind { Valet, BalanceCheck, Phone };
 
-TEST_F(MaskedTexts, EachEditorSetsItsMaskAndStoresTheText) {
-  Add<TEditorValet>("Валет", &Controls.MaskEdit("Valet"), 400, 5, nullptr);
-  Add<TEditorBalansCheckString>("Баланс", &Controls.MaskEdit("Balance"), 410);
-  Add<TEditorPhoneNumber>("Телефон", &Controls.MaskEdit("Phone"), 430, 12);
-  const struct {
-    const char* Name;
-    const char* Good;
-    const char* Bad;
-    TAddress Address;
-    std::size_t Size;
-  } Cases[] = {
-      {"Valet", "0912", "12345", 400, 5},
-      {"Balance", "*100#,+", "*100#a", 410, 16},
-      {"Phone", "+7916123456", "+79161234567", 430, 12},
-  };
-  for (const auto& Case : Cases) {
-    auto& Edit = Controls.Get<THeadlessMaskEdit>(Case.Name);
-    EXPECT_FALSE(Edit.UserEnter(Case.Bad)) << Case.Name;
-    ASSERT_TRUE(Edit.UserEnter(Case.Good)) << Case.Name;
-    TBytes Expected(Case.Size, 0);
-    std::copy_n(Case.Good, std::strlen(Case.Good), Expected.begin());
-    EXPECT_EQ(Bytes(Case.Address, Case.Size), Expected) << Case.Name;
+struct TTypedText {
+  TTextKind Kind;
+  std::uint8_t MaxSize; // the field's size; the balance-check field is always 16 bytes
+  const char* Text;
+  bool Accepted;
+};
+
+void PrintTo(const TTypedText& ACase, std::ostream* AOut) {
+  static const char* const kKinds[] = {"valet code", "balance-check string", "phone number"};
+  *AOut << kKinds[static_cast<int>(ACase.Kind)] << " in " << int{ACase.MaxSize} << " bytes, \""
+        << ACase.Text << "\" " << (ACase.Accepted ? "accepted" : "refused");
+}
+
+// One editor of the case's kind over a field framed by bytes that no setting owns.
+class MaskedText : public TEditorFixture, public testing::WithParamInterface<TTypedText> {
+protected:
+  static constexpr TAddress kAddress = 400;
+  static constexpr std::uint8_t kFrame = 0xEE;
+  static constexpr const char* kPrevious = "5";
+
+  void SetUp() override {
+    IControl* Control = &Controls.MaskEdit("Edit");
+    switch (GetParam().Kind) {
+    case TTextKind::Valet:
+      Add<TEditorValet>("Валет", Control, kAddress, GetParam().MaxSize, nullptr);
+      break;
+    case TTextKind::BalanceCheck:
+      Add<TEditorBalansCheckString>("Баланс", Control, kAddress);
+      break;
+    case TTextKind::Phone:
+      Add<TEditorPhoneNumber>("Телефон", Control, kAddress, GetParam().MaxSize);
+      break;
+    }
+    TBytes Field(Size() + 2, 0);
+    Field.front() = Field.back() = kFrame;
+    Field[1] = static_cast<std::uint8_t>(kPrevious[0]);
+    Load(kAddress - 1, Field);
+    Form.Update();
+    ASSERT_EQ(Edit.Text(), kPrevious);
   }
-  EXPECT_TRUE(Controls.MaskEdit("Valet").Masked()) << "the valet code is a password";
+
+  std::size_t Size() const { return GetParam().MaxSize; }
+
+  THeadlessMaskEdit& Edit = Controls.Get<THeadlessMaskEdit>("Edit");
+};
+
+TEST_P(MaskedText, AcceptedTextIsStoredZeroPaddedAndRefusedTextChangesNothing) {
+  const TTypedText& Case = GetParam();
+  const TBytes Before = Bytes(kAddress - 1, Size() + 2);
+
+  ASSERT_EQ(Edit.UserEnter(Case.Text), Case.Accepted) << Edit.ErrorText();
+  if (!Case.Accepted) {
+    EXPECT_FALSE(Edit.ErrorText().empty());
+    EXPECT_EQ(Edit.Text(), kPrevious);
+    EXPECT_EQ(Bytes(kAddress - 1, Size() + 2), Before);
+    return;
+  }
+  // The accepted texts are ASCII, which Windows-1251 keeps byte for byte.
+  TBytes Expected(Size() + 2, 0);
+  Expected.front() = Expected.back() = kFrame;
+  std::copy_n(Case.Text, std::strlen(Case.Text), Expected.begin() + 1);
+  EXPECT_EQ(Bytes(kAddress - 1, Size() + 2), Expected);
+  Form.Update();
+  EXPECT_EQ(Edit.Text(), Case.Text) << "the stored text reads back as typed";
+}
+
+// Only decimal digits, at most MaxSize - 1 of them.
+INSTANTIATE_TEST_SUITE_P(ValetCode, MaskedText,
+                         testing::Values(TTypedText{TTextKind::Valet, 5, "", true},
+                                         TTypedText{TTextKind::Valet, 5, "1", true},
+                                         TTypedText{TTextKind::Valet, 5, "0912", true},
+                                         TTypedText{TTextKind::Valet, 5, "12345", false},
+                                         TTypedText{TTextKind::Valet, 9, "12345678", true},
+                                         TTypedText{TTextKind::Valet, 9, "123456789", false},
+                                         TTypedText{TTextKind::Valet, 5, "12a", false},
+                                         TTypedText{TTextKind::Valet, 5, "A1", false},
+                                         TTypedText{TTextKind::Valet, 5, "+12", false},
+                                         TTypedText{TTextKind::Valet, 5, "1#", false},
+                                         TTypedText{TTextKind::Valet, 5, "1*2", false},
+                                         TTypedText{TTextKind::Valet, 5, "1,2", false},
+                                         TTypedText{TTextKind::Valet, 5, "1 2", false},
+                                         TTypedText{TTextKind::Valet, 5, "-12", false},
+                                         TTypedText{TTextKind::Valet, 5, "1.5", false},
+                                         TTypedText{TTextKind::Valet, 5, "1д", false}));
+
+// Up to 15 characters, each a digit or one of "#", ",", "+", "*".
+INSTANTIATE_TEST_SUITE_P(
+    BalanceCheckString, MaskedText,
+    testing::Values(TTypedText{TTextKind::BalanceCheck, 16, "", true},
+                    TTypedText{TTextKind::BalanceCheck, 16, "*100#", true},
+                    TTypedText{TTextKind::BalanceCheck, 16, "#102*1#", true},
+                    TTypedText{TTextKind::BalanceCheck, 16, "+7,*#", true},
+                    TTypedText{TTextKind::BalanceCheck, 16, "0123456789*#,+*", true},
+                    TTypedText{TTextKind::BalanceCheck, 16, "0123456789*#,+*1", false},
+                    TTypedText{TTextKind::BalanceCheck, 16, "*100#a", false},
+                    TTypedText{TTextKind::BalanceCheck, 16, "*100-1#", false},
+                    TTypedText{TTextKind::BalanceCheck, 16, "*100|#", false},
+                    TTypedText{TTextKind::BalanceCheck, 16, "*1 0#", false},
+                    TTypedText{TTextKind::BalanceCheck, 16, "*100#.", false},
+                    TTypedText{TTextKind::BalanceCheck, 16, "(100)", false},
+                    TTypedText{TTextKind::BalanceCheck, 16, "*100#б", false}));
+
+// Digits and "+", ",", "*", "#", at most MaxSize - 1 of them.
+INSTANTIATE_TEST_SUITE_P(
+    PhoneNumber, MaskedText,
+    testing::Values(TTypedText{TTextKind::Phone, 12, "", true},
+                    TTypedText{TTextKind::Phone, 12, "+7916123456", true},
+                    TTypedText{TTextKind::Phone, 12, "89161234567", true},
+                    TTypedText{TTextKind::Phone, 12, "*#,+0", true},
+                    TTypedText{TTextKind::Phone, 12, "+79161234567", false},
+                    TTypedText{TTextKind::Phone, 21, "+7916123456,,*123#45", true},
+                    TTypedText{TTextKind::Phone, 21, "+7916123456,,*123#456", false},
+                    TTypedText{TTextKind::Phone, 12, "8(916)12345", false},
+                    TTypedText{TTextKind::Phone, 12, "8-916-123", false},
+                    TTypedText{TTextKind::Phone, 12, "8 916", false},
+                    TTypedText{TTextKind::Phone, 12, "+7916a", false},
+                    TTypedText{TTextKind::Phone, 12, "12|3", false},
+                    TTypedText{TTextKind::Phone, 12, "8.916", false},
+                    TTypedText{TTextKind::Phone, 12, "+7916ж", false}));
+
+class ValetCode : public TEditorFixture {};
+
+TEST_F(ValetCode, IsHiddenLikeAPassword) {
+  Add<TEditorValet>("Валет", &Controls.MaskEdit("Valet"), 400, 5, nullptr);
+  EXPECT_TRUE(Controls.MaskEdit("Valet").Masked());
 }
 
 } // namespace

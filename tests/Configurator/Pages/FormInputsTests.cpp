@@ -2,6 +2,8 @@
 
 #include "Configurator/Pages/FormInputs.h"
 
+#include <gmock/gmock.h>
+
 namespace Zelmar {
 namespace {
 
@@ -14,6 +16,13 @@ protected:
   }
   std::uint16_t Word(TAddress AAddress) const {
     return static_cast<std::uint16_t>(Config.Data()[AAddress] | Config.Data()[AAddress + 1] << 8);
+  }
+  // The addresses where the image differs from AExpected.
+  std::vector<TAddress> Differences(const TConfigAccessor::TData& AExpected) const {
+    std::vector<TAddress> Result;
+    for (std::size_t i = 0; i < AExpected.size(); ++i)
+      if (Config.Data()[i] != AExpected[i]) Result.push_back(static_cast<TAddress>(i));
+    return Result;
   }
 
   TConfigAccessor Config;
@@ -135,114 +144,149 @@ TEST_F(InputsPage, AccelerometerTracksKeepWarningBelowAlarm) {
   EXPECT_EQ(Bytes(5038, 2), (TBytes{8, 8}));
 }
 
-TEST_F(InputsPage, EverySettingHasItsCaptionAddressWidthAndRange) {
+TEST_F(InputsPage, SpinEditsStoreTheirValuesAtTheirOwnAddressesWithinTheirRanges) {
+  // Every byte starts non-zero, so a word stored as a single byte leaves its high byte behind.
+  LoadBytes(Config, 0, TBytes(kConfigSize, 0xEE));
+  Configurator.MakeAsDefault();
   // clang-format off
   const struct {
-    TEditorValue* Editor;
-    const char* Caption;
+    const char* Control;
+    const char* Hint;
     TAddress Address;
-    TEditorValueSize Size;
-    double Min, Max;
-  } Numbers[] = {
-      {Page.FДатчикУдараСработка, "Датчик удара - сработка", 4857, evByte, 0.1, 5.0},
-      {Page.FДатчикУдараЗадержкаВремя, "Датчик удара - время задержки", 5022, evByte, 1.0, 25.5},
-      {Page.FДатчикОбъемаСработка, "Датчик объема - сработка", 4859, evByte, 0.1, 5.0},
-      {Page.FБортовоеНапряжениеНеисправность, "Неисправность", 4835, evWord, 9.0, 25.0},
-      {Page.FБортовоеНапряжениеВосстановление, "Восстановление", 4837, evWord, 9.0, 25.0},
-      {Page.FБортовоеНапряжениеСработка, "Сработка", 4839, evByte, 0.1, 25.5},
-      {Page.FРезервнаяБатареяНеисправность, "Неисправность", 4843, evWord, 9.0, 25.0},
-      {Page.FРезервнаяБатареяВосстановление, "Восстановление", 4845, evWord, 9.0, 25.0},
-      {Page.FРезервнаяБатареяСработка, "Сработка", 4847, evByte, 0.1, 25.5},
-      {Page.FЗапускаДвигателяВключение, "Включение", 4851, evWord, 9.0, 25.0},
-      {Page.FЗапускаДвигателяВыключение, "Выключение", 4853, evWord, 9.0, 25.0},
-      {Page.FЗапускаДвигателяСработка, "Сработка", 4855, evByte, 0.1, 25.5},
+    double Entered; TBytes Stored;
+    double Min;     TBytes MinStored;
+    double Max;     TBytes MaxStored;
+  } Cases[] = {
+      {"ShockSensorTrigger",    "Датчик удара - сработка",       4857, 4.7,  {47},     0.1, {1},     5.0,  {50}},
+      {"ShockSensorDelayTime",  "Датчик удара - время задержки", 5022, 2.5,  {25},     1.0, {10},    25.5, {255}},
+      {"VolumeSensorTrigger",   "Датчик объема - сработка",      4859, 3.3,  {33},     0.1, {1},     5.0,  {50}},
+      {"BoardVoltageFault",     "Неисправность",                 4835, 12.3, {123, 0}, 9.0, {90, 0}, 25.0, {250, 0}},
+      {"BoardVoltageRestore",   "Восстановление",                4837, 12.4, {124, 0}, 9.0, {90, 0}, 25.0, {250, 0}},
+      {"BoardVoltageTrigger",   "Сработка",                      4839, 7.1,  {71},     0.1, {1},     25.5, {255}},
+      {"ReserveBatteryFault",   "Неисправность",                 4843, 11.6, {116, 0}, 9.0, {90, 0}, 25.0, {250, 0}},
+      {"ReserveBatteryRestore", "Восстановление",                4845, 11.9, {119, 0}, 9.0, {90, 0}, 25.0, {250, 0}},
+      {"ReserveBatteryTrigger", "Сработка",                      4847, 0.9,  {9},      0.1, {1},     25.5, {255}},
+      {"EngineStartOn",         "Включение",                     4851, 14.2, {142, 0}, 9.0, {90, 0}, 25.0, {250, 0}},
+      {"EngineStartOff",        "Выключение",                    4853, 13.1, {131, 0}, 9.0, {90, 0}, 25.0, {250, 0}},
+      {"EngineStartTrigger",    "Сработка",                      4855, 1.5,  {15},     0.1, {1},     25.5, {255}},
+      {"InputTrigger4",         "Сработка",                      4823, 2.5,  {25},     0.1, {1},     25.5, {255}},
+      {"InputDelay3",           "Задержка",                      5018, 7.5,  {75},     1.0, {10},    25.5, {255}},
   };
   // clang-format on
-  for (const auto& Number : Numbers) {
-    SCOPED_TRACE(Number.Address);
-    EXPECT_EQ(Number.Editor->Caption(), Number.Caption);
-    EXPECT_EQ(Number.Editor->Address(), Number.Address);
-    EXPECT_EQ(Number.Editor->Size(), Number.Size);
-    EXPECT_DOUBLE_EQ(Number.Editor->Min(), Number.Min);
-    EXPECT_DOUBLE_EQ(Number.Editor->Max(), Number.Max);
-    EXPECT_EQ(dynamic_cast<TEditorFloat&>(*Number.Editor).Multiplier(), mp10);
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Control);
+    auto& Spin = Controls.Get<THeadlessSpinEdit>(Case.Control);
+    EXPECT_EQ(Spin.Hint(), Case.Hint);
+    auto Expected = Config.Data();
+    auto Enter = [&](double AValue, double AShown, const TBytes& AStored) {
+      Spin.SetValue(AValue);
+      EXPECT_DOUBLE_EQ(Spin.Value(), AShown) << "entered " << AValue;
+      std::copy(AStored.begin(), AStored.end(), Expected.begin() + Case.Address);
+      EXPECT_THAT(Differences(Expected), testing::IsEmpty()) << "entered " << AValue;
+    };
+    Enter(Case.Entered, Case.Entered, Case.Stored);
+    Enter(1000, Case.Max, Case.MaxStored);
+    Enter(-1000, Case.Min, Case.MinStored);
   }
-  // clang-format off
-  const struct {
-    TEditor* Editor;
-    const char* Caption;
-    TAddress Address;
-  } Others[] = {
-      {Page.FДатчикУдараКонтроль, "Датчик удара - контроль", 4856},
-      {Page.FДатчикУдараЗадержка, "Датчик удара - задержка", 4856},
-      {Page.FДатчикОбъемаКонтроль, "Датчик объема - контроль", 4858},
-      {Page.FПитаниеДатчиков, "Питание датчиков при снятии с охраны", 4860},
-      {Page.FКонтрольAкселерометра, "Контроль акселерометра", 4993},
-      {Page.FАкселерометр, "Акселерометр", 4994},
-      {Page.FБортовоеНапряжениеКонтроль, "Контроль", 4833},
-      {Page.FРезервнаяБатареяКонтроль, "Контроль", 4841},
-      {Page.FЗапускаДвигателяКонтроль, "Контроль Запуска двигателя", 4849},
-      {Page.FВстроенныйДатчикУдараКонтроль, "Контроль Встроенный Датчик Удара", 5037},
-      {Page.FВстроенныйДатчикУдара, "Встроенный Датчик Удара", 5038},
-  };
-  // clang-format on
-  for (const auto& Other : Others) {
-    EXPECT_EQ(Other.Editor->Caption(), Other.Caption);
-    EXPECT_EQ(Other.Editor->Address(), Other.Address) << Other.Caption;
-  }
-  for (TEditorInput* Input : Page.Inputs()) {
-    const int k = Input->Id();
-    EXPECT_EQ(Input->FРежим->Caption(), "Режим");
-    EXPECT_EQ(Input->FПолярность->Caption(), "Полярность сработки");
-    EXPECT_EQ(Input->FПолярность->Address(), 4808 + 4 * k);
-    EXPECT_EQ(Input->FСработка->Caption(), "Сработка");
-    EXPECT_EQ(Input->FСработка->Address(), 4811 + 4 * k);
-    EXPECT_DOUBLE_EQ(Input->FСработка->Min(), 0.1);
-    EXPECT_DOUBLE_EQ(Input->FСработка->Max(), 25.5);
-    EXPECT_EQ(Input->FЗадержка->Caption(), "Задержка");
-    EXPECT_DOUBLE_EQ(Input->FЗадержка->Min(), 1.0);
-    EXPECT_DOUBLE_EQ(Input->FЗадержка->Max(), 25.5);
-  }
-  EXPECT_EQ(TFormInputs::InputModes().size(), 20u);
-  EXPECT_EQ(TFormInputs::InputModes()[13], "Постановка импульсом с подтв.");
-  EXPECT_EQ(TFormInputs::InputModes()[19], "Снятие парным импульсом с подтверждением");
 }
 
-TEST_F(InputsPage, EditorsAreRegisteredInTheirFixedOrder) {
-  TEditorsCollection& Editors = Page.Editors().Editors();
-  ASSERT_EQ(Editors.Count(), 6 + 23);
-  const auto Inputs = Page.Inputs();
-  for (int k = 0; k < kInputCount; ++k) {
-    EXPECT_EQ(&Editors.Item(k), Inputs[k]);
-    EXPECT_EQ(Inputs[k]->FЗадержка->Address(), 5016 + k);
-    EXPECT_EQ(Inputs[k]->FРежим->Address(), 4810 + 4 * k);
+TEST_F(InputsPage, EachInputStoresInItsOwnRecordAndDelayByte) {
+  LoadBytes(Config, 0, TBytes(kConfigSize, 0xEE));
+  Configurator.MakeAsDefault();
+  // Modes that use the delay, so that every input's delay is enabled when it is entered.
+  const struct {
+    int Mode;
+    const char* ModeText;
+    double Trigger;
+    std::uint8_t TriggerStored;
+    double Delay;
+    std::uint8_t DelayStored;
+  } Inputs[kInputCount] = {
+      {13, "Постановка импульсом с подтв.", 1.1, 11, 11.0, 110},
+      {14, "Снятие импульсом с подтв.", 1.2, 12, 12.0, 120},
+      {16, "Постановка парным импульсом", 1.3, 13, 13.0, 130},
+      {17, "Постановка парным импульсом с подтверждением", 1.4, 14, 14.0, 140},
+      {18, "Снятие парным импульсом", 1.5, 15, 15.0, 150},
+      {19, "Снятие парным импульсом с подтверждением", 1.6, 16, 16.0, 160},
+  };
+  for (int k = 1; k <= kInputCount; ++k) {
+    const auto& Input = Inputs[k - 1];
+    const std::string N = std::to_string(k);
+    SCOPED_TRACE("input " + N);
+    const auto Record = static_cast<TAddress>(4808 + 4 * (k - 1));
+    const auto Delay = static_cast<TAddress>(5016 + (k - 1));
+    auto Expected = Config.Data();
+
+    auto& Mode = Controls.ComboBox("InputMode" + N);
+    auto& Polarity = Controls.Get<THeadlessPushButton>("InputPolarity" + N);
+    Mode.SetItemIndex(Input.Mode);
+    Polarity.UserClick();
+    Controls.SpinEdit("InputTrigger" + N).SetValue(Input.Trigger);
+    Controls.SpinEdit("InputDelay" + N).SetValue(Input.Delay);
+
+    Expected[Record] ^= 0x01; // bit 0 only: the other bits of the byte are not the page's
+    Expected[Record + 2] = static_cast<std::uint8_t>(Input.Mode);
+    Expected[Record + 3] = Input.TriggerStored;
+    Expected[Delay] = Input.DelayStored;
+    EXPECT_THAT(Differences(Expected), testing::IsEmpty());
+
+    ASSERT_EQ(Mode.Items().size(), 20u);
+    EXPECT_EQ(Mode.Items()[static_cast<std::size_t>(Mode.ItemIndex())], Input.ModeText);
+    EXPECT_EQ(Mode.Hint(), std::string("Режим.") + Input.ModeText);
+    EXPECT_EQ(Polarity.Glyph(), (Expected[Record] & 0x01) != 0 ? "INPUT.SHEAR" : "INPUT.FRONT");
   }
-  const std::vector<TEditor*> Order = {Page.FДатчикУдараКонтроль,
-                                       Page.FДатчикУдараСработка,
-                                       Page.FДатчикУдараЗадержка,
-                                       Page.FДатчикУдараЗадержкаВремя,
-                                       Page.FДатчикОбъемаКонтроль,
-                                       Page.FДатчикОбъемаСработка,
-                                       Page.FПитаниеДатчиков,
-                                       Page.FКонтрольAкселерометра,
-                                       Page.FАкселерометр,
-                                       Page.FБортовоеНапряжениеКонтроль,
-                                       Page.FРезервнаяБатареяКонтроль,
-                                       Page.FЗапускаДвигателяКонтроль,
-                                       Page.FБортовоеНапряжениеНеисправность,
-                                       Page.FБортовоеНапряжениеВосстановление,
-                                       Page.FБортовоеНапряжениеСработка,
-                                       Page.FРезервнаяБатареяНеисправность,
-                                       Page.FРезервнаяБатареяВосстановление,
-                                       Page.FРезервнаяБатареяСработка,
-                                       Page.FЗапускаДвигателяВключение,
-                                       Page.FЗапускаДвигателяВыключение,
-                                       Page.FЗапускаДвигателяСработка,
-                                       Page.FВстроенныйДатчикУдараКонтроль,
-                                       Page.FВстроенныйДатчикУдара};
-  for (std::size_t i = 0; i < Order.size(); ++i)
-    EXPECT_EQ(&Editors.Item(static_cast<int>(kInputCount + i)), Order[i]) << i;
-  EXPECT_EQ(Controls.ComboBox("InputMode1").Hint(), "Режим.Отключен");
+}
+
+TEST_F(InputsPage, CheckBoxesAndRadiosSwitchOnlyTheirOwnBit) {
+  LoadBytes(Config, 0, TBytes(kConfigSize, 0xEE));
+  Configurator.MakeAsDefault();
+  const struct {
+    const char* Control;
+    TAddress Address;
+    std::uint8_t Bit;
+  } Flags[] = {
+      {"ShockSensorControl", 4856, 0x01},  {"ShockSensorDelay", 4856, 0x02},
+      {"VolumeSensorControl", 4858, 0x01}, {"AccelerometerControl", 4993, 0x01},
+      {"BoardVoltageControl", 4833, 0x01}, {"ReserveBatteryControl", 4841, 0x01},
+      {"EngineStartControl", 4849, 0x01},  {"BuiltInShockControl", 5037, 0x01},
+  };
+  for (const auto& Flag : Flags) {
+    SCOPED_TRACE(Flag.Control);
+    auto& Box = Controls.Get<THeadlessCheckBox>(Flag.Control);
+    auto Expected = Config.Data();
+    Box.UserClick();
+    Expected[Flag.Address] ^= Flag.Bit;
+    EXPECT_THAT(Differences(Expected), testing::IsEmpty());
+    EXPECT_EQ(Box.Checked(), (Config.Data()[Flag.Address] & Flag.Bit) != 0);
+  }
+
+  auto& Keep = Controls.Get<THeadlessRadioButton>("SensorPowerKeep");
+  auto& Off = Controls.Get<THeadlessRadioButton>("SensorPowerOff");
+  EXPECT_EQ(Keep.Hint(), "Питание датчиков при снятии с охраны.Не отключать");
+  EXPECT_EQ(Off.Hint(), "Питание датчиков при снятии с охраны.Отключать");
+  auto Expected = Config.Data();
+  Keep.UserClick();
+  Expected[4860] &= 0xFE;
+  EXPECT_THAT(Differences(Expected), testing::IsEmpty());
+  EXPECT_FALSE(Off.Checked());
+  Off.UserClick();
+  Expected[4860] |= 0x01;
+  EXPECT_THAT(Differences(Expected), testing::IsEmpty());
+  EXPECT_FALSE(Keep.Checked());
+}
+
+TEST_F(InputsPage, ThresholdTracksStopAtFifteen) {
+  Configurator.MakeAsDefault();
+  const struct {
+    const char* Track;
+    TAddress Address;
+  } Tracks[] = {{"AccelerometerAlarm", 4995}, {"BuiltInShockAlarm", 5039}};
+  for (const auto& Track : Tracks) {
+    ITrackBar& Bar = Controls.TrackBar(Track.Track);
+    Bar.SetPosition(40);
+    EXPECT_EQ(Bar.Position(), 15) << Track.Track;
+    EXPECT_EQ(Config.Data()[Track.Address], 60) << Track.Track;
+  }
 }
 
 } // namespace
