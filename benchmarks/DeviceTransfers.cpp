@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   Simulator::TUnitServer Unit(Options);
   TDevice Device;
   TEvent Ended(true);
-  Device.OnDeactivated = [&] { Ended.Set(); };
+  Device.SwapEvents({{}, [&] { Ended.Set(); }, {}, {}});
   Device.SetPort(std::make_shared<TCommPort>(Unit.Path(), Unit.Path(), 0));
   std::vector<double> Read, Write, Firmware, Plain;
   const std::vector<std::uint8_t> Image(8192, 0x5A), Code(65536, 0xA5);

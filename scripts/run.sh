@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds everything and runs the program's main job.
-# Until the window exists, that is the command-line tool with the stand-in unit: the unit is
-# started on a pseudo-terminal, identified, its configuration read into a file, and every
-# setting of that file shown. With a .720 file as the argument, that file is shown instead.
+# Sets up, builds everything and runs the program's main job: the configurator's window with its
+# own stand-in unit (demo mode), so every action can be tried without a unit. With a .720 file as
+# the argument the window opens that file.
+#
+# Where there is no display, it says so and runs the same job headless: the stand-in unit on a
+# pseudo-terminal, then the command-line tool identifying it, reading its configuration into a
+# file and showing every setting of that file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,8 +13,15 @@ bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 
+window=build/default/src/Apps/Gui/zelmar720
 cli=build/default/src/Apps/Cli/zelmar720-cli
 sim=build/default/src/Apps/Sim/zelmar720-sim
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$window" --demo "$@"
+fi
+
+echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the same job headless."
 if [ $# -gt 0 ]; then
   "$cli" show "$1"
   exit

@@ -113,14 +113,14 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& AName) {
 class TRunner {
 public:
   explicit TRunner(bool AQuiet) : FBar(!AQuiet && ::isatty(STDERR_FILENO)) {
-    FDevice.OnDeactivated = [this] { FEnded.Set(); };
-    FDevice.OnCriticalError = [this] {
-      FLineLost = true;
-      FEnded.Set();
-    };
-    FDevice.OnDebugMessage = [](const std::string& AText, std::uint8_t) {
-      std::cerr << AText << std::endl;
-    };
+    FDevice.SwapEvents(
+        {{},
+         [this] { FEnded.Set(); },
+         [](const std::string& AText, std::uint8_t) { std::cerr << AText << std::endl; },
+         [this] {
+           FLineLost = true;
+           FEnded.Set();
+         }});
   }
   ~TRunner() { FDevice.SetPort(nullptr); }
   TDevice& Device() { return FDevice; }

@@ -89,8 +89,19 @@ void TAvailableCommPorts::Refresh() {
     if (!FindByName(Name))
       FPorts.push_back(std::make_shared<TCommPort>(Name, PathOf(Name), ++FLastIndex));
   std::erase_if(FPorts, [&](const TCommPortRef& APort) {
-    return std::find(Names.begin(), Names.end(), APort->Name()) == Names.end();
+    const bool Added = std::find(FAdded.begin(), FAdded.end(), APort) != FAdded.end();
+    return !Added && std::find(Names.begin(), Names.end(), APort->Name()) == Names.end();
   });
+  // The added ports stay last, whatever the system published since.
+  std::stable_partition(FPorts.begin(), FPorts.end(), [&](const TCommPortRef& APort) {
+    return std::find(FAdded.begin(), FAdded.end(), APort) == FAdded.end();
+  });
+}
+
+void TAvailableCommPorts::AddPort(const std::string& AName, const std::string& APath) {
+  if (FindByName(AName)) return;
+  FAdded.push_back(std::make_shared<TCommPort>(AName, APath, ++FLastIndex));
+  FPorts.push_back(FAdded.back());
 }
 
 TCommPortRef TAvailableCommPorts::FindByName(const std::string& AName) const {

@@ -46,6 +46,9 @@ public:
   int Count() const { return static_cast<int>(FPorts.size()); }
   // Throws std::out_of_range outside 0..Count-1.
   TCommPortRef Items(int AIndex) const { return FPorts.at(static_cast<std::size_t>(AIndex)); }
+  // A port the system does not publish, such as the stand-in unit's pseudo-terminal: listed
+  // under AName after the published ones and kept across refreshes.
+  void AddPort(const std::string& AName, const std::string& APath);
   // The port named exactly so (case-sensitive), or none.
   TCommPortRef FindByName(const std::string& AName) const;
 
@@ -58,6 +61,7 @@ private:
   std::string FDeviceRoot;
   std::string FByIdRoot;
   std::vector<TCommPortRef> FPorts;
+  std::vector<TCommPortRef> FAdded;
   int FLastIndex = 0;
 };
 

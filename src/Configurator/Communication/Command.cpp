@@ -57,6 +57,10 @@ IManagedDevice& TCommand::HardwareDevice() const {
 
 void TCommand::Start(TDevice& ADevice) {
   if (FActive.load()) return;
+  // Held for the start: the line may fail on the packet thread at any moment, dropping the
+  // connection's own hold; a command started on a lost line fails like any other refusal.
+  const TRef<IManagedDevice> Device = ADevice.HardwareDevice();
+  if (!Device) throw TDeviceError(kPortInitFailed);
   FDevice = &ADevice;
   TTaskBlock& StartWatched = FMainTask->TaskCount() > 0 ? *FMainTask : *FPreTasks;
   StartWatched.AttachStartEvent(TTaskStartEvent::Of<&TCommand::MainBlockStarting>(this));
@@ -69,7 +73,6 @@ void TCommand::Start(TDevice& ADevice) {
   // it is being started, and its end counts only for an active command.
   FCanceled = false;
   FActive = true;
-  const TRef<IManagedDevice> Device = ADevice.HardwareDevice();
   Device->Execute(FPreTasks);
   Device->Execute(FMainTask);
   if (WithPost) Device->Execute(FPostTasks);

@@ -108,7 +108,7 @@ void TDevice::Execute(TCommand& ACommand) {
     FErrorMessage.clear();
   }
   FActiveCommand = &ACommand;
-  if (OnActivated) OnActivated();
+  if (const auto Activated = Handler(&TDeviceEvents::OnActivated)) Activated();
   try {
     ACommand.Start(*this);
   } catch (...) {
@@ -132,7 +132,18 @@ void TDevice::CommandFinished(TCommand& ACommand) {
     FErrorMessage = DeviceErrorMessage(Code);
   }
   if (!FActiveCommand.compare_exchange_strong(Expected, nullptr)) return;
-  if (OnDeactivated) OnDeactivated();
+  if (const auto Deactivated = Handler(&TDeviceEvents::OnDeactivated)) Deactivated();
+}
+
+TDeviceEvents TDevice::Events() const {
+  std::lock_guard Lock(FEventsGuard);
+  return FEvents;
+}
+
+TDeviceEvents TDevice::SwapEvents(TDeviceEvents AEvents) {
+  std::lock_guard Lock(FEventsGuard);
+  std::swap(FEvents, AEvents);
+  return AEvents;
 }
 
 std::string TDevice::Version() const {
@@ -165,12 +176,19 @@ void TDevice::SetDeviceInfo(const TPacketDeviceType& AInfo) {
   FImei = FieldText(AInfo.IMEI);
 }
 
-void TDevice::PortFailed(IManagedLocalPort&, const std::string&) {
+void TDevice::PortFailed(IManagedLocalPort& ASender, const std::string&) {
+  // A port given up already may still report its failure: it concerns nobody any more, and
+  // must not take the port chosen since with it.
+  {
+    std::lock_guard Lock(FGuard);
+    if (!FHardwarePort || dynamic_cast<IManagedLocalPort*>(FHardwarePort.Get()) != &ASender)
+      return;
+  }
   // On the packet thread: the port and the unit's endpoint go (their last release waits for
   // that thread's locks), the running command is forgotten without an end.
   FActiveCommand = nullptr;
   DropPort();
-  if (OnCriticalError) OnCriticalError();
+  if (const auto Critical = Handler(&TDeviceEvents::OnCriticalError)) Critical();
 }
 
 void TDevice::UnhandledPacket(IManagedDevice&, const TRef<IPacket>& APacket) {
@@ -180,7 +198,8 @@ void TDevice::UnhandledPacket(IManagedDevice&, const TRef<IPacket>& APacket) {
   const auto Bytes = APacket->GetBytes(3, Size);
   const std::string Text = Windows1251ToUtf8(
       std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
-  if (OnDebugMessage) OnDebugMessage(TimePrefix() + Text, APacket->GetByte(1));
+  if (const auto Debug = Handler(&TDeviceEvents::OnDebugMessage))
+    Debug(TimePrefix() + Text, APacket->GetByte(1));
 }
 
 } // namespace Zelmar::Communication

@@ -6,8 +6,9 @@
 //
 // Threads: SetPort, Execute and Cancel come from one caller thread (the window's, the command
 // line's). OnActivated runs there; OnDeactivated, OnDebugMessage and OnCriticalError run on the
-// framework's threads, and their receivers must hand them to their own thread. The events are
-// set before a port is selected.
+// framework's threads, and their receivers must hand them to their own thread. The events may be
+// swapped at any time (a dialog takes them over while it is open); a handler already running
+// when it is swapped out still ends its run, so it must not rely on its receiver being alive.
 
 #include "Configurator/Communication/CommPorts.h"
 #include "Configurator/Communication/Command.h"
@@ -20,6 +21,15 @@
 #include <string>
 
 namespace Zelmar::Communication {
+
+struct TDeviceEvents {
+  std::function<void()> OnActivated;
+  std::function<void()> OnDeactivated;
+  // The text with the local time of reception before it ("[hh:mm:ss.zzz]: "), and the
+  // unit's indication code.
+  std::function<void(const std::string& AMessage, std::uint8_t AIndication)> OnDebugMessage;
+  std::function<void()> OnCriticalError;
+};
 
 class TDevice {
 public:
@@ -48,12 +58,9 @@ public:
   bool HasErrors() const { return FHasErrors.load(); }
   std::string ErrorMessage() const;
 
-  std::function<void()> OnActivated;
-  std::function<void()> OnDeactivated;
-  // The text with the local time of reception before it ("[hh:mm:ss.zzz]: "), and the
-  // unit's indication code.
-  std::function<void(const std::string& AMessage, std::uint8_t AIndication)> OnDebugMessage;
-  std::function<void()> OnCriticalError;
+  TDeviceEvents Events() const;
+  // Puts AEvents in place and returns the ones they replace.
+  TDeviceEvents SwapEvents(TDeviceEvents AEvents);
 
   // By the commands.
   void CommandFinished(TCommand& ACommand);
@@ -65,7 +72,15 @@ private:
   void UnhandledPacket(IManagedDevice& ASender, const TRef<IPacket>& APacket);
   void DropPort();
 
+  // A copy of one handler, taken under the events' lock, so it runs outside it.
+  template <class THandler> THandler Handler(THandler TDeviceEvents::*AMember) const {
+    std::lock_guard Lock(FEventsGuard);
+    return FEvents.*AMember;
+  }
+
   TRef<IPacketManagerApplication> FApplication;
+  mutable std::mutex FEventsGuard;
+  TDeviceEvents FEvents; // guarded by FEventsGuard
   mutable std::mutex FGuard;
   TCommPortRef FPort;                                      // guarded
   TRef<IManagedCommunicationPort> FHardwarePort;           // guarded

@@ -157,7 +157,7 @@ void TFormOutputs::RefreshCaptions() {
 }
 
 TCellStyle TFormOutputs::CellStyle(const TGridCell& ACell, const TCellStyle& ANormal) {
-  if (ACell.Column < 1 || ACell.Column > kOutputCount || ACell.Row < 0) return ANormal;
+  if (ACell.Column < 1 || ACell.Column > kOutputCount || ACell.Row < 0) return {};
   TCellStyle Style = ANormal;
   const int Mode = OutputMode(ACell.Column);
   // Text in the background colour hides the actions of outputs with a fixed function.

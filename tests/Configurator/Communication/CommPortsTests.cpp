@@ -77,6 +77,22 @@ TEST(CommPorts, APortWithAStableLinkIsOpenedThroughIt) {
             (ById / "usb-FTDI_FT232R_A50285BI-if00-port0").string());
 }
 
+TEST(CommPorts, AnAddedPortStaysLastAcrossRefreshes) {
+  TTtyClass Class;
+  Class.Publish("ttyUSB0");
+  TAvailableCommPorts Ports(Class.Root.string(), "/dev", (Class.Root / "by-id").string());
+  Ports.Refresh();
+  Ports.AddPort("Демо", "/dev/pts/7");
+  Ports.AddPort("Демо", "/dev/pts/8"); // once only
+  Class.Publish("ttyACM0");
+  Ports.Refresh();
+  EXPECT_EQ(Names(Ports), (std::vector<std::string>{"ttyUSB0", "ttyACM0", "Демо"}));
+  Class.Withdraw("ttyUSB0");
+  Ports.Refresh();
+  EXPECT_EQ(Names(Ports), (std::vector<std::string>{"ttyACM0", "Демо"}));
+  EXPECT_EQ(Ports.FindByName("Демо")->Path(), "/dev/pts/7");
+}
+
 TEST(CommPorts, AnUnreadableClassFolderChangesNothing) {
   TTtyClass Class;
   Class.Publish("ttyUSB0");

@@ -35,16 +35,16 @@ struct TConnection {
   // ADebug: the debug-text handler (the events are set before a port is selected).
   explicit TConnection(const std::string& APath,
                        std::function<void(const std::string&, std::uint8_t)> ADebug = {}) {
-    Device.OnDebugMessage = std::move(ADebug);
-    Device.OnActivated = [this] { Note("activated"); };
-    Device.OnDeactivated = [this] {
-      Note("deactivated");
-      Ended.Set();
-    };
-    Device.OnCriticalError = [this] {
-      Note("critical");
-      Failed.Set();
-    };
+    Device.SwapEvents({[this] { Note("activated"); },
+                       [this] {
+                         Note("deactivated");
+                         Ended.Set();
+                       },
+                       std::move(ADebug),
+                       [this] {
+                         Note("critical");
+                         Failed.Set();
+                       }});
     Device.SetPort(PortAt(APath));
   }
   void Note(const std::string& AText) {

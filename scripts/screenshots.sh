@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Saves a picture of every tab of the window (offscreen, no display needed) into a folder,
+# docs/screenshots unless another is given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder="${1:-docs/screenshots}"
+cmake --preset default >/dev/null
+cmake --build --preset default --target zelmar720
+QT_QPA_PLATFORM=offscreen build/default/src/Apps/Gui/zelmar720 --screenshots "$folder"
+ls "$folder"

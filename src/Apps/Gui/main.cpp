@@ -1,0 +1,103 @@
+// zelmar720: the configurator's window. With --demo it brings its own stand-in unit on a
+// pseudo-terminal, listed in the port box as "Демо-блок", so every action can be tried without a
+// unit.
+
+#include "Configurator/Controls/Headless/HeadlessControls.h"
+#include "Configurator/Core/Hints.h"
+#include "Configurator/Pages/Pages.h"
+#include "Configurator/Shell/Fonts.h"
+#include "Configurator/Shell/MainForm.h"
+#include "Simulator/UnitServer.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using namespace Zelmar;
+
+// The stand-in unit of the demo: factory settings, a fob read three seconds after a
+// registration starts, paced like a real line.
+std::unique_ptr<Simulator::TUnitServer> StartDemoUnit(const QTemporaryDir& AFolder) {
+  TConfigAccessor Config;
+  THeadlessControls Controls;
+  TConfigurator Configurator(Config, Controls);
+  CreatePages(Configurator);
+  Configurator.MakeAsDefault();
+  const std::string ImageFile = AFolder.filePath("unit.img").toStdString();
+  {
+    std::ofstream Image(ImageFile, std::ios::binary);
+    Config.Store(Image);
+  }
+  Simulator::TUnitOptions Options;
+  Options.ConfigFile = ImageFile;
+  Options.FirmwareFile = AFolder.filePath("firmware.bin").toStdString();
+  Options.KeyDelay = 3000;
+  Options.Baud = 115200;
+  return std::make_unique<Simulator::TUnitServer>(Options);
+}
+
+// Every tab of the window as a picture: "01-Входы.png" and so on.
+int SaveScreenshots(Shell::TMainForm& AWindow, const QString& AFolder) {
+  QDir().mkpath(AFolder);
+  AWindow.resize(AWindow.minimumSize());
+  for (int Index = 0; Index < AWindow.Pages()->count(); ++Index) {
+    AWindow.Pages()->setCurrentIndex(Index);
+    QApplication::processEvents();
+    const QString Name = QString("%1/%2-%3.png")
+                             .arg(AFolder)
+                             .arg(Index + 1, 2, 10, QChar('0'))
+                             .arg(AWindow.Pages()->tabText(Index));
+    if (!AWindow.grab().save(Name)) return 1;
+  }
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QApplication Application(argc, argv);
+  QApplication::setOrganizationName("Zelmar720");
+  QApplication::setApplicationName("Zelmar720");
+  QApplication::setApplicationDisplayName("Конфигуратор Zelmar720");
+
+  QCommandLineParser Parser;
+  Parser.setApplicationDescription("Конфигуратор Zelmar720");
+  Parser.addHelpOption();
+  Parser.addOption({"demo", "Работать со встроенным демо-блоком (без устройства)."});
+  Parser.addOption({"screenshots", "Сохранить снимки всех вкладок в ПАПКУ и выйти.", "ПАПКА"});
+  Parser.addPositionalArgument("файл", "Файл конфигурации (.720), который открыть.");
+  Parser.process(Application);
+
+  Shell::TFontsManager Fonts;
+  THintsManager Hints("Zelmar720Hints.xml", "Russian");
+
+  QTemporaryDir DemoFolder;
+  std::unique_ptr<Simulator::TUnitServer> DemoUnit;
+  if (Parser.isSet("demo")) {
+    try {
+      DemoUnit = StartDemoUnit(DemoFolder);
+    } catch (const std::exception& E) {
+      QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                            QString("Не удалось запустить демо-блок: %1").arg(E.what()));
+    }
+  }
+
+  int Result = 0;
+  {
+    Shell::TMainForm Window(Hints, Parser.positionalArguments());
+    Window.RestoreProperties();
+    if (DemoUnit) Window.AddPort("Демо-блок", QString::fromStdString(DemoUnit->Path()), true);
+    Window.show();
+    if (Parser.isSet("screenshots")) return SaveScreenshots(Window, Parser.value("screenshots"));
+    Result = QApplication::exec();
+  }
+  return Result;
+}

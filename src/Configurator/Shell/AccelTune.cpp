@@ -1,0 +1,160 @@
+#include "Configurator/Shell/AccelTune.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace Zelmar::Shell {
+
+using namespace Communication;
+
+namespace {
+
+constexpr const char* kTitle = "Настройка акселерометра";
+
+struct TStageTexts {
+  const char* Help;
+  const char* Running;
+  const char* Steps;
+  const char* Button;
+};
+
+// Indexed by stage.
+constexpr TStageTexts kStages[] = {
+    {"", "", "", ""},
+    {"Будет выполнена калибровка встроенного акселерометра.\nЗаводские настройки при этом будут "
+     "утеряны.",
+     "", "подготовка...", "Продолжить"},
+    {"Зафиксируйте плату верхней стороной вверх и нажмите Далее",
+     "Калибровка верхней стороной вверх", "шаг 1 из 6", "Далее >"},
+    {"Зафиксируйте плату нижней стороной вверх и нажмите Далее", "Калибровка нижней стороной вверх",
+     "шаг 2 из 6", "Далее >"},
+    {"Зафиксируйте плату правым ребром вверх и нажмите Далее", "Калибровка правым ребром вверх",
+     "шаг 3 из 6", "Далее >"},
+    {"Зафиксируйте плату левым ребром вверх и нажмите Далее", "Калибровка левым ребром вверх",
+     "шаг 4 из 6", "Далее >"},
+    {"Зафиксируйте плату передним ребром вверх и нажмите Далее", "Калибровка передним ребром вверх",
+     "шаг 5 из 6", "Далее >"},
+    {"Зафиксируйте плату задним ребром вверх и нажмите Далее", "Калибровка задним ребром вверх",
+     "шаг 6 из 6", "Далее >"},
+    {"Калибровка успешно завершена.\nЗначения сохранены в энергонезависимой памяти системы.", "",
+     "", "Закрыть"},
+};
+
+const TStageTexts& Texts(TAccelTuneStage AStage) {
+  return kStages[static_cast<std::size_t>(AStage)];
+}
+
+bool IsOrientation(TAccelTuneStage AStage) { return AStage >= atsTop && AStage <= atsBack; }
+
+TCommandAcceleratorTuneMode ModeOf(TAccelTuneStage AStage) {
+  return static_cast<TCommandAcceleratorTuneMode>(
+      static_cast<int>(AStage) - static_cast<int>(atsTop) + static_cast<int>(tmTop));
+}
+
+} // namespace
+
+TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&,
+                             TCommandHolder& ACommands,
+                             std::function<void(const QString&)> AShowError)
+    : QDialog(AParent), FDevice(ADevice), FCommands(ACommands), FShowError(std::move(AShowError)),
+      lbHelp(new QLabel(this)), lbSteps(new QLabel(this)), btnRun(new QPushButton(this)),
+      btnCancel(new QPushButton("Отмена", this)) {
+  setFixedSize(411, 124);
+  lbHelp->setGeometry(16, 8, 411 - 32, 62);
+  lbHelp->setAlignment(Qt::AlignCenter);
+  lbHelp->setWordWrap(true);
+  lbSteps->setGeometry(16, 66, 411 - 32, 15);
+  lbSteps->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbSteps->setEnabled(false);
+  btnRun->setGeometry(208, 85, 80, 25);
+  btnRun->setDefault(true);
+  btnCancel->setGeometry(120, 85, 80, 25);
+  connect(btnRun, &QPushButton::clicked, this, [this] { RunPressed(); });
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  SetStage(atsPrepare);
+}
+
+void TfrmAccelTune::Execute(QWidget* AParent, TDevice& ADevice, TWindowThread& AThread,
+                            TCommandHolder& ACommands,
+                            std::function<void(const QString&)> AShowError) {
+  TfrmAccelTune Dialog(AParent, ADevice, AThread, ACommands, std::move(AShowError));
+  QPointer<TfrmAccelTune> Guard(&Dialog);
+  TWindowThread* Thread = &AThread;
+  // The notifications go through the window's hand-over, which outlives the dialog; there, on
+  // the window's thread, the dialog is asked for only while it exists.
+  TDeviceEvents Mine = ADevice.Events();
+  Mine.OnActivated = [Thread, Guard] {
+    Thread->Send([Guard] {
+      if (Guard) Guard->Activated();
+    });
+  };
+  Mine.OnDeactivated = [Thread, Guard] {
+    Thread->Send([Guard] {
+      if (Guard) Guard->Deactivated();
+    });
+  };
+  TDeviceEvents Previous = ADevice.SwapEvents(std::move(Mine));
+  struct TRestore {
+    TDevice& Device;
+    TDeviceEvents& Events;
+    ~TRestore() { Device.SwapEvents(std::move(Events)); }
+  } Restore{ADevice, Previous};
+  Dialog.exec();
+}
+
+QString TfrmAccelTune::HelpText() const { return lbHelp->text(); }
+QString TfrmAccelTune::StepsText() const { return lbSteps->text(); }
+
+void TfrmAccelTune::SetStage(TAccelTuneStage AStage) {
+  FStage = AStage;
+  const TStageTexts& Stage = Texts(AStage);
+  lbHelp->setText(QString::fromUtf8(Stage.Help));
+  lbSteps->setText(QString::fromUtf8(Stage.Steps));
+  btnRun->setText(QString::fromUtf8(Stage.Button));
+  setWindowTitle(QString("%1, %2").arg(kTitle, QString::fromUtf8(Stage.Steps)));
+}
+
+void TfrmAccelTune::NextStage() {
+  if (FStage != atsFinish) SetStage(static_cast<TAccelTuneStage>(static_cast<int>(FStage) + 1));
+}
+
+void TfrmAccelTune::RunPressed() {
+  if (FStage == atsFinish) {
+    accept();
+    return;
+  }
+  if (!IsOrientation(FStageForRun)) {
+    NextStage();
+    FStageForRun = FStage;
+    return;
+  }
+  auto& Command = FCommands.Hold(std::make_unique<TCommandAcceleratorTune>(ModeOf(FStage)));
+  try {
+    FDevice.Execute(Command);
+  } catch (const TDeviceError& E) {
+    // Refused: the orientation stays armed, so a further press tries again.
+    FCommands.Sweep();
+    FShowError(QString::fromStdString(E.what()));
+    return;
+  }
+  FStageForRun = atsUnknown;
+}
+
+void TfrmAccelTune::Activated() {
+  lbHelp->setText(QString::fromUtf8(Texts(FStage).Running) + "...");
+  btnRun->setEnabled(false);
+}
+
+void TfrmAccelTune::Deactivated() {
+  FCommands.SweepLater();
+  btnRun->setEnabled(true);
+  if (FDevice.HasErrors()) {
+    SetStage(atsFinish);
+    lbHelp->setText(QString::fromStdString(FDevice.ErrorMessage()));
+    return;
+  }
+  RunPressed();
+}
+
+} // namespace Zelmar::Shell

@@ -1,0 +1,72 @@
+#pragma once
+// The accelerometer calibration wizard: eight presses lead the user through the six orientations
+// of the board, sending one calibration request per orientation through the connection. While it
+// is open it takes the connection's start and end notifications from the window.
+
+#include "Configurator/Communication/CommandOneStep.h"
+#include "Configurator/Communication/Device.h"
+#include "Configurator/Shell/CommandHolder.h"
+#include "Configurator/Shell/WindowThread.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace Zelmar::Shell {
+
+enum class TAccelTuneStage : std::uint8_t {
+  atsUnknown,
+  atsPrepare,
+  atsTop,
+  atsBottom,
+  atsRight,
+  atsLeft,
+  atsFront,
+  atsBack,
+  atsFinish,
+};
+using enum TAccelTuneStage;
+
+class TfrmAccelTune : public QDialog {
+  Q_OBJECT
+public:
+  // ADevice: the connection; AThread: the window's notification hand-over, which outlives the
+  // dialog; ACommands keeps the requests until they end (a request still running when the
+  // dialog closes ends in the connection). AShowError shows a refusal to start a request.
+  TfrmAccelTune(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
+                TCommandHolder& ACommands, std::function<void(const QString&)> AShowError);
+
+  // Runs the wizard modally; the connection's notifications are the window's again afterwards.
+  static void Execute(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
+                      TCommandHolder& ACommands, std::function<void(const QString&)> AShowError);
+
+  TAccelTuneStage Stage() const { return FStage; }
+  QString HelpText() const;
+  QString StepsText() const;
+  QPushButton* RunButton() const { return btnRun; }
+  QPushButton* CancelButton() const { return btnCancel; }
+
+  // The connection's notifications, on the dialog's thread.
+  void Activated();
+  void Deactivated();
+
+private:
+  void SetStage(TAccelTuneStage AStage);
+  void NextStage();
+  void RunPressed();
+
+  Communication::TDevice& FDevice;
+  TCommandHolder& FCommands;
+  std::function<void(const QString&)> FShowError;
+  TAccelTuneStage FStage = atsUnknown;
+  TAccelTuneStage FStageForRun = atsUnknown;
+  QLabel* lbHelp;
+  QLabel* lbSteps;
+  QPushButton* btnRun;
+  QPushButton* btnCancel;
+};
+
+} // namespace Zelmar::Shell

@@ -1,0 +1,687 @@
+#include "Configurator/Shell/MainForm.h"
+
+#include "Configurator/Communication/CommandGetConfig.h"
+#include "Configurator/Communication/CommandOneStep.h"
+#include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Pages/FormAccessCodes.h"
+#include "Configurator/Pages/FormMessages.h"
+#include "Configurator/Pages/FormOutputs.h"
+#include "Configurator/Pages/Pages.h"
+#include "Configurator/Shell/AccelTune.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace Zelmar::Shell {
+
+using namespace Communication;
+
+namespace {
+
+constexpr const char* kReady = "Готов";
+constexpr const char* kRunning = "Выполнение команды";
+constexpr int kHintHideMs = 20000;
+
+QString Q(const std::string& AText) { return QString::fromStdString(AText); }
+
+QToolButton* LargeButton(QAction* AAction) {
+  auto* Button = new QToolButton;
+  Button->setDefaultAction(AAction);
+  Button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  Button->setIconSize({32, 32});
+  Button->setAutoRaise(true);
+  return Button;
+}
+
+// A ribbon group: its items above, its caption below.
+QWidget* RibbonGroup(const QString& ACaption, std::initializer_list<QWidget*> AItems) {
+  auto* Group = new QFrame;
+  Group->setFrameShape(QFrame::StyledPanel);
+  auto* Layout = new QVBoxLayout(Group);
+  Layout->setContentsMargins(4, 2, 4, 2);
+  auto* Items = new QHBoxLayout;
+  for (QWidget* Item : AItems)
+    Items->addWidget(Item);
+  Layout->addLayout(Items, 1);
+  auto* Caption = new QLabel(ACaption);
+  Caption->setAlignment(Qt::AlignCenter);
+  Caption->setEnabled(false);
+  Layout->addWidget(Caption);
+  return Group;
+}
+
+} // namespace
+
+TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(AHints) {
+  setWindowTitle("Конфигуратор Zelmar720");
+  setWindowIcon(QIcon(":/icons/zelmar720-64.png"));
+  setMinimumSize(885, 660);
+  CreateActions();
+
+  // The layout first: the pages then find their widgets with captions in place.
+  auto* Central = new QWidget;
+  auto* Layout = new QVBoxLayout(Central);
+  Layout->setContentsMargins(2, 2, 2, 2);
+  Layout->addWidget(CreateRibbon());
+  FPages = new QTabWidget;
+  for (const TPageLayout& Page : BuildPageLayouts(FControls, FPageButtons))
+    FPages->addTab(Page.Page, Page.Caption);
+  FPages->addTab(CreateAboutPage(), "О программе");
+  Layout->addWidget(FPages, 1);
+  setCentralWidget(Central);
+  CreateStatusBar();
+  FPopup = new TfrmPopup(this);
+  FPopup->OnCancel = [this] { acCancelCommand->trigger(); };
+
+  RefreshCommPorts();
+  CreatePages(FConfigurator);
+  BindPageButtons();
+  BindDevice();
+  SetStatus(kReady);
+  DocumentAction([&] {
+    if (AFiles.isEmpty())
+      FDocument.ResetToDefaults();
+    else
+      FDocument.LoadConfig(AFiles.front().toStdString());
+  });
+  if (windowTitle().isEmpty()) setWindowTitle(Q(FDocument.Title()));
+  FFirmwareFolder = QDir::currentPath();
+  FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
+
+  qApp->installEventFilter(this);
+  auto* Idle = new QTimer(this);
+  connect(Idle, &QTimer::timeout, this, &TMainForm::UpdateActions);
+  Idle->start(100);
+  UpdateActions();
+}
+
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  StoreProperties();
+  // The connection's threads may be waiting for this window: let them go before it closes.
+  FWindowThread.Close();
+  FDevice.SwapEvents({});
+  // A command still running ends first (its notifications now go nowhere); it is only ever
+  // running here when the window is destroyed without being closed.
+  FDevice.Cancel();
+  for (int Wait = 0; FDevice.Active() && Wait < 10000; ++Wait)
+    QThread::msleep(1);
+}
+
+void TMainForm::CreateActions() {
+  auto Make = [this](const QString& ACaption, const QString& AHint, QStyle::StandardPixmap AIcon,
+                     auto AWork) {
+    auto* Action = new QAction(style()->standardIcon(AIcon), ACaption, this);
+    Action->setToolTip(AHint);
+    Action->setStatusTip(AHint);
+    connect(Action, &QAction::triggered, this, AWork);
+    return Action;
+  };
+  acOpen = Make("Открыть", "Открыть", QStyle::SP_DialogOpenButton,
+                [this] { DocumentAction([this] { FDocument.Open(); }); });
+  acSave = Make("Сохранить", "Сохранить", QStyle::SP_DialogSaveButton,
+                [this] { DocumentAction([this] { FDocument.Save(); }); });
+  acSaveAs = Make("Сохранить как...", "Сохранить как", QStyle::SP_DriveHDIcon,
+                  [this] { DocumentAction([this] { FDocument.SaveAs(); }); });
+  acDefaults = Make("Сброс настроек", "Сброс настроек", QStyle::SP_BrowserReload,
+                    [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
+  acSelectCommPort = Make("Порт", "Порт", QStyle::SP_ComputerIcon, [this] { SelectCommPort(); });
+  acLoadConfig = Make("Вычитать", "Вычитать", QStyle::SP_ArrowDown, [this] { LoadConfig(); });
+  acStoreConfig = Make("Записать", "Записать", QStyle::SP_ArrowUp, [this] { StoreConfig(); });
+  acShowFirmwareInfo = Make("Инфо", "Получить информацию об устройстве",
+                            QStyle::SP_MessageBoxInformation, [this] { ShowFirmwareInfo(); });
+  acFirmwareSelect = Make("Выбрать прошивку", "Выбор файла прошивки", QStyle::SP_FileIcon,
+                          [this] { SelectFirmware(); });
+  acStoreFirmware =
+      Make("Обновить", "Обновить", QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
+  acCancelCommand =
+      Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] { FDevice.Cancel(); });
+}
+
+QWidget* TMainForm::CreateRibbon() {
+  FPortBox = new QComboBox;
+  FPortBox->setEditable(false);
+  FPortBox->setMinimumWidth(140);
+  FPortBox->setToolTip("Порт");
+  // The list is read anew whenever the user opens it.
+  struct TRefreshOnPopup : QObject {
+    TMainForm* Window;
+    explicit TRefreshOnPopup(TMainForm* AWindow) : QObject(AWindow), Window(AWindow) {}
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+      if (AEvent->type() == QEvent::MouseButtonPress) Window->RefreshCommPorts();
+      return false;
+    }
+  };
+  FPortBox->installEventFilter(new TRefreshOnPopup(this));
+  connect(FPortBox, &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
+  FFirmwareLabel = new QLabel("Файл прошивки не выбран");
+  FFirmwareLabel->setEnabled(false);
+  FFirmwareLabel->setToolTip("Имя файла прошивки");
+
+  auto* Ribbon = new QWidget;
+  auto* Layout = new QHBoxLayout(Ribbon);
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->addWidget(RibbonGroup("Порт устройства", {FPortBox}));
+  Layout->addWidget(
+      RibbonGroup("Конфигурация", {LargeButton(acOpen), LargeButton(acSave), LargeButton(acSaveAs),
+                                   LargeButton(acDefaults), LargeButton(acLoadConfig),
+                                   LargeButton(acStoreConfig)}));
+  Layout->addWidget(RibbonGroup("Программное обеспечение устройства",
+                                {LargeButton(acShowFirmwareInfo), FFirmwareLabel,
+                                 LargeButton(acFirmwareSelect), LargeButton(acStoreFirmware)}));
+  Layout->addStretch();
+  return Ribbon;
+}
+
+QWidget* TMainForm::CreateAboutPage() {
+  auto* Page = new QWidget;
+  auto* Layout = new QVBoxLayout(Page);
+  auto* Logo = new QLabel;
+  Logo->setPixmap(QPixmap(":/icons/zelmar720-64.png"));
+  auto* Title = new QLabel("Конфигуратор Zelmar720");
+  QFont Bold = Title->font();
+  Bold.setBold(true);
+  Title->setFont(Bold);
+  FVersionLabel =
+      new QLabel(QString::asprintf("Версия: %u.%2.2u", ZELMAR_VERSION_MAJOR, ZELMAR_VERSION_MINOR));
+  const QDateTime Built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
+  FBuildLabel = new QLabel("Сборка от: " + QLocale().toString(Built.date(), QLocale::ShortFormat));
+  FLog = new QPlainTextEdit;
+  FLog->setReadOnly(true);
+  FLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  FClearLog = new QPushButton("Очистить журнал");
+  connect(FClearLog, &QPushButton::clicked, FLog, &QPlainTextEdit::clear);
+  Layout->addWidget(Logo);
+  Layout->addWidget(Title);
+  Layout->addWidget(FVersionLabel);
+  Layout->addWidget(FBuildLabel);
+  Layout->addWidget(FLog, 1);
+  Layout->addWidget(FClearLog, 0, Qt::AlignLeft);
+  return Page;
+}
+
+void TMainForm::CreateStatusBar() {
+  FHintPanel = new QLabel;
+  FHintPanel->setMinimumWidth(120);
+  FProgressPanel = new QWidget;
+  auto* Progress = new QHBoxLayout(FProgressPanel);
+  Progress->setContentsMargins(0, 0, 0, 0);
+  FProgress = new QProgressBar;
+  FProgress->setRange(0, 100);
+  FProgress->setMaximumWidth(120);
+  FProgress->hide();
+  FStatusLabel = new QLabel;
+  FStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Progress->addWidget(FProgress);
+  Progress->addWidget(FStatusLabel);
+  FCancelButton = new QToolButton;
+  FCancelButton->setDefaultAction(acCancelCommand);
+  statusBar()->addWidget(FHintPanel, 1);
+  statusBar()->addPermanentWidget(FProgressPanel);
+  statusBar()->addPermanentWidget(FCancelButton);
+}
+
+void TMainForm::BindDevice() {
+  // OnActivated comes on this thread (from Execute); the others from framework threads.
+  FDevice.SwapEvents({
+      [this] { Send([this] { DeviceActivated(); }); },
+      [this] { Send([this] { DeviceDeactivated(); }); },
+      [this](const std::string& AText, std::uint8_t) {
+        FWindowThread.Post([this, Text = Q(AText)] { FLog->appendPlainText(Text); });
+      },
+      [this] {
+        FWindowThread.Post([this] {
+          FCommands.SweepLater();
+          ShowMessageBox(mkError, "Канал связи более недоступен");
+          CommandEnded();
+          RefreshCommPorts();
+        });
+      },
+  });
+}
+
+void TMainForm::BindPageButtons() {
+  connect(FPageButtons.ClearOutputs, &QPushButton::clicked, this,
+          [this] { FConfigurator.GetForm<TFormOutputs>().Clear(); });
+  connect(FPageButtons.ClearNotifications, &QPushButton::clicked, this,
+          [this] { FConfigurator.GetForm<TFormMessages>().Clear(); });
+  for (int Slot = 0; Slot < 10; ++Slot) {
+    QPushButton* Register = FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)];
+    Register->setToolTip("Регистрация");
+    connect(Register, &QPushButton::clicked, this, [this, Slot] { RegisterKey(Slot); });
+    connect(FPageButtons.DeleteKey[static_cast<std::size_t>(Slot)], &QPushButton::clicked, this,
+            [this, Slot] { DeleteKey(Slot); });
+  }
+  connect(FPageButtons.CheckEngine, &QPushButton::clicked, this, [this] { CheckEngine(); });
+  FPageButtons.TuneAccelerometer->setToolTip("Настройка акселерометра");
+  connect(FPageButtons.TuneAccelerometer, &QPushButton::clicked, this,
+          [this] { TuneAccelerometer(); });
+}
+
+void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect) {
+  FAvailableCommPorts.AddPort(AName.toStdString(), APath.toStdString());
+  RefreshCommPorts();
+  if (!ASelect) return;
+  FPortBox->setCurrentText(AName);
+  SelectCommPort();
+}
+
+// --- the window's operations
+
+void TMainForm::SetStatus(const QString& AText) {
+  FStatusLabel->setText(AText);
+  FStatusLabel->setVisible(FProgress->isHidden() && !AText.isEmpty());
+  const bool Busy = AText != kReady;
+  FProgressPanel->setVisible(Busy);
+  FCancelButton->setVisible(Busy);
+  repaint();
+}
+
+void TMainForm::ShowProgress(int APercent) {
+  FProgress->setValue(APercent);
+  FProgress->show();
+  FStatusLabel->hide();
+}
+
+void TMainForm::CommandEnded() {
+  setEnabled(true);
+  activateWindow();
+  FPopup->hide();
+  FProgress->hide();
+  SetStatus(kReady);
+  UpdateActions();
+}
+
+void TMainForm::ShowMessageBox(TMessageKind AKind, const QString& AText) {
+  FUser.ShowMessage(AKind, AText);
+}
+
+void TMainForm::RefreshCommPorts() {
+  const QString Text = FPortBox->currentText();
+  QSignalBlocker Quiet(FPortBox);
+  FPortBox->clear();
+  FAvailableCommPorts.Refresh();
+  for (int I = 0; I < FAvailableCommPorts.Count(); ++I)
+    FPortBox->addItem(Q(FAvailableCommPorts.Items(I)->Name()));
+  FPortBox->setCurrentIndex(FPortBox->findText(Text));
+}
+
+void TMainForm::CheckCommPortText() {
+  if (FPortBox->findText(FPortBox->currentText()) < 0) FPortBox->setCurrentIndex(-1);
+}
+
+bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !FDevice.Active(); }
+
+void TMainForm::UpdateActions() {
+  const bool Idle = !FDevice.Active();
+  const bool Ready = ConnectedAndIdle();
+  acOpen->setEnabled(Idle);
+  acSave->setEnabled(Idle && FConfig.Changed());
+  acSaveAs->setEnabled(Idle);
+  acDefaults->setEnabled(Idle && !FConfig.Defaults());
+  acSelectCommPort->setEnabled(Idle);
+  FPortBox->setEnabled(Idle);
+  acLoadConfig->setEnabled(Ready);
+  acStoreConfig->setEnabled(Ready);
+  acShowFirmwareInfo->setEnabled(Ready);
+  acFirmwareSelect->setEnabled(true);
+  acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&
+                              QFileInfo(FFirmwareFileName).isFile());
+  acCancelCommand->setEnabled(true);
+  for (int Slot = 0; Slot < 10; ++Slot) {
+    FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)]->setEnabled(Ready);
+    FPageButtons.DeleteKey[static_cast<std::size_t>(Slot)]->setEnabled(
+        !FControls.MaskEdit("Key" + std::to_string(Slot + 1)).Text().empty());
+  }
+  FPageButtons.CheckEngine->setEnabled(Ready);
+  const bool Popup = FPopup->isVisible();
+  FPages->setEnabled(!Popup);
+  centralWidget()->setEnabled(!Popup);
+  const bool HasLog = !FLog->document()->isEmpty();
+  FLog->setVisible(HasLog);
+  FClearLog->setVisible(HasLog);
+}
+
+void TMainForm::CommitEdits() {
+  // Leaving the focused edit posts it (a tool button takes no focus, so nothing else would).
+  if (QWidget* Focused = QApplication::focusWidget()) Focused->clearFocus();
+  for (const std::string& Name : FControls.Names())
+    if (auto* Grid = dynamic_cast<IGrid*>(FControls.Find(Name))) Grid->CommitEdit();
+}
+
+void TMainForm::DocumentAction(const std::function<void()>& AAction) {
+  CommitEdits();
+  try {
+    AAction();
+  } catch (const std::exception& E) {
+    ShowMessageBox(mkError, Q(E.what()));
+  }
+  UpdateActions();
+}
+
+void TMainForm::SetFirmwareFileName(const QString& AFileName) {
+  FFirmwareFileName = AFileName;
+  FFirmwareLabel->setText(QFileInfo(AFileName).fileName());
+  FFirmwareLabel->setEnabled(true);
+  FFirmwareFolder = QFileInfo(AFileName).absolutePath();
+}
+
+// --- the port and the device actions
+
+void TMainForm::SelectCommPort() {
+  const TCommPortRef Port = FAvailableCommPorts.FindByName(FPortBox->currentText().toStdString());
+  if (!Port) return;
+  try {
+    FDevice.SetPort(Port);
+  } catch (const std::exception& E) {
+    ShowMessageBox(mkError, Q(E.what()));
+  }
+  UpdateActions();
+}
+
+void TMainForm::StartCommand(TCommand& ACommand) {
+  CommitEdits();
+  try {
+    FDevice.Execute(ACommand);
+  } catch (const std::exception& E) {
+    FCommands.Sweep();
+    ShowMessageBox(mkError, Q(E.what()));
+  }
+  UpdateActions();
+}
+
+void TMainForm::BindProgress(std::function<void(int)>& AOnProgress) {
+  AOnProgress = [this](int APercent) { Send([this, APercent] { ShowProgress(APercent); }); };
+}
+
+void TMainForm::LoadConfig() {
+  auto& Read = FCommands.Hold(std::make_unique<TCommandGetConfig>());
+  BindProgress(Read.OnPersentComplete);
+  Read.OnSuccessful = [this, &Read] {
+    const std::vector<std::uint8_t> Bytes = Read.Config();
+    Send([this, &Bytes] {
+      std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
+      FConfig.Read(Stream);
+      FConfigurator.Update();
+      ShowMessageBox(mkSuccess, "Конфигурация успешно вычитана");
+    });
+  };
+  StartCommand(Read);
+}
+
+void TMainForm::StoreConfig() {
+  CommitEdits();
+  const std::vector<std::uint8_t> Image = FDocument.ImageForUnit();
+  auto& Store = FCommands.Hold(std::make_unique<TCommandStoreConfig>(Image));
+  BindProgress(Store.OnPersentComplete);
+  Store.OnSuccessful = [this, Image] {
+    Send([this, &Image] {
+      FDocument.UnitWriteSucceeded(Image);
+      ShowMessageBox(mkSuccess, "Конфигурация успешно записана ");
+    });
+  };
+  StartCommand(Store);
+}
+
+void TMainForm::ShowFirmwareInfo() {
+  auto& Info = FCommands.Hold(std::make_unique<TCommand>());
+  Info.OnSuccessful = [this] {
+    Send([this] {
+      ShowMessageBox(mkSuccess,
+                     QString("Версия прошивки: %1\nВерсия модема: %2\nIMEI: %3")
+                         .arg(Q(FDevice.Version()), Q(FDevice.ModemVersion()), Q(FDevice.IMEI())));
+    });
+  };
+  StartCommand(Info);
+}
+
+void TMainForm::SelectFirmware() {
+  const QString Name =
+      QFileDialog::getOpenFileName(this, "Выбор файла прошивки", FFirmwareFolder, "Bin (*.bin)");
+  if (!Name.isEmpty()) SetFirmwareFileName(Name);
+  UpdateActions();
+}
+
+void TMainForm::StoreFirmware() {
+  if (QFileInfo(FFirmwareFileName).fileName().isEmpty()) {
+    ShowMessageBox(mkError, "Не указан файл прошивки");
+    return;
+  }
+  std::ifstream File(FFirmwareFileName.toStdString(), std::ios::binary);
+  std::vector<std::uint8_t> Bytes(std::istreambuf_iterator<char>(File), {});
+  if (!File.good() && !File.eof()) {
+    ShowMessageBox(mkError, "Не удалось прочитать файл \"" + FFirmwareFileName + "\"");
+    return;
+  }
+  try {
+    auto& Update = FCommands.Hold(std::make_unique<TCommandStoreFirmware>(std::move(Bytes)));
+    BindProgress(Update.OnPersentComplete);
+    Update.OnBeforeChecking = [this] {
+      Send([this] { FPopup->ShowMessage("Выполняется проверка контрольной суммы..."); });
+    };
+    Update.OnSuccessful = [this] {
+      Send([this] { ShowMessageBox(mkSuccess, "Програмное обеспечение успешно обновлено"); });
+    };
+    StartCommand(Update);
+  } catch (const std::exception& E) { // an empty file
+    ShowMessageBox(mkError, Q(E.what()));
+  }
+}
+
+void TMainForm::RegisterKey(int ASlot) {
+  auto& Register =
+      FCommands.Hold(std::make_unique<TCommandRegisterKey>(static_cast<std::uint8_t>(ASlot)));
+  Register.OnSuccessful = [this, &Register, ASlot] {
+    const std::string Key = Register.Key();
+    Send([this, &Key, ASlot] {
+      FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, Key);
+      CommandEnded();
+    });
+  };
+  StartCommand(Register);
+  if (FDevice.Active()) FPopup->ShowMessage("Поднесите брелок к считывателю");
+  UpdateActions();
+}
+
+void TMainForm::DeleteKey(int ASlot) {
+  CommitEdits();
+  FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, "000000000000");
+  UpdateActions();
+}
+
+void TMainForm::CheckEngine() {
+  auto& Check = FCommands.Hold(std::make_unique<TCommandCheckEngine>());
+  Check.OnSuccessful = [this] {
+    Send([this] { ShowMessageBox(mkSuccess, "Проверка успешно завершена"); });
+  };
+  StartCommand(Check);
+}
+
+void TMainForm::TuneAccelerometer() {
+  TfrmAccelTune::Execute(this, FDevice, FWindowThread, FCommands,
+                         [this](const QString& AText) { ShowMessageBox(mkError, AText); });
+  UpdateActions();
+}
+
+void TMainForm::DeviceActivated() {
+  SetStatus(kRunning);
+  UpdateActions();
+}
+
+void TMainForm::DeviceDeactivated() {
+  FCommands.SweepLater();
+  if (FCloseRequest) {
+    // Closed once this notification is over: the window must not wait for the connection while
+    // its thread waits for the window.
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  if (FDevice.HasErrors()) ShowMessageBox(mkError, Q(FDevice.ErrorMessage()));
+  CommandEnded();
+}
+
+// --- closing, remembered properties, hints
+
+void TMainForm::closeEvent(QCloseEvent* AEvent) {
+  CommitEdits();
+  if (FDevice.Active()) {
+    FCloseRequest = true;
+    FDevice.Cancel();
+    AEvent->ignore();
+    return;
+  }
+  FDocument.AskSaveChanges();
+  if (FDocument.ActionCanceled()) {
+    // Declined: the next command's end must not close the window.
+    FCloseRequest = false;
+    AEvent->ignore();
+    return;
+  }
+  FPopup->hide();
+  AEvent->accept();
+}
+
+void TMainForm::showEvent(QShowEvent* AEvent) {
+  QMainWindow::showEvent(AEvent);
+  CheckCommPortText();
+}
+
+void TMainForm::StoreProperties() const {
+  QSettings Settings;
+  Settings.setValue("PortName", FPortBox->currentText());
+  Settings.setValue("ConfigurationsFolder", Q(FDocument.ConfigurationsFolder()));
+  Settings.setValue("FirmwareFolder", FFirmwareFolder);
+  Settings.setValue("ActivePage", FPages->currentIndex());
+  for (const char* Grid : {"Notifications", "SmsTexts"})
+    if (auto* Table = qobject_cast<QTableView*>(FControls.Widget(Grid))) {
+      QList<QVariant> Widths;
+      for (int Column = 0; Column < Table->horizontalHeader()->count(); ++Column)
+        Widths.append(Table->columnWidth(Column));
+      Settings.setValue(QString(Grid) + "Widths", Widths);
+    }
+}
+
+void TMainForm::RestoreProperties() {
+  QSettings Settings;
+  if (Settings.contains("ConfigurationsFolder"))
+    FDocument.SetConfigurationsFolder(
+        Settings.value("ConfigurationsFolder").toString().toStdString());
+  FFirmwareFolder = Settings.value("FirmwareFolder", FFirmwareFolder).toString();
+  FPages->setCurrentIndex(Settings.value("ActivePage", 0).toInt());
+  for (const char* Grid : {"Notifications", "SmsTexts"})
+    if (auto* Table = qobject_cast<QTableView*>(FControls.Widget(Grid))) {
+      const QList<QVariant> Widths = Settings.value(QString(Grid) + "Widths").toList();
+      for (int Column = 0; Column < Widths.size() && Column < Table->horizontalHeader()->count();
+           ++Column)
+        Table->setColumnWidth(Column, Widths[Column].toInt());
+    }
+  const QString Port = Settings.value("PortName").toString();
+  if (!Port.isEmpty()) {
+    RefreshCommPorts();
+    const int Index = FPortBox->findText(Port);
+    if (Index >= 0) {
+      FPortBox->setCurrentIndex(Index);
+      SelectCommPort();
+    }
+  }
+}
+
+namespace {
+
+// A property of the widget or of the control it is part of (a spin box's line edit, a
+// table's viewport).
+QVariant OwnProperty(const QWidget* AWidget, const char* AName) {
+  for (const QWidget* Widget = AWidget; Widget; Widget = Widget->parentWidget()) {
+    const QVariant Value = Widget->property(AName);
+    if (Value.isValid()) return Value;
+    if (Widget->isWindow()) break;
+  }
+  return {};
+}
+
+} // namespace
+
+QString TMainForm::HintKeyOf(const QWidget* AWidget) const {
+  const QVariant Key = OwnProperty(AWidget, kHintKeyProperty);
+  return Key.isValid() ? Key.toString() : AWidget->toolTip();
+}
+
+QString TMainForm::HintAt(QWidget* AWidget, QPoint AScreenPoint) {
+  QString Key = HintKeyOf(AWidget);
+  const QVariant Grid = OwnProperty(AWidget, kGridHandleProperty);
+  if (Key.isEmpty() && Grid.isValid()) {
+    // A table: the active page says which cell or caption lies under the pointer.
+    const int Index = FPages->currentIndex();
+    if (Index < 0 || Index >= static_cast<int>(FConfigurator.Forms().size())) return {};
+    std::string Text;
+    FConfigurator.Forms()[static_cast<std::size_t>(Index)]->GetTextFromPoint(
+        Grid.toUInt(), {AScreenPoint.x(), AScreenPoint.y()}, Text);
+    Key = Q(Text);
+  }
+  if (Key.isEmpty()) return {};
+  return FHints.GetHint(Key);
+}
+
+bool TMainForm::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  auto* Widget = qobject_cast<QWidget*>(AWatched);
+  if (!Widget || Widget->window() != this) return QMainWindow::eventFilter(AWatched, AEvent);
+  switch (AEvent->type()) {
+  case QEvent::ToolTip: {
+    auto* Help = static_cast<QHelpEvent*>(AEvent);
+    const QString Text = HintAt(Widget, Help->globalPos());
+    if (Text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(Help->globalPos(), Text, Widget, {}, kHintHideMs);
+    return true;
+  }
+  case QEvent::Enter:
+    // The status bar shows the control's own hint key, not its text.
+    FHintPanel->setText(HintKeyOf(Widget));
+    break;
+  case QEvent::MouseMove: {
+    // A hint stays while the pointer moves along one axis only.
+    const QPoint Position = static_cast<QMouseEvent*>(AEvent)->globalPosition().toPoint();
+    if (Position.x() != FPrevMousePos.x() && Position.y() != FPrevMousePos.y()) {
+      QToolTip::hideText();
+      FPrevMousePos = Position;
+    }
+    break;
+  }
+  default:
+    break;
+  }
+  return QMainWindow::eventFilter(AWatched, AEvent);
+}
+
+} // namespace Zelmar::Shell

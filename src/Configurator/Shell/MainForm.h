@@ -1,0 +1,168 @@
+#pragma once
+// The program's main window: the ribbon with the port box, the document and the device actions,
+// the nine configuration pages and the "О программе" page, the status bar with hint, progress,
+// status and cancel. It owns the image, the pages (on Qt widgets), the document, the port list
+// and the connection; device notifications reach it from framework threads through
+// TWindowThread and run on its thread while the notifying thread waits.
+
+#include "Configurator/Communication/CommPorts.h"
+#include "Configurator/Communication/Device.h"
+#include "Configurator/Core/Hints.h"
+#include "Configurator/Document/ConfigDocument.h"
+#include "Configurator/Shell/CommandHolder.h"
+#include "Configurator/Shell/PageLayouts.h"
+#include "Configurator/Shell/Popup.h"
+#include "Configurator/Shell/QtControls.h"
+#include "Configurator/Shell/WindowThread.h"
+#include "Configurator/Shell/WindowUser.h"
+
+#include <QMainWindow>
+#include <QPoint>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace Zelmar::Shell {
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  // AFiles: the command line's files (the first is opened); AHints: the hint texts.
+  TMainForm(THintsManager& AHints, const QStringList& AFiles);
+  ~TMainForm() override;
+
+  // Lists a port the system does not publish (the stand-in unit of the demo) and selects it.
+  void AddPort(const QString& AName, const QString& APath, bool ASelect);
+
+  // The window's operations.
+  void SetStatus(const QString& AText);
+  void ShowProgress(int APercent);
+  void CommandEnded();
+  void ShowMessageBox(TMessageKind AKind, const QString& AText);
+  void RefreshCommPorts();
+  void CheckCommPortText();
+  // Re-evaluates every action's enabling rule (also done when the window is idle).
+  void UpdateActions();
+  // Posts whatever the user is still typing into a cell or an edit.
+  void CommitEdits();
+  void RestoreProperties();
+  void StoreProperties() const;
+
+  // For tests and the demo.
+  TConfigAccessor& Config() { return FConfig; }
+  TConfigurator& Configurator() { return FConfigurator; }
+  TConfigDocument& Document() { return FDocument; }
+  TWindowUser& User() { return FUser; }
+  TQtControls& Controls() { return FControls; }
+  Communication::TDevice& Device() { return FDevice; }
+  TCommandHolder& Commands() { return FCommands; }
+  TfrmPopup& Popup() { return *FPopup; }
+  QComboBox* PortBox() const { return FPortBox; }
+  QTabWidget* Pages() const { return FPages; }
+  QLabel* StatusLabel() const { return FStatusLabel; }
+  QLabel* HintPanel() const { return FHintPanel; }
+  QProgressBar* ProgressBar() const { return FProgress; }
+  QPlainTextEdit* DebugLog() const { return FLog; }
+  QPushButton* ClearLogButton() const { return FClearLog; }
+  const TPageButtons& PageButtons() const { return FPageButtons; }
+  QLabel* FirmwareLabel() const { return FFirmwareLabel; }
+  QLabel* VersionLabel() const { return FVersionLabel; }
+  bool CloseRequest() const { return FCloseRequest; }
+  QString FirmwareFileName() const { return FFirmwareFileName; }
+  void SetFirmwareFileName(const QString& AFileName);
+  // The hint shown for the widget at a screen point, as the hint event would show it.
+  QString HintAt(QWidget* AWidget, QPoint AScreenPoint);
+  // The control's own hint key, which the status bar shows.
+  QString HintKeyOf(const QWidget* AWidget) const;
+  // Where file dialogs start; remembered between runs.
+  QString FirmwareFolder() const { return FFirmwareFolder; }
+
+  QAction* acOpen;
+  QAction* acSave;
+  QAction* acSaveAs;
+  QAction* acDefaults;
+  QAction* acSelectCommPort;
+  QAction* acLoadConfig;
+  QAction* acStoreConfig;
+  QAction* acShowFirmwareInfo;
+  QAction* acFirmwareSelect;
+  QAction* acStoreFirmware;
+  QAction* acCancelCommand;
+
+protected:
+  void closeEvent(QCloseEvent* AEvent) override;
+  void showEvent(QShowEvent* AEvent) override;
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+  void CreateActions();
+  QWidget* CreateRibbon();
+  QWidget* CreateAboutPage();
+  void CreateStatusBar();
+  void BindDevice();
+  void BindPageButtons();
+
+  // Runs a document action; its errors are shown.
+  void DocumentAction(const std::function<void()>& AAction);
+  void SelectCommPort();
+  void StartCommand(Communication::TCommand& ACommand);
+  bool ConnectedAndIdle() const;
+  // Hands a framework thread's notification to this window and waits for it.
+  void Send(std::function<void()> AWork) { FWindowThread.Send(std::move(AWork)); }
+  void BindProgress(std::function<void(int)>& AOnProgress);
+
+  void LoadConfig();
+  void StoreConfig();
+  void ShowFirmwareInfo();
+  void SelectFirmware();
+  void StoreFirmware();
+  void RegisterKey(int ASlot);
+  void DeleteKey(int ASlot);
+  void CheckEngine();
+  void TuneAccelerometer();
+
+  void DeviceActivated();
+  void DeviceDeactivated();
+
+  // Declared first, so it is freed last: the connection's threads may still be waiting on it.
+  TWindowThread FWindowThread;
+  THintsManager& FHints;
+  TConfigAccessor FConfig;
+  TQtControls FControls;
+  TConfigurator FConfigurator{FConfig, FControls};
+  TWindowUser FUser{this};
+  TConfigDocument FDocument{FConfigurator, FUser};
+  Communication::TAvailableCommPorts FAvailableCommPorts;
+  TPageButtons FPageButtons;
+  QString FFirmwareFileName;
+  QString FFirmwareFolder;
+  QPoint FPrevMousePos;
+  bool FCloseRequest = false;
+  bool FClosing = false;
+
+  QComboBox* FPortBox = nullptr;
+  QTabWidget* FPages = nullptr;
+  QLabel* FFirmwareLabel = nullptr;
+  QLabel* FHintPanel = nullptr;
+  QLabel* FStatusLabel = nullptr;
+  QProgressBar* FProgress = nullptr;
+  QToolButton* FCancelButton = nullptr;
+  QWidget* FProgressPanel = nullptr;
+  QPlainTextEdit* FLog = nullptr;
+  QPushButton* FClearLog = nullptr;
+  QLabel* FVersionLabel = nullptr;
+  QLabel* FBuildLabel = nullptr;
+  TfrmPopup* FPopup = nullptr;
+
+  Communication::TDevice FDevice;
+  // Declared last, so the commands go first, while the connection they end in still exists.
+  TCommandHolder FCommands;
+};
+
+} // namespace Zelmar::Shell

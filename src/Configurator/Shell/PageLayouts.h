@@ -1,0 +1,36 @@
+#pragma once
+// The screen layout of the nine configuration pages: the window's widgets placed by the names
+// the pages know their controls by. Built before the pages, so that captions the pages read as
+// hints (check boxes) are in place when the pages bind them.
+
+#include "Configurator/Shell/QtControls.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace Zelmar::Shell {
+
+// Buttons on the pages that belong to the window, not to a page's settings.
+struct TPageButtons {
+  QPushButton* ClearOutputs = nullptr;
+  QPushButton* ClearNotifications = nullptr;
+  std::array<QPushButton*, 10> RegisterKey{};
+  std::array<QPushButton*, 10> DeleteKey{};
+  QPushButton* CheckEngine = nullptr;
+  QPushButton* TuneAccelerometer = nullptr;
+};
+
+struct TPageLayout {
+  QString Caption;
+  QWidget* Page;
+};
+
+// The pages in tab order, their widgets taken from AControls.
+std::vector<TPageLayout> BuildPageLayouts(TQtControls& AControls, TPageButtons& AButtons);
+
+} // namespace Zelmar::Shell

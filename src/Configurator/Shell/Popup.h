@@ -1,0 +1,36 @@
+#pragma once
+// A small borderless window that asks for patience (or a key fob) while a command runs; its
+// "Отмена" cancels the command. The user cannot close it; the main window hides it when the
+// command ends.
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace Zelmar::Shell {
+
+class TfrmPopup : public QDialog {
+  Q_OBJECT
+public:
+  explicit TfrmPopup(QWidget* AMainWindow);
+
+  // Shows AMessage, centred on the main window, without taking over the event loop.
+  void ShowMessage(const QString& AMessage);
+  QString Message() const;
+  QPushButton* CancelButton() const { return FCancel; }
+
+  std::function<void()> OnCancel;
+
+protected:
+  void closeEvent(QCloseEvent* AEvent) override;
+  void keyPressEvent(QKeyEvent* AEvent) override;
+
+private:
+  QLabel* FMessage;
+  QPushButton* FCancel;
+};
+
+} // namespace Zelmar::Shell

@@ -1,0 +1,64 @@
+#pragma once
+// The base of the Qt adapters of the controls: an adapter implements a control interface over
+// one widget, which it watches through a QPointer (see QtControls.h for who owns what).
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace Zelmar {
+
+// The dynamic property of a widget that holds its control's hint key, for the window's hints.
+inline constexpr const char* kHintKeyProperty = "hintKey";
+
+// What every adapter shares: its widget and the lifetime of its connections.
+class TQtControlBase {
+public:
+  explicit TQtControlBase(QWidget* AWidget);
+  virtual ~TQtControlBase();
+  TQtControlBase(const TQtControlBase&) = delete;
+  TQtControlBase& operator=(const TQtControlBase&) = delete;
+
+  // The widget, or null once its Qt parent destroyed it.
+  QWidget* Widget() const { return FWidget.data(); }
+
+protected:
+  // Receiver of the adapter's connections: they end with the adapter.
+  QObject* Context() const { return FContext.get(); }
+
+  // Whether the control is meant to be shown: a widget not placed yet shows with its parent.
+  bool WidgetVisible() const { return FVisible; }
+  void SetWidgetVisible(bool AVisible);
+  // The control's own state; a disabled parent does not change it.
+  bool WidgetEnabled() const { return FEnabled; }
+  void SetWidgetEnabled(bool AEnabled);
+  std::string HintKey() const { return FHint; }
+  void SetHintKey(const std::string& AHint);
+
+private:
+  QPointer<QWidget> FWidget;
+  std::unique_ptr<QObject> FContext;
+  bool FVisible = true;
+  bool FEnabled = true;
+  std::string FHint;
+};
+
+template <class TInterface, class TWidget>
+class TQtControl : public TInterface, public TQtControlBase {
+public:
+  explicit TQtControl(TWidget* AWidget) : TQtControlBase(AWidget) {}
+
+  bool Visible() const override { return WidgetVisible(); }
+  void SetVisible(bool AVisible) override { SetWidgetVisible(AVisible); }
+  bool Enabled() const override { return WidgetEnabled(); }
+  void SetEnabled(bool AEnabled) override { SetWidgetEnabled(AEnabled); }
+  std::string Hint() const override { return HintKey(); }
+  void SetHint(const std::string& AHint) override { SetHintKey(AHint); }
+
+  TWidget* View() const { return static_cast<TWidget*>(Widget()); }
+};
+
+} // namespace Zelmar

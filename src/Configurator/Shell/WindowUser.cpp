@@ -1,0 +1,74 @@
+#include "Configurator/Shell/WindowUser.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace Zelmar::Shell {
+
+QString DialogFilter(const std::string& AFilter) {
+  const QString Filter = QString::fromStdString(AFilter);
+  const qsizetype Bar = Filter.indexOf('|');
+  if (Bar < 0) return Filter;
+  return Filter.left(Bar) + " (" + Filter.mid(Bar + 1) + ")";
+}
+
+TAnswer TWindowUser::AskYesNoCancel(const std::string& AText) {
+  const QString Text = QString::fromStdString(AText);
+  if (OnAsk) return OnAsk(Text);
+  const auto Button = QMessageBox::question(
+      FWindow, QApplication::applicationDisplayName(), Text,
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (Button == QMessageBox::Yes) return anYes;
+  if (Button == QMessageBox::No) return anNo;
+  return anCancel;
+}
+
+void TWindowUser::ShowInformation(const std::string& AText) {
+  ShowMessage(mkNotice, QString::fromStdString(AText));
+}
+
+void TWindowUser::ShowMessage(TMessageKind AKind, const QString& AText) {
+  // The document's texts break lines with "\n\r"; a box needs only the line feed.
+  QString Text = AText;
+  Text.remove('\r');
+  if (OnMessage) {
+    OnMessage(AKind, Text);
+    return;
+  }
+  QApplication::beep();
+  if (AKind == mkError)
+    QMessageBox::critical(FWindow, QApplication::applicationDisplayName(), Text);
+  else
+    QMessageBox::information(FWindow, QApplication::applicationDisplayName(), Text);
+}
+
+std::optional<std::string> TWindowUser::ChooseFileToOpen(const std::string& ATitle,
+                                                         const std::string& AFolder,
+                                                         const std::string& AFilter) {
+  if (OnChooseFile) return OnChooseFile(false);
+  const QString Name =
+      QFileDialog::getOpenFileName(FWindow, QString::fromStdString(ATitle),
+                                   QString::fromStdString(AFolder), DialogFilter(AFilter));
+  if (Name.isEmpty()) return std::nullopt;
+  return Name.toStdString();
+}
+
+std::optional<std::string> TWindowUser::ChooseFileToSave(const std::string& ATitle,
+                                                         const std::string& AFolder,
+                                                         const std::string& AFilter,
+                                                         const std::string& ADefaultExtension) {
+  if (OnChooseFile) return OnChooseFile(true);
+  QFileDialog Dialog(FWindow, QString::fromStdString(ATitle), QString::fromStdString(AFolder),
+                     DialogFilter(AFilter));
+  Dialog.setAcceptMode(QFileDialog::AcceptSave);
+  Dialog.setDefaultSuffix(QString::fromStdString(ADefaultExtension));
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Dialog.selectedFiles().front().toStdString();
+}
+
+void TWindowUser::SetTitle(const std::string& ATitle) {
+  if (FWindow) FWindow->setWindowTitle(QString::fromStdString(ATitle));
+}
+
+} // namespace Zelmar::Shell

@@ -1,0 +1,48 @@
+#pragma once
+// The document's questions, file choices and messages as the window's dialogs.
+
+#include "Configurator/Document/ConfigDocument.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace Zelmar::Shell {
+
+// The three kinds of message box.
+enum class TMessageKind : std::uint8_t { mkNotice, mkSuccess, mkError };
+using enum TMessageKind;
+
+// Shows a message box of the kind: an error box with the error sound for mkError, an
+// information box otherwise; one OK button.
+using TMessageBoxHook = std::function<void(TMessageKind AKind, const QString& AText)>;
+
+class TWindowUser : public IDocumentUser {
+public:
+  explicit TWindowUser(QWidget* AWindow) : FWindow(AWindow) {}
+
+  TAnswer AskYesNoCancel(const std::string& AText) override;
+  void ShowInformation(const std::string& AText) override;
+  std::optional<std::string> ChooseFileToOpen(const std::string& ATitle, const std::string& AFolder,
+                                              const std::string& AFilter) override;
+  std::optional<std::string> ChooseFileToSave(const std::string& ATitle, const std::string& AFolder,
+                                              const std::string& AFilter,
+                                              const std::string& ADefaultExtension) override;
+  void SetTitle(const std::string& ATitle) override;
+
+  // Tests answer in place of the user: questions, file dialogs and message boxes.
+  std::function<TAnswer(const QString&)> OnAsk;
+  std::function<std::optional<std::string>(bool ASave)> OnChooseFile;
+  TMessageBoxHook OnMessage;
+
+  void ShowMessage(TMessageKind AKind, const QString& AText);
+
+private:
+  QPointer<QWidget> FWindow;
+};
+
+// "720|*.720" as a file dialog filter: "720 (*.720)".
+QString DialogFilter(const std::string& AFilter);
+
+} // namespace Zelmar::Shell

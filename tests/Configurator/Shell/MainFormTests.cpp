@@ -1,0 +1,356 @@
+// The main window on the offscreen platform, against the stand-in unit on a pseudo-terminal.
+
+#include "Configurator/Core/Hints.h"
+#include "Configurator/Pages/FormAccessCodes.h"
+#include "Configurator/Shell/AccelTune.h"
+#include "Configurator/Shell/Fonts.h"
+#include "Configurator/Shell/MainForm.h"
+#include "Simulator/UnitServer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace Zelmar::Shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kWaitMs = 20000; // bounded: a hang fails instead of stalling
+
+class MainWindow : public testing::Test {
+protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName("Zelmar720Tests");
+    QApplication::setApplicationName("MainFormTests");
+    QSettings().clear();
+    ASSERT_TRUE(Folder.isValid());
+    QDir::setCurrent(Folder.path()); // no hints file here: the embedded document
+  }
+  void TearDown() override { QSettings().clear(); }
+
+  // The window, with the user's answers and boxes recorded.
+  std::unique_ptr<TMainForm> Open(const QStringList& AFiles = {}) {
+    auto Window = std::make_unique<TMainForm>(Hints, AFiles);
+    Window->User().OnMessage = [this](TMessageKind AKind, const QString& AText) {
+      Boxes.push_back({AKind, AText});
+    };
+    Window->User().OnAsk = [this](const QString& AText) {
+      Questions.push_back(AText);
+      return Answer;
+    };
+    Window->Controls().SetErrorPresenter([](QWidget&, const std::string&) {});
+    Window->show();
+    return Window;
+  }
+  // A stand-in unit, listed under a name of its own and selected.
+  void Attach(TMainForm& AWindow, Simulator::TUnitOptions AOptions = {}) {
+    AOptions.ConfigFile = Folder.filePath("unit.img").toStdString();
+    Unit = std::make_unique<Simulator::TUnitServer>(AOptions);
+    UnitName = QString("Демо-блок %1").arg(++Units);
+    AWindow.AddPort(UnitName, QString::fromStdString(Unit->Path()), true);
+  }
+  static bool Idle(TMainForm& AWindow) {
+    return QTest::qWaitFor([&] { return !AWindow.Device().Active(); }, kWaitMs);
+  }
+
+  struct TBox {
+    TMessageKind Kind;
+    QString Text;
+  };
+  QTemporaryDir Folder;
+  TFontsManager Fonts;
+  THintsManager Hints{"Zelmar720Hints.xml", "Russian"};
+  std::unique_ptr<Simulator::TUnitServer> Unit;
+  QString UnitName;
+  int Units = 0;
+  std::vector<TBox> Boxes;
+  std::vector<QString> Questions;
+  TAnswer Answer = anNo;
+};
+
+TEST_F(MainWindow, StartsReadyWithOnlyTheDocumentActions) {
+  auto Window = Open();
+  EXPECT_EQ(Window->windowTitle(), "Конфигуратор Zelmar720");
+  EXPECT_EQ(Window->StatusLabel()->text(), "Готов");
+  EXPECT_FALSE(Window->ProgressBar()->isVisible());
+  EXPECT_FALSE(Window->acDefaults->isEnabled()) << "the image holds the defaults";
+  EXPECT_FALSE(Window->acSave->isEnabled()) << "nothing changed";
+  for (QAction* Enabled : {Window->acOpen, Window->acSaveAs, Window->acSelectCommPort,
+                           Window->acFirmwareSelect, Window->acCancelCommand})
+    EXPECT_TRUE(Enabled->isEnabled()) << Enabled->text().toStdString();
+  for (QAction* Disabled : {Window->acLoadConfig, Window->acStoreConfig, Window->acShowFirmwareInfo,
+                            Window->acStoreFirmware})
+    EXPECT_FALSE(Disabled->isEnabled()) << Disabled->text().toStdString();
+  EXPECT_FALSE(Window->PageButtons().CheckEngine->isEnabled());
+  EXPECT_FALSE(Window->DebugLog()->isVisible()) << "no debug text yet";
+  ASSERT_EQ(Window->Pages()->count(), 10);
+  EXPECT_EQ(Window->Pages()->tabText(5), "Ключи и постановки");
+  EXPECT_EQ(Window->Pages()->tabText(9), "О программе");
+  EXPECT_EQ(Window->VersionLabel()->text(), "Версия: 1.00");
+  EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(MainWindow, EveryControlOfThePagesIsOnScreen) {
+  auto Window = Open();
+  for (const std::string& Name : Window->Controls().Names()) {
+    QWidget* Widget = Window->Controls().Widget(Name);
+    ASSERT_NE(Widget, nullptr) << Name;
+    EXPECT_EQ(Widget->window(), Window.get()) << Name << " is placed on no page";
+  }
+}
+
+TEST_F(MainWindow, ReadsTheUnitsConfigurationWithProgress) {
+  auto Window = Open();
+  // The unit holds input 1 in mode 2 ("С задержкой"); the window starts with mode 8.
+  {
+    std::string Image(kConfigSize, '\0');
+    Image[4810] = 2;
+    QFile File(Folder.filePath("unit.img"));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Image.data(), static_cast<qint64>(Image.size()));
+  }
+  Simulator::TUnitOptions Options;
+  Options.Baud = 115200; // slow enough to see the progress
+  Attach(*Window, Options);
+  Window->UpdateActions();
+  ASSERT_TRUE(Window->acLoadConfig->isEnabled());
+  std::vector<int> Progress;
+  QObject::connect(Window->ProgressBar(), &QProgressBar::valueChanged,
+                   [&](int AValue) { Progress.push_back(AValue); });
+  Window->acLoadConfig->trigger();
+  EXPECT_EQ(Window->StatusLabel()->text(), "Выполнение команды");
+  Window->UpdateActions();
+  EXPECT_FALSE(Window->acOpen->isEnabled()) << "document actions wait for the command";
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window->StatusLabel()->text() == "Готов"; }, kWaitMs));
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Kind, mkSuccess);
+  EXPECT_EQ(Boxes[0].Text, "Конфигурация успешно вычитана");
+  ASSERT_FALSE(Progress.empty());
+  EXPECT_EQ(Progress.back(), 100);
+  EXPECT_TRUE(std::is_sorted(Progress.begin(), Progress.end()));
+  EXPECT_FALSE(Window->ProgressBar()->isVisible());
+  EXPECT_EQ(Window->Controls().ComboBox("InputMode1").ItemIndex(), 2) << "the pages show it";
+  EXPECT_EQ(Window->Config().Data()[4810], 2);
+}
+
+TEST_F(MainWindow, AFailingCommandShowsOneErrorAndACancelledOneNone) {
+  auto Window = Open();
+  Simulator::TUnitOptions Options;
+  Options.Armed = true;
+  Attach(*Window, Options);
+  Window->acLoadConfig->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Boxes.empty(); }, kWaitMs));
+  QTest::qWait(100);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Kind, mkError);
+  EXPECT_EQ(Boxes[0].Text, QString::fromStdString(Window->Device().ErrorMessage()).remove('\r'));
+
+  Unit->SetArmed(false);
+  Simulator::TUnitOptions Slow;
+  Slow.Baud = 9600;
+  Attach(*Window, Slow); // the first unit goes: its line is lost, which the window tells
+  QTest::qWait(200);
+  Boxes.clear();
+  Window->acLoadConfig->trigger();
+  ASSERT_TRUE(Window->Device().Active());
+  Window->acCancelCommand->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  QTest::qWait(100);
+  EXPECT_TRUE(Boxes.empty()) << "cancelled: no box";
+  EXPECT_EQ(Window->StatusLabel()->text(), "Готов");
+}
+
+TEST_F(MainWindow, ClosingDuringAReadClosesWhenItHasEnded) {
+  auto Window = Open();
+  Simulator::TUnitOptions Options;
+  Options.Baud = 9600;
+  Attach(*Window, Options);
+  Window->Controls().CheckBox("PassiveArming").SetChecked(true); // a change to ask about
+  Answer = anNo;
+  Window->acLoadConfig->trigger();
+  ASSERT_TRUE(Window->Device().Active());
+  EXPECT_FALSE(Window->close()) << "stays open while the command runs";
+  EXPECT_TRUE(Window->CloseRequest());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->isVisible(); }, kWaitMs));
+  EXPECT_FALSE(Window->Device().Active());
+  EXPECT_EQ(Questions.size(), 1u) << "asked to save the change";
+  EXPECT_TRUE(Boxes.empty()) << "the cancelled read shows nothing";
+}
+
+TEST_F(MainWindow, ADeclinedDeferredCloseIsForgotten) {
+  auto Window = Open();
+  Simulator::TUnitOptions Options;
+  Options.Baud = 9600;
+  Attach(*Window, Options);
+  Window->Controls().CheckBox("PassiveArming").SetChecked(true);
+  Answer = anCancel;
+  Window->acLoadConfig->trigger();
+  Window->close();
+  ASSERT_TRUE(Idle(*Window));
+  QTest::qWait(200);
+  EXPECT_TRUE(Window->isVisible()) << "the user cancelled the question";
+  EXPECT_FALSE(Window->CloseRequest());
+  Window->acShowFirmwareInfo->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  QTest::qWait(200);
+  EXPECT_TRUE(Window->isVisible()) << "the next command's end does not close the window";
+  EXPECT_EQ(Questions.size(), 1u);
+  Answer = anNo;
+}
+
+TEST_F(MainWindow, KeyRegistrationShowsAPopupThatCancels) {
+  auto Window = Open();
+  Attach(*Window); // the fob comes only when presented
+  EXPECT_FALSE(Window->Popup().isVisible());
+  Window->UpdateActions();
+  Window->PageButtons().RegisterKey[3]->click();
+  ASSERT_TRUE(Window->Popup().isVisible());
+  EXPECT_EQ(Window->Popup().Message(), "Поднесите брелок к считывателю");
+  Window->UpdateActions();
+  EXPECT_FALSE(Window->Pages()->isEnabled()) << "the pages wait while the popup shows";
+  ASSERT_TRUE(Window->Popup().CancelButton()->isEnabled());
+  Window->Popup().CancelButton()->click();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->Popup().isVisible(); }, kWaitMs));
+  EXPECT_TRUE(Boxes.empty());
+  EXPECT_EQ(Window->Controls().MaskEdit("Key4").Text(), "");
+
+  // Presented fob: its code lands in the slot.
+  Window->PageButtons().RegisterKey[3]->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Unit->PresentFob(); }, kWaitMs));
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->Popup().isVisible(); }, kWaitMs));
+  EXPECT_EQ(Window->Controls().MaskEdit("Key4").Text(), "01-23-45-67-89-AB");
+  EXPECT_EQ(Window->Config().Data()[4901], 0x01);
+  Window->UpdateActions();
+  ASSERT_TRUE(Window->PageButtons().DeleteKey[3]->isEnabled());
+  Window->PageButtons().DeleteKey[3]->click();
+  EXPECT_EQ(Window->Config().Data()[4901], 0);
+}
+
+TEST_F(MainWindow, DebugTextsAndALostLine) {
+  auto Window = Open();
+  Attach(*Window);
+  Unit->SendDebugText("GSM: registered"); // the unit speaks single-byte text
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Window->DebugLog()->toPlainText().contains("GSM: registered"); }, kWaitMs));
+  Window->UpdateActions();
+  EXPECT_FALSE(Window->DebugLog()->isHidden());
+  EXPECT_FALSE(Window->ClearLogButton()->isHidden());
+  Window->ClearLogButton()->click();
+  Window->UpdateActions();
+  EXPECT_TRUE(Window->DebugLog()->isHidden()) << "an empty log is not shown";
+
+  // The unit goes away while idle: the window says so once.
+  Unit->HangUp();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Boxes.empty(); }, kWaitMs));
+  QTest::qWait(100);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes.front().Kind, mkError);
+  EXPECT_EQ(Boxes.front().Text, "Канал связи более недоступен");
+  EXPECT_EQ(Window->StatusLabel()->text(), "Готов");
+  Window->UpdateActions();
+  EXPECT_FALSE(Window->acLoadConfig->isEnabled()) << "no port any more";
+}
+
+TEST_F(MainWindow, OutputActionsAreEditedInTheirDialog) {
+  auto Window = Open();
+  std::string Caption;
+  Window->Controls().SetDialogScript(
+      "OutputAction", [&](QDialog& ADialog, TQtControls& AControls, const std::string& ACaption) {
+        Caption = ACaption;
+        // One press of the type button: none -> positive.
+        if (auto* Button = qobject_cast<QPushButton*>(AControls.Widget("Type"))) Button->click();
+        ADialog.accept();
+      });
+  auto& Grid = Window->Controls().Grid("OutputActions");
+  Grid.SetFocusedCell({5, 4});
+  Grid.OnCellDoubleClick(Grid, {5, 4});
+  EXPECT_EQ(Caption, "Выход 4, Вход 3: Восстановление");
+  EXPECT_EQ(Window->Config().Data()[48 * 5 + 24], 0x03);
+  EXPECT_EQ(Grid.CellText({5, 4}), "<");
+}
+
+TEST_F(MainWindow, HintsForControlsAndCells) {
+  auto Window = Open();
+  QWidget* Password = Window->Controls().Widget("Password");
+  EXPECT_EQ(Window->HintAt(Password, {}),
+            "Пароль используется для удаленного доступа: состоит из 4х цифр");
+  QWidget* Notifications = Window->Controls().Widget("Notifications");
+  Window->Pages()->setCurrentIndex(2);
+  const TGridCell Header{-1, 1};
+  auto& Grid = Window->Controls().Grid("Notifications");
+  // The caption under the pointer: found through the page, then looked up.
+  QPoint Point;
+  for (int X = 0; X < Notifications->width() * 4 && Point.isNull(); X += 5)
+    for (int Y = 0; Y < 60 && Point.isNull(); Y += 3) {
+      const QPoint Screen = Notifications->mapToGlobal(QPoint(X, Y));
+      if (Grid.CellAt({Screen.x(), Screen.y()}) == std::optional<TGridCell>(Header)) Point = Screen;
+    }
+  ASSERT_FALSE(Point.isNull()) << "the caption of column 1 is on screen";
+  EXPECT_EQ(Window->HintAt(Notifications, Point), Hints.GetHint("Номер 1"));
+}
+
+TEST_F(MainWindow, RemembersItsProperties) {
+  {
+    auto Window = Open();
+    Attach(*Window);
+    Window->Pages()->setCurrentIndex(3);
+  }
+  auto Window = Open();
+  Window->AddPort(UnitName, QString::fromStdString(Unit->Path()), false);
+  Window->RestoreProperties();
+  EXPECT_EQ(Window->Pages()->currentIndex(), 3);
+  EXPECT_EQ(Window->PortBox()->currentText(), UnitName);
+  EXPECT_TRUE(Window->Device().Port() != nullptr) << "the remembered port is selected";
+}
+
+TEST_F(MainWindow, TheAccelerometerWizardRunsItsEightPresses) {
+  auto Window = Open();
+  Simulator::TUnitOptions Options;
+  Options.AccelDelay = 10;
+  Attach(*Window, Options);
+  std::vector<QString> Captions;
+  QTimer Driver;
+  int Presses = 0;
+  QObject::connect(&Driver, &QTimer::timeout, [&] {
+    auto* Wizard = qobject_cast<TfrmAccelTune*>(QApplication::activeModalWidget());
+    if (!Wizard || !Wizard->RunButton()->isEnabled()) return;
+    Captions.push_back(Wizard->windowTitle());
+    ++Presses;
+    Wizard->RunButton()->click();
+  });
+  Driver.start(20);
+  QTimer::singleShot(0, Window->PageButtons().TuneAccelerometer, &QPushButton::click);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Presses >= 8 && QApplication::activeModalWidget() == nullptr; }, kWaitMs));
+  Driver.stop();
+  EXPECT_EQ(Unit->Orientations(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  ASSERT_FALSE(Captions.empty());
+  EXPECT_EQ(Captions.front(), "Настройка акселерометра, подготовка...");
+  EXPECT_EQ(Captions.back(), "Настройка акселерометра, ");
+  EXPECT_TRUE(Boxes.empty()) << "the wizard shows its own messages";
+}
+
+} // namespace
+} // namespace Zelmar::Shell
