@@ -47,7 +47,6 @@ std::unique_ptr<Simulator::TUnitServer> StartDemoUnit(const QTemporaryDir& AFold
 // Every tab of the window as a picture: "01-Входы.png" and so on.
 int SaveScreenshots(Shell::TMainForm& AWindow, const QString& AFolder) {
   QDir().mkpath(AFolder);
-  AWindow.resize(AWindow.minimumSize());
   for (int Index = 0; Index < AWindow.Pages()->count(); ++Index) {
     AWindow.Pages()->setCurrentIndex(Index);
     QApplication::processEvents();

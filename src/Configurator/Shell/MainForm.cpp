@@ -60,6 +60,7 @@ QToolButton* LargeButton(QAction* AAction) {
   Button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   Button->setIconSize({32, 32});
   Button->setAutoRaise(true);
+  Button->setMinimumWidth(Button->fontMetrics().horizontalAdvance(AAction->text()) + 12);
   return Button;
 }
 
@@ -86,6 +87,7 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
   setWindowTitle("Конфигуратор Zelmar720");
   setWindowIcon(QIcon(":/icons/zelmar720-64.png"));
   setMinimumSize(885, 660);
+  resize(1240, 800);
   CreateActions();
 
   // The layout first: the pages then find their widgets with captions in place.
@@ -105,6 +107,7 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
 
   RefreshCommPorts();
   CreatePages(FConfigurator);
+  FitGrids();
   BindPageButtons();
   BindDevice();
   SetStatus(kReady);
@@ -268,6 +271,27 @@ void TMainForm::BindDevice() {
         });
       },
   });
+}
+
+void TMainForm::FitGrids() {
+  // The event column as wide as its texts; the others share the rest, or (where the user sets
+  // widths, which are remembered) start from a sensible width.
+  for (const char* Name : {"OutputConditions", "OutputActions", "Notifications", "SmsTexts"}) {
+    auto* Table = qobject_cast<QTableView*>(FControls.Widget(Name));
+    if (!Table) continue;
+    QHeaderView* Header = Table->horizontalHeader();
+    const bool Remembered = std::string(Name) == "Notifications" || std::string(Name) == "SmsTexts";
+    Header->setSectionResizeMode(Remembered ? QHeaderView::Interactive : QHeaderView::Stretch);
+    Header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    if (Remembered) Header->setStretchLastSection(true);
+  }
+  if (auto* Conditions = qobject_cast<QTableView*>(FControls.Widget("OutputConditions"))) {
+    Conditions->resizeRowsToContents();
+    int Height = Conditions->horizontalHeader()->height() + 2 * Conditions->frameWidth();
+    for (int Row = 0; Row < Conditions->model()->rowCount(); ++Row)
+      Height += Conditions->rowHeight(Row);
+    Conditions->setFixedHeight(Height);
+  }
 }
 
 void TMainForm::BindPageButtons() {

@@ -107,6 +107,7 @@ private:
   void CreateStatusBar();
   void BindDevice();
   void BindPageButtons();
+  void FitGrids();
 
   // Runs a document action; its errors are shown.
   void DocumentAction(const std::function<void()>& AAction);

@@ -4,6 +4,26 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <memory>
+
+// Qt hands the call over and back through futexes the thread sanitizer cannot see; tell it.
+#if defined(__SANITIZE_THREAD__)
+#define ZELMAR_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZELMAR_TSAN 1
+#endif
+#endif
+#ifdef ZELMAR_TSAN
+extern "C" void __tsan_acquire(void* AAddress);
+extern "C" void __tsan_release(void* AAddress);
+#define HANDOVER_RELEASE(A) __tsan_release(A)
+#define HANDOVER_ACQUIRE(A) __tsan_acquire(A)
+#else
+#define HANDOVER_RELEASE(A) (void)(A)
+#define HANDOVER_ACQUIRE(A) (void)(A)
+#endif
+
 namespace Zelmar::Shell {
 
 bool TWindowThread::Open() const {
@@ -21,21 +41,29 @@ void TWindowThread::Send(std::function<void()> AWork) {
     if (!FOpen) return;
     ++FInFlight;
   }
+  HANDOVER_RELEASE(&AWork);
   QMetaObject::invokeMethod(
       this,
       [this, &AWork] {
+        HANDOVER_ACQUIRE(&AWork);
         if (Open()) AWork();
+        HANDOVER_RELEASE(&AWork);
       },
       Qt::BlockingQueuedConnection);
+  HANDOVER_ACQUIRE(&AWork);
   std::lock_guard Lock(FGuard);
   --FInFlight;
 }
 
 void TWindowThread::Post(std::function<void()> AWork) {
+  // Freed with the call, run or not (calls still queued when the window goes are dropped).
+  auto Work = std::make_shared<std::function<void()>>(std::move(AWork));
+  HANDOVER_RELEASE(Work.get());
   QMetaObject::invokeMethod(
       this,
-      [this, Work = std::move(AWork)] {
-        if (Open()) Work();
+      [this, Work] {
+        HANDOVER_ACQUIRE(Work.get());
+        if (Open()) (*Work)();
       },
       Qt::QueuedConnection);
 }

@@ -37,11 +37,12 @@ constexpr int kWaitMs = 20000; // bounded: a hang fails instead of stalling
 class MainWindow : public testing::Test {
 protected:
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(Folder.isValid());
+    // Remembered properties of this test only: tests run side by side.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
     QApplication::setOrganizationName("Zelmar720Tests");
     QApplication::setApplicationName("MainFormTests");
     QSettings().clear();
-    ASSERT_TRUE(Folder.isValid());
     QDir::setCurrent(Folder.path()); // no hints file here: the embedded document
   }
   void TearDown() override { QSettings().clear(); }
