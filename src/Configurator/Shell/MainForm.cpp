@@ -122,6 +122,7 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
   FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
 
   qApp->installEventFilter(this);
+  FMouse.OnMove = [this] { CancelHintOnMove(); };
   auto* Idle = new QTimer(this);
   connect(Idle, &QTimer::timeout, this, &TMainForm::UpdateActions);
   Idle->start(100);
@@ -655,6 +656,15 @@ QVariant OwnProperty(const QWidget* AWidget, const char* AName) {
 
 } // namespace
 
+void TMainForm::CancelHintOnMove() {
+  // A hint stays while the pointer moves along one axis only.
+  const QPoint Position = FMouse.State().Position;
+  if (Position.x() != FPrevMousePos.x() && Position.y() != FPrevMousePos.y()) {
+    QToolTip::hideText();
+    FPrevMousePos = Position;
+  }
+}
+
 QString TMainForm::HintKeyOf(const QWidget* AWidget) const {
   const QVariant Key = OwnProperty(AWidget, kHintKeyProperty);
   return Key.isValid() ? Key.toString() : AWidget->toolTip();
@@ -693,15 +703,6 @@ bool TMainForm::eventFilter(QObject* AWatched, QEvent* AEvent) {
     // The status bar shows the control's own hint key, not its text.
     FHintPanel->setText(HintKeyOf(Widget));
     break;
-  case QEvent::MouseMove: {
-    // A hint stays while the pointer moves along one axis only.
-    const QPoint Position = static_cast<QMouseEvent*>(AEvent)->globalPosition().toPoint();
-    if (Position.x() != FPrevMousePos.x() && Position.y() != FPrevMousePos.y()) {
-      QToolTip::hideText();
-      FPrevMousePos = Position;
-    }
-    break;
-  }
   default:
     break;
   }

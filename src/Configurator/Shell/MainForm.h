@@ -10,6 +10,7 @@
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Document/ConfigDocument.h"
 #include "Configurator/Shell/CommandHolder.h"
+#include "Configurator/Shell/Mouse.h"
 #include "Configurator/Shell/PageLayouts.h"
 #include "Configurator/Shell/Popup.h"
 #include "Configurator/Shell/QtControls.h"
@@ -55,6 +56,8 @@ public:
   void StoreProperties() const;
 
   // For tests and the demo.
+  const TMouse& Mouse() const { return FMouse; }
+  QPoint PrevMousePos() const { return FPrevMousePos; }
   TConfigAccessor& Config() { return FConfig; }
   TConfigurator& Configurator() { return FConfigurator; }
   TConfigDocument& Document() { return FDocument; }
@@ -108,6 +111,7 @@ private:
   void BindDevice();
   void BindPageButtons();
   void FitGrids();
+  void CancelHintOnMove();
 
   // Runs a document action; its errors are shown.
   void DocumentAction(const std::function<void()>& AAction);
@@ -133,6 +137,7 @@ private:
 
   // Declared first, so it is freed last: the connection's threads may still be waiting on it.
   TWindowThread FWindowThread;
+  TMouse FMouse;
   THintsManager& FHints;
   TConfigAccessor FConfig;
   TQtControls FControls;

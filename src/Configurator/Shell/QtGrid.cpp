@@ -28,6 +28,8 @@ std::uint32_t NextGridHandle() {
 
 // Paints each cell in the style the grid's handler gives it, centres check boxes, draws the
 // vertical lines between columns, and limits and posts edited texts.
+const QString kSymbolFont = "Pulse";
+
 class TGridDelegate : public QStyledItemDelegate {
 public:
   explicit TGridDelegate(TQtGridView& AView) : QStyledItemDelegate(&AView), FView(AView) {}
@@ -36,7 +38,7 @@ public:
              const QModelIndex& AIndex) const override {
     if (KindOf(AIndex) == gkCheckBox)
       PaintCheckBox(APainter, AOption, AIndex);
-    else
+    else if (!PaintSymbols(APainter, AOption, AIndex))
       QStyledItemDelegate::paint(APainter, AOption, AIndex);
     const QWidget* View = AOption.widget;
     QStyle* Style = View ? View->style() : QApplication::style();
@@ -112,6 +114,41 @@ protected:
   }
 
 private:
+  // A cell in the symbol font: its pictogram characters in that font, its numbers in the
+  // view's own, so that "2,5 < 1,5 > x 3" reads as times around the pulse pictogram. Whether
+  // the cell was painted so.
+  bool PaintSymbols(QPainter* APainter, const QStyleOptionViewItem& AOption,
+                    const QModelIndex& AIndex) const {
+    static const QString kSymbols = "<>.*+$";
+    QStyleOptionViewItem Option = AOption;
+    initStyleOption(&Option, AIndex);
+    if (Option.font.family() != kSymbolFont || Option.text.isEmpty()) return false;
+    const QString Text = Option.text;
+    Option.text.clear();
+    const QWidget* View = Option.widget;
+    QStyle* Style = View ? View->style() : QApplication::style();
+    Style->drawControl(QStyle::CE_ItemViewItem, &Option, APainter, View);
+    QFont Plain = AOption.font;
+    if (Option.font.pointSize() > 0) Plain.setPointSize(Option.font.pointSize());
+    const QFontMetrics SymbolMetrics(Option.font), PlainMetrics(Plain);
+    int Width = 0;
+    for (const QChar Character : Text)
+      Width += (kSymbols.contains(Character) ? SymbolMetrics : PlainMetrics)
+                   .horizontalAdvance(Character);
+    int X = Option.rect.center().x() - Width / 2;
+    const int Baseline = Option.rect.center().y() + PlainMetrics.ascent() / 2 - 1;
+    APainter->save();
+    APainter->setPen(Option.palette.color(QPalette::Text));
+    for (const QChar Character : Text) {
+      const bool Symbol = kSymbols.contains(Character);
+      APainter->setFont(Symbol ? Option.font : Plain);
+      APainter->drawText(X, Baseline, QString(Character));
+      X += (Symbol ? SymbolMetrics : PlainMetrics).horizontalAdvance(Character);
+    }
+    APainter->restore();
+    return true;
+  }
+
   TGridColumnKind KindOf(const QModelIndex& AIndex) const {
     const TQtGrid* Grid = FView.Grid();
     return Grid ? Grid->KindOf(AIndex.column()) : gkLabel;

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +352,56 @@ TEST_F(MainWindow, TheAccelerometerWizardRunsItsEightPresses) {
   EXPECT_EQ(Captions.front(), "Настройка акселерометра, подготовка...");
   EXPECT_EQ(Captions.back(), "Настройка акселерометра, ");
   EXPECT_TRUE(Boxes.empty()) << "the wizard shows its own messages";
+}
+
+TEST(Mouse, RecordsTheLastMouseEventAndRaisesItsAction) {
+  TMouse Mouse;
+  QWidget Widget;
+  Widget.resize(100, 100);
+  Widget.show();
+  std::vector<std::string> Raised;
+  Mouse.OnMove = [&] { Raised.push_back("move"); };
+  Mouse.OnLeftDown = [&] { Raised.push_back("left down"); };
+  Mouse.OnMiddleClick = [&] { Raised.push_back("middle click"); };
+  Mouse.OnWheelUp = [&] { Raised.push_back("wheel up"); };
+  Mouse.OnWheelWown = [&] { Raised.push_back("wheel down"); };
+
+  QTest::mouseMove(&Widget, {10, 20});
+  EXPECT_EQ(Mouse.State().Action, maMove);
+  EXPECT_EQ(Mouse.State().Position, Widget.mapToGlobal(QPoint(10, 20)));
+  EXPECT_EQ(Mouse.State().ReceiveWindow, &Widget);
+  QTest::mousePress(&Widget, Qt::LeftButton, {}, {10, 20});
+  QTest::mouseRelease(&Widget, Qt::LeftButton, {}, {10, 20});
+  EXPECT_EQ(Mouse.State().Action, maLeftDown) << "letting go leaves the action";
+  QTest::mousePress(&Widget, Qt::MiddleButton, {}, {10, 20});
+  EXPECT_TRUE(Mouse.State().MiddleButtonPressed);
+  QTest::mouseRelease(&Widget, Qt::MiddleButton, {}, {10, 20});
+  EXPECT_EQ(Mouse.State().Action, maMiddleClick);
+  EXPECT_FALSE(Mouse.State().MiddleButtonPressed);
+  for (int Delta : {120, 240, -120}) {
+    QWheelEvent Wheel({5, 5}, Widget.mapToGlobal(QPoint(5, 5)), {}, {0, Delta}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Widget, &Wheel);
+  }
+  // Every observed event raises the recorded action's: letting go of the left button and
+  // pressing the middle one leave "left down" recorded.
+  EXPECT_EQ(Raised,
+            (std::vector<std::string>{"move", "left down", "left down", "left down", "middle click",
+                                      "wheel up", "wheel down", "wheel down"}));
+}
+
+TEST_F(MainWindow, AHintGoesOnlyWithADiagonalMove) {
+  auto Window = Open();
+  QWidget* Target = Window->Controls().Widget("Password");
+  Window->Pages()->setCurrentIndex(4);
+  QTest::mouseMove(Target, {5, 5});
+  QTest::mouseMove(Target, {6, 6});
+  const QPoint Start = Window->PrevMousePos();
+  EXPECT_EQ(Start, Target->mapToGlobal(QPoint(6, 6)));
+  QTest::mouseMove(Target, {25, 6}); // along one axis
+  EXPECT_EQ(Window->PrevMousePos(), Start);
+  QTest::mouseMove(Target, {30, 9}); // diagonal
+  EXPECT_EQ(Window->PrevMousePos(), Target->mapToGlobal(QPoint(30, 9)));
 }
 
 } // namespace
