@@ -154,6 +154,58 @@ TEST_F(MainWindow, ReadsTheUnitsConfigurationWithProgress) {
   EXPECT_EQ(Window->Config().Data()[4810], 2);
 }
 
+TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
+  auto Window = Open();
+  Attach(*Window);
+  // Write: the unit keeps the window's image, which then counts as saved to the unit.
+  Window->Controls().CheckBox("PassiveArming").SetChecked(true);
+  ASSERT_TRUE(Window->Config().Changed());
+  Window->acStoreConfig->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
+  EXPECT_EQ(Boxes.back().Text, "Конфигурация успешно записана ");
+  const auto Kept = Unit->Config();
+  EXPECT_TRUE(std::equal(Kept.begin(), Kept.end(), Window->Config().Data().begin()));
+  EXPECT_FALSE(Window->Config().Changed());
+
+  // Firmware: the check shows the popup, success a box.
+  Window->UpdateActions();
+  EXPECT_FALSE(Window->acStoreFirmware->isEnabled()) << "no file chosen";
+  const QString Firmware = Folder.filePath("unit.bin");
+  {
+    QFile File(Firmware);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(QByteArray(300, '\x5A'));
+  }
+  Window->SetFirmwareFileName(Firmware);
+  EXPECT_EQ(Window->FirmwareLabel()->text(), "unit.bin");
+  Window->UpdateActions();
+  ASSERT_TRUE(Window->acStoreFirmware->isEnabled());
+  bool PopupShown = false;
+  QTimer Watch;
+  QObject::connect(&Watch, &QTimer::timeout, [&] {
+    PopupShown |= Window->Popup().isVisible() &&
+                  Window->Popup().Message() == "Выполняется проверка контрольной суммы...";
+  });
+  Watch.start(5);
+  Window->acStoreFirmware->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
+  EXPECT_EQ(Boxes.back().Text, "Програмное обеспечение успешно обновлено");
+  EXPECT_TRUE(PopupShown);
+  EXPECT_EQ(Unit->Firmware().size(), 300u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->Popup().isVisible(); }, kWaitMs));
+
+  // Engine check.
+  Window->UpdateActions();
+  Window->PageButtons().CheckEngine->click();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 3; }, kWaitMs));
+  EXPECT_EQ(Boxes.back().Text, "Проверка успешно завершена");
+  for (const TBox& Box : Boxes)
+    EXPECT_EQ(Box.Kind, mkSuccess);
+}
+
 TEST_F(MainWindow, AFailingCommandShowsOneErrorAndACancelledOneNone) {
   auto Window = Open();
   Simulator::TUnitOptions Options;
