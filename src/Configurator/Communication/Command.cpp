@@ -49,10 +49,10 @@ TPacketDeviceType TCommand::DeviceInfo() const {
   return FDeviceInfo;
 }
 
-IManagedDevice& TCommand::HardwareDevice() const {
-  const TRef<IManagedDevice> Device = FDevice ? FDevice->HardwareDevice() : nullptr;
+TRef<IManagedDevice> TCommand::HardwareDevice() const {
+  TRef<IManagedDevice> Device = FDevice ? FDevice->HardwareDevice() : nullptr;
   if (!Device) throw TDeviceError(kPortInitFailed);
-  return *Device; // the connection holds it while the command runs
+  return Device;
 }
 
 void TCommand::Start(TDevice& ADevice) {

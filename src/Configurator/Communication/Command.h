@@ -55,7 +55,9 @@ protected:
   void EvaluateError(const TRef<IPacket>& AReply, TDeviceErrorCode ADefault);
   void SetErrorCode(TDeviceErrorCode ACode) { FErrorCode.store(ACode); }
   bool Canceled() const { return FCanceled.load(); }
-  IManagedDevice& HardwareDevice() const;
+  // The unit's endpoint, held by the caller: the line may fail and the connection let go of it
+  // at any moment. Throws TDeviceError("Ошибка инициализации порта") when there is none.
+  TRef<IManagedDevice> HardwareDevice() const;
 
   const TRef<TTaskBlock> FPreTasks;
   const TRef<TTaskBlock> FMainTask;

@@ -100,7 +100,7 @@ void TCommandRegisterKey::Cancel() {
   Stop->SetRequestPacket(Request);
   TRef<IManagedDevice> Device;
   try {
-    Device = TRef<IManagedDevice>(&HardwareDevice());
+    Device = HardwareDevice();
   } catch (const TDeviceError&) {
     return; // no line: nothing to stop
   }
