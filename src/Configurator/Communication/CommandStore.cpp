@@ -121,12 +121,21 @@ std::uint32_t TCommandStoreFirmware::GetBaseAddress() const { return DeviceInfo(
 std::uint32_t TCommandStoreFirmware::GetTotalSize() const { return SourceSize(); }
 
 void TCommandStoreFirmware::CheckStarting(ITask&, TTaskStartAction& AAction) {
-  // Cancelled, or the identification or the write failed: nothing to check.
-  if (HasErrors() || Canceled()) {
-    AAction = tsaSkip;
-    return;
+  {
+    std::lock_guard Lock(FCheckGuard);
+    // Cancelled, or the identification or the write failed: nothing to check.
+    if (HasErrors() || Canceled()) {
+      AAction = tsaSkip;
+      return;
+    }
+    FChecking = true;
   }
   if (OnBeforeChecking) OnBeforeChecking();
+}
+
+void TCommandStoreFirmware::Cancel() {
+  std::lock_guard Lock(FCheckGuard);
+  if (!FChecking) TCommandStore::Cancel();
 }
 
 void TCommandStoreFirmware::CheckFinished(ITask& ASender, TTaskFinishAction&) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace Zelmar::Communication {
@@ -69,6 +70,10 @@ public:
   // The check is about to start (on a framework thread).
   std::function<void()> OnBeforeChecking;
 
+  // Once the check has started it runs to its end: a firmware written is always checked, and
+  // its outcome told. Before that, as any command.
+  void Cancel() override;
+
 protected:
   std::uint8_t GetStoreCommandId() const override;
   std::uint32_t GetBaseAddress() const override;
@@ -79,6 +84,8 @@ private:
   void CheckFinished(ITask& ASender, TTaskFinishAction& AAction);
 
   TRef<TDeviceCommand> FCheckCommand;
+  std::mutex FCheckGuard;
+  bool FChecking = false; // guarded
 };
 
 } // namespace Zelmar::Communication

@@ -132,9 +132,11 @@ void TfrmAccelTune::RunPressed() {
   auto& Command = FCommands.Hold(std::make_unique<TCommandAcceleratorTune>(ModeOf(FStage)));
   try {
     FDevice.Execute(Command);
-  } catch (const TDeviceError& E) {
-    // Refused: the orientation stays armed, so a further press tries again.
+  } catch (const std::exception& E) {
+    // Refused or not started: the orientation stays armed, so a further press tries again.
     FCommands.Sweep();
+    SetStage(FStage);
+    btnRun->setEnabled(true);
     FShowError(QString::fromStdString(E.what()));
     return;
   }

@@ -269,6 +269,9 @@ void TMainForm::BindDevice() {
           ShowMessageBox(mkError, "Канал связи более недоступен");
           CommandEnded();
           RefreshCommPorts();
+          // The lost command ends without its own notification: a close asked for meanwhile
+          // goes on now.
+          if (FCloseRequest) QTimer::singleShot(0, this, &QWidget::close);
         });
       },
   });
@@ -389,8 +392,10 @@ void TMainForm::UpdateActions() {
         !FControls.MaskEdit("Key" + std::to_string(Slot + 1)).Text().empty());
   }
   FPageButtons.CheckEngine->setEnabled(Ready);
+  FPageButtons.TuneAccelerometer->setEnabled(Ready);
   const bool Popup = FPopup->isVisible();
-  FPages->setEnabled(!Popup);
+  // The pages wait while a command runs: a read replaces the image they edit.
+  FPages->setEnabled(!Popup && Idle);
   centralWidget()->setEnabled(!Popup);
   const bool HasLog = !FLog->document()->isEmpty();
   FLog->setVisible(HasLog);
@@ -439,8 +444,10 @@ void TMainForm::StartCommand(TCommand& ACommand) {
   try {
     FDevice.Execute(ACommand);
   } catch (const std::exception& E) {
+    // Refused or not started: no end will be told, and the start may have been.
     FCommands.Sweep();
     ShowMessageBox(mkError, Q(E.what()));
+    CommandEnded();
   }
   UpdateActions();
 }
@@ -512,7 +519,8 @@ void TMainForm::StoreFirmware() {
     auto& Update = FCommands.Hold(std::make_unique<TCommandStoreFirmware>(std::move(Bytes)));
     BindProgress(Update.OnPersentComplete);
     Update.OnBeforeChecking = [this] {
-      Send([this] { FPopup->ShowMessage("Выполняется проверка контрольной суммы..."); });
+      // The check runs to its end once started: its popup offers no cancel.
+      Send([this] { FPopup->ShowMessage("Выполняется проверка контрольной суммы...", false); });
     };
     Update.OnSuccessful = [this] {
       Send([this] { ShowMessageBox(mkSuccess, "Програмное обеспечение успешно обновлено"); });
@@ -553,6 +561,7 @@ void TMainForm::CheckEngine() {
 }
 
 void TMainForm::TuneAccelerometer() {
+  if (!ConnectedAndIdle()) return; // the wizard takes over the notifications of the connection
   TfrmAccelTune::Execute(this, FDevice, FWindowThread, FCommands,
                          [this](const QString& AText) { ShowMessageBox(mkError, AText); });
   UpdateActions();
@@ -567,7 +576,8 @@ void TMainForm::DeviceDeactivated() {
   FCommands.SweepLater();
   if (FCloseRequest) {
     // Closed once this notification is over: the window must not wait for the connection while
-    // its thread waits for the window.
+    // its thread waits for the window. Should the user then keep it open, it is idle again.
+    CommandEnded();
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
@@ -585,6 +595,7 @@ void TMainForm::closeEvent(QCloseEvent* AEvent) {
     AEvent->ignore();
     return;
   }
+  FCloseRequest = false; // nothing runs: this close is decided now
   FDocument.AskSaveChanges();
   if (FDocument.ActionCanceled()) {
     // Declined: the next command's end must not close the window.

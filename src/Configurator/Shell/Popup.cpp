@@ -33,9 +33,9 @@ TfrmPopup::TfrmPopup(QWidget* AMainWindow)
   });
 }
 
-void TfrmPopup::ShowMessage(const QString& AMessage) {
+void TfrmPopup::ShowMessage(const QString& AMessage, bool ACancellable) {
   FMessage->setText(AMessage);
-  FCancel->setEnabled(true);
+  FCancel->setEnabled(ACancellable);
   if (QWidget* Main = parentWidget())
     move(Main->mapToGlobal(Main->rect().center()) - rect().center());
   show();

@@ -17,8 +17,9 @@ class TfrmPopup : public QDialog {
 public:
   explicit TfrmPopup(QWidget* AMainWindow);
 
-  // Shows AMessage, centred on the main window, without taking over the event loop.
-  void ShowMessage(const QString& AMessage);
+  // Shows AMessage, centred on the main window, without taking over the event loop; its
+  // "Отмена" works when ACancellable.
+  void ShowMessage(const QString& AMessage, bool ACancellable = true);
   QString Message() const;
   QPushButton* CancelButton() const { return FCancel; }
 

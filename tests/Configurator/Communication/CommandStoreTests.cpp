@@ -121,5 +121,20 @@ TEST(CommandStore, ARefusedChunkOrCheckEndsTheUpdateWithItsMessage) {
   }
 }
 
+TEST(CommandStore, AStartedCheckRunsToItsEndWhateverTheCancel) {
+  Simulator::TUnitOptions Options;
+  Options.FirmwareCheckDelay = 200;
+  TUnitServer Unit(Options);
+  TConnection Connection(Unit.Path());
+  TCommandStoreFirmware Update(Pattern(100));
+  // A cancel while the unit checks: the written firmware's check is still told.
+  Update.OnBeforeChecking = [&] { Update.Cancel(); };
+  Connection.Run(Update);
+  EXPECT_FALSE(Update.HasErrors()) << DeviceErrorMessage(Update.ErrorCode());
+  EXPECT_EQ(Unit.Requests().back(), (Simulator::TBody{kCommandCheckFirmware, 0}));
+  EXPECT_EQ(Connection.Seen(),
+            (std::vector<std::string>{"activated", "successful", "deactivated"}));
+}
+
 } // namespace
 } // namespace Zelmar::Communication

@@ -102,6 +102,7 @@ TEST_F(MainWindow, StartsReadyWithOnlyTheDocumentActions) {
                             Window->acStoreFirmware})
     EXPECT_FALSE(Disabled->isEnabled()) << Disabled->text().toStdString();
   EXPECT_FALSE(Window->PageButtons().CheckEngine->isEnabled());
+  EXPECT_FALSE(Window->PageButtons().TuneAccelerometer->isEnabled()) << "no port";
   EXPECT_FALSE(Window->DebugLog()->isVisible()) << "no debug text yet";
   ASSERT_EQ(Window->Pages()->count(), 10);
   EXPECT_EQ(Window->Pages()->tabText(5), "Ключи и постановки");
@@ -181,11 +182,14 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
   EXPECT_EQ(Window->FirmwareLabel()->text(), "unit.bin");
   Window->UpdateActions();
   ASSERT_TRUE(Window->acStoreFirmware->isEnabled());
-  bool PopupShown = false;
+  bool PopupShown = false, CheckCancellable = false;
   QTimer Watch;
   QObject::connect(&Watch, &QTimer::timeout, [&] {
-    PopupShown |= Window->Popup().isVisible() &&
-                  Window->Popup().Message() == "Выполняется проверка контрольной суммы...";
+    if (Window->Popup().isVisible() &&
+        Window->Popup().Message() == "Выполняется проверка контрольной суммы...") {
+      PopupShown = true;
+      CheckCancellable |= Window->Popup().CancelButton()->isEnabled();
+    }
   });
   Watch.start(5);
   Window->acStoreFirmware->trigger();
@@ -193,6 +197,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
   EXPECT_EQ(Boxes.back().Text, "Програмное обеспечение успешно обновлено");
   EXPECT_TRUE(PopupShown);
+  EXPECT_FALSE(CheckCancellable) << "a started check runs to its end";
   EXPECT_EQ(Unit->Firmware().size(), 300u);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->Popup().isVisible(); }, kWaitMs));
 
@@ -264,6 +269,9 @@ TEST_F(MainWindow, ADeclinedDeferredCloseIsForgotten) {
   QTest::qWait(200);
   EXPECT_TRUE(Window->isVisible()) << "the user cancelled the question";
   EXPECT_FALSE(Window->CloseRequest());
+  EXPECT_EQ(Window->StatusLabel()->text(), "Готов") << "and the window is idle again";
+  Window->UpdateActions();
+  EXPECT_TRUE(Window->acOpen->isEnabled());
   Window->acShowFirmwareInfo->trigger();
   ASSERT_TRUE(Idle(*Window));
   QTest::qWait(200);
