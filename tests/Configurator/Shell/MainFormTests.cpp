@@ -211,7 +211,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
     EXPECT_EQ(Box.Kind, mkSuccess);
 }
 
-TEST_F(MainWindow, AFailingCommandShowsOneErrorAndACancelledOneNone) {
+TEST_F(MainWindow, AFailingCommandShowsOneError) {
   auto Window = Open();
   Simulator::TUnitOptions Options;
   Options.Armed = true;
@@ -219,24 +219,23 @@ TEST_F(MainWindow, AFailingCommandShowsOneErrorAndACancelledOneNone) {
   Window->acLoadConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Boxes.empty(); }, kWaitMs));
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window->StatusLabel()->text() == "Готов"; }, kWaitMs));
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes[0].Kind, mkError);
   EXPECT_EQ(Boxes[0].Text, QString::fromStdString(Window->Device().ErrorMessage()).remove('\r'));
+}
 
-  Unit->SetArmed(false);
+TEST_F(MainWindow, ACancelledCommandShowsNoBox) {
+  auto Window = Open();
   Simulator::TUnitOptions Slow;
   Slow.Baud = 9600;
-  Attach(*Window, Slow); // the first unit goes: its line is lost, which the window tells
-  QTest::qWait(200);
-  Boxes.clear();
+  Attach(*Window, Slow);
   Window->acLoadConfig->trigger();
   ASSERT_TRUE(Window->Device().Active());
   Window->acCancelCommand->trigger();
   ASSERT_TRUE(Idle(*Window));
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window->StatusLabel()->text() == "Готов"; }, kWaitMs));
   EXPECT_TRUE(Boxes.empty()) << "cancelled: no box";
-  EXPECT_EQ(Window->StatusLabel()->text(), "Готов");
 }
 
 TEST_F(MainWindow, ClosingDuringAReadClosesWhenItHasEnded) {
@@ -266,7 +265,9 @@ TEST_F(MainWindow, ADeclinedDeferredCloseIsForgotten) {
   Window->acLoadConfig->trigger();
   Window->close();
   ASSERT_TRUE(Idle(*Window));
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Questions.size() == 1; }, kWaitMs))
+      << "the read's end goes on with the close, which asks";
+  QTest::qWait(50);
   EXPECT_TRUE(Window->isVisible()) << "the user cancelled the question";
   EXPECT_FALSE(Window->CloseRequest());
   EXPECT_EQ(Window->StatusLabel()->text(), "Готов") << "and the window is idle again";
@@ -274,7 +275,8 @@ TEST_F(MainWindow, ADeclinedDeferredCloseIsForgotten) {
   EXPECT_TRUE(Window->acOpen->isEnabled());
   Window->acShowFirmwareInfo->trigger();
   ASSERT_TRUE(Idle(*Window));
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Boxes.empty(); }, kWaitMs)) << "its success box";
+  QTest::qWait(50);
   EXPECT_TRUE(Window->isVisible()) << "the next command's end does not close the window";
   EXPECT_EQ(Questions.size(), 1u);
   Answer = anNo;
