@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Pages/FormAccessCodes.h"
@@ -12,21 +12,7 @@ constexpr TAddress kLockOutput = 5057;
 constexpr TAddress kUnlockOutput = 5046;
 const TBytes kOneSecondPulse = {0x01, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00};
 
-class KeysPage : public testing::Test {
-protected:
-  TBytes Bytes(TAddress AAddress, std::size_t ACount) const {
-    return ImageBytes(Config, AAddress, ACount);
-  }
-  THeadlessCheckBox& Check(const char* AName) { return Controls.Get<THeadlessCheckBox>(AName); }
-  THeadlessMaskEdit& Edit(const std::string& AName) {
-    return Controls.Get<THeadlessMaskEdit>(AName);
-  }
-
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormAccessCodes& Page = Configurator.GetForm<TFormAccessCodes>();
-};
+class KeysPage : public TPageFixture<TFormAccessCodes> {};
 
 TEST_F(KeysPage, FactoryDefaultsOnAZeroedImage) {
   Configurator.SetFactoryAccessCode("5790");

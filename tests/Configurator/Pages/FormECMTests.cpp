@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Pages/FormECM.h"
 
@@ -10,14 +10,8 @@ using namespace Testing;
 constexpr TAddress kEngineOptions = 5065;
 constexpr TAddress kLightOptions = 5074;
 
-class EcmPage : public testing::Test {
+class EcmPage : public TPageFixture<TFormECM> {
 protected:
-  TBytes Bytes(TAddress AAddress, std::size_t ACount) const {
-    return ImageBytes(Config, AAddress, ACount);
-  }
-  THeadlessRadioButton& Radio(const char* AName) {
-    return Controls.Get<THeadlessRadioButton>(AName);
-  }
   bool GlowPlugsEnabled() {
     const bool Time = Controls.SpinEdit("GlowPlugTime").Enabled();
     EXPECT_EQ(Radio("GlowPlugsNotReadyStart").Enabled(), Time);
@@ -30,11 +24,6 @@ protected:
     EXPECT_EQ(Radio("IgnitionHoldOn").Enabled(), Off);
     return Off;
   }
-
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormECM& Page = Configurator.GetForm<TFormECM>();
 };
 
 TEST_F(EcmPage, FactoryDefaultsWhateverTheImageHeld) {

@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Pages/FormGPS.h"
 
@@ -9,20 +9,9 @@ using namespace Testing;
 
 constexpr TAddress kGpsOptions = 4949; // mode in the low half, coordinate format in the high half
 
-class GpsPage : public testing::Test {
+class GpsPage : public TPageFixture<TFormGPS> {
 protected:
-  TBytes Bytes(TAddress AAddress, std::size_t ACount) const {
-    return ImageBytes(Config, AAddress, ACount);
-  }
-  THeadlessRadioButton& Radio(const char* AName) {
-    return Controls.Get<THeadlessRadioButton>(AName);
-  }
   ITrackBar& Track(const char* AName) { return Controls.TrackBar(AName); }
-
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormGPS& Page = Configurator.GetForm<TFormGPS>();
 };
 
 TEST_F(GpsPage, FactoryDefaultsWhateverTheImageHeld) {

@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Pages/FormGeneral.h"
 
@@ -7,31 +7,14 @@ namespace {
 
 using namespace Testing;
 
-class GeneralPage : public testing::Test {
+class GeneralPage : public TPageFixture<TFormGeneral> {
 protected:
-  TBytes Bytes(TAddress AAddress, std::size_t ACount) const {
-    return ImageBytes(Config, AAddress, ACount);
-  }
   // A phone number field as the image holds it: the text, zero-padded to 16 bytes.
   static TBytes NumberField(const std::string& ANumber) {
     TBytes Field(ANumber.begin(), ANumber.end());
     Field.resize(16, 0);
     return Field;
   }
-  THeadlessMaskEdit& Edit(const std::string& AName) {
-    return Controls.Get<THeadlessMaskEdit>(AName);
-  }
-  THeadlessCheckBox& Check(const std::string& AName) {
-    return Controls.Get<THeadlessCheckBox>(AName);
-  }
-  THeadlessRadioButton& Radio(const std::string& AName) {
-    return Controls.Get<THeadlessRadioButton>(AName);
-  }
-
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormGeneral& Page = Configurator.GetForm<TFormGeneral>();
 };
 
 TEST_F(GeneralPage, FactoryDefaultsOnAZeroedImage) {

@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Pages/FormInputs.h"
 
@@ -9,11 +9,8 @@ namespace {
 
 using namespace Testing;
 
-class InputsPage : public testing::Test {
+class InputsPage : public TPageFixture<TFormInputs> {
 protected:
-  TBytes Bytes(TAddress AAddress, std::size_t ACount) const {
-    return ImageBytes(Config, AAddress, ACount);
-  }
   std::uint16_t Word(TAddress AAddress) const {
     return static_cast<std::uint16_t>(Config.Data()[AAddress] | Config.Data()[AAddress + 1] << 8);
   }
@@ -24,11 +21,6 @@ protected:
       if (Config.Data()[i] != AExpected[i]) Result.push_back(static_cast<TAddress>(i));
     return Result;
   }
-
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormInputs& Page = Configurator.GetForm<TFormInputs>();
 };
 
 TEST_F(InputsPage, FactoryDefaultsOnAZeroedImage) {

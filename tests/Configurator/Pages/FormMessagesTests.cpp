@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Pages/FormMessages.h"
 
@@ -7,16 +7,12 @@ namespace {
 
 using namespace Testing;
 
-class NotificationsPage : public testing::Test {
+class NotificationsPage : public TPageFixture<TFormMessages> {
 protected:
   std::uint8_t Byte(int AEvent, int ANumber) const {
     return Config.Data()[TFormMessages::CellAddress(AEvent, ANumber)];
   }
 
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormMessages& Page = Configurator.GetForm<TFormMessages>();
   THeadlessGrid& Grid = Controls.Get<THeadlessGrid>("Notifications");
 };
 

@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Pages/FormOutputs.h"
@@ -8,21 +8,14 @@ namespace {
 
 using namespace Testing;
 
-class OutputsPage : public testing::Test {
+class OutputsPage : public TPageFixture<TFormOutputs> {
 protected:
-  TBytes Bytes(TAddress AAddress, std::size_t ACount) const {
-    return ImageBytes(Config, AAddress, ACount);
-  }
   TBytes Action(int AEvent, int AOutput) const {
     return Bytes(TFormOutputs::ActionAddress(AEvent, AOutput), 8);
   }
   void SetMode(int AOutput, int AMode) { Controls.ComboBox(Numbered(AOutput)).SetItemIndex(AMode); }
   static std::string Numbered(int AOutput) { return "OutputMode" + std::to_string(AOutput); }
 
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormOutputs& Page = Configurator.GetForm<TFormOutputs>();
   THeadlessGrid& Actions = Controls.Get<THeadlessGrid>("OutputActions");
   THeadlessGrid& Conditions = Controls.Get<THeadlessGrid>("OutputConditions");
 };

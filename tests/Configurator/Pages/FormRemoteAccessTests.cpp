@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Pages/FormRemoteAccess.h"
 
@@ -7,28 +7,14 @@ namespace {
 
 using namespace Testing;
 
-class RemoteAccessPage : public testing::Test {
+class RemoteAccessPage : public TPageFixture<TFormRemoteAccess> {
 protected:
-  TBytes Bytes(TAddress AAddress, std::size_t ACount) const {
-    return ImageBytes(Config, AAddress, ACount);
-  }
   // The password field as the image holds it: the text, zero-padded to 5 bytes.
   static TBytes PasswordField(const std::string& APassword) {
     TBytes Field(APassword.begin(), APassword.end());
     Field.resize(5, 0);
     return Field;
   }
-  THeadlessCheckBox& Check(const std::string& AName) {
-    return Controls.Get<THeadlessCheckBox>(AName);
-  }
-  THeadlessRadioButton& Radio(const std::string& AName) {
-    return Controls.Get<THeadlessRadioButton>(AName);
-  }
-
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormRemoteAccess& Page = Configurator.GetForm<TFormRemoteAccess>();
 };
 
 TEST_F(RemoteAccessPage, FactoryDefaultsOnAZeroedImage) {

@@ -1,4 +1,4 @@
-#include "Support/EditorFixture.h"
+#include "Support/PageFixture.h"
 
 #include "Configurator/Core/Windows1251.h"
 #include "Configurator/Pages/FormSMS.h"
@@ -8,14 +8,10 @@ namespace {
 
 using namespace Testing;
 
-class SmsPage : public testing::Test {
+class SmsPage : public TPageFixture<TFormSMS> {
 protected:
   TBytes Slot(int AEvent) const { return ImageBytes(Config, TFormSMS::SlotAddress(AEvent), 64); }
 
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
-  TFormSMS& Page = Configurator.GetForm<TFormSMS>();
   THeadlessGrid& Grid = Controls.Get<THeadlessGrid>("SmsTexts");
 };
 
