@@ -68,25 +68,48 @@ void TDevice::SetPort(const TCommPortRef& APort) {
   }
   DropPort();
   if (!APort) return;
+  TRef<IManagedCommunicationPort> Port;
   try {
-    TRef<IManagedCommunicationPort> Port =
-        FApplication->Host()->CommunicationPort(false, APort->Path());
+    Port = FApplication->Host()->CommunicationPort(false, APort->Path());
+  } catch (const std::exception&) {
+    throw TDeviceError(kPortInitFailed);
+  }
+  {
+    // Ours before its handler is attached: a line that fails from now on (at once, too) finds
+    // the port to drop and is told as lost.
+    std::lock_guard Lock(FGuard);
+    FHardwarePort = Port;
+    FPort = APort;
+  }
+  const auto LostMeanwhile = [&] {
+    std::lock_guard Lock(FGuard);
+    return FHardwarePort != Port;
+  };
+  TRef<IManagedDevice> Device;
+  try {
     dynamic_cast<ICritialErrorEvent&>(*Port).AttachCritialErrorEvent(
         [this](IManagedLocalPort& ASender, const std::string& AMessage) {
           PortFailed(ASender, AMessage);
         });
     Port->SetBaudRate(cbr115200);
-    TRef<IManagedDevice> Device = Port->Device(kPhysicalIdUnit);
+    Device = Port->Device(kPhysicalIdUnit);
     dynamic_cast<IInternalManagedDeviceEvents&>(*Device).AttachUnhandledPacketEvent(
         TManagedDeviceUnhandledPacketEvent::Of<&TDevice::UnhandledPacket>(this));
-    std::lock_guard Lock(FGuard);
-    FHardwarePort = std::move(Port);
-    FHardwareDevice = std::move(Device);
-    FPort = APort;
   } catch (const std::exception&) {
+    if (LostMeanwhile()) return; // told as a lost line already
     DropPort();
     throw TDeviceError(kPortInitFailed);
   }
+  {
+    std::lock_guard Lock(FGuard);
+    if (FHardwarePort == Port) {
+      FHardwareDevice = std::move(Device);
+      return;
+    }
+  }
+  // The line failed while the port was set up: the failure has dropped the port and been told.
+  dynamic_cast<IInternalManagedDeviceEvents&>(*Device).DetachUnhandledPacketEvent(
+      TManagedDeviceUnhandledPacketEvent::Of<&TDevice::UnhandledPacket>(this));
 }
 
 TRef<IManagedDevice> TDevice::HardwareDevice() const {

@@ -46,9 +46,7 @@ std::unique_ptr<TChannel> MemoryChannel(const std::string& AName, std::int32_t A
 
 TManagedCommunicationPort::TManagedCommunicationPort(TManagedDevice* ADevice, bool ASlave,
                                                      const std::string& ADevicePath)
-    : TManagedLocalPort(ADevice, ASlave, SerialChannel(ADevicePath)) {
-  ChannelParser().Channel().SetActive(true);
-}
+    : TManagedLocalPort(ADevice, ASlave, SerialChannel(ADevicePath)) {}
 
 std::string TManagedCommunicationPort::PathOfIndex(std::int32_t APortIndex) {
   return kIndexedPortPrefix + std::to_string(APortIndex - 1);
@@ -83,9 +81,7 @@ TManagedUDPPort::TManagedUDPPort(TManagedDevice* ADevice, bool ASlave,
                                  const std::string& AMulticastGroupIPAddress,
                                  std::uint16_t AInboundIPPort)
     : TManagedLocalPort(ADevice, ASlave,
-                        MulticastChannel(AMulticastGroupIPAddress, AInboundIPPort)) {
-  ChannelParser().Channel().SetActive(true);
-}
+                        MulticastChannel(AMulticastGroupIPAddress, AInboundIPPort)) {}
 
 std::string TManagedUDPPort::MulticastGroupIPAddress() const {
   return static_cast<TMulticastChannel&>(ChannelParser().Channel()).MulticastGroup();
@@ -114,9 +110,7 @@ void TManagedUDPPort::PrepareWrite(TTransferOperation& AOperation, const TRef<IP
 TManagedMemoryPort::TManagedMemoryPort(TManagedDevice* ADevice, bool ASlave,
                                        const std::string& AName, std::int32_t ASize,
                                        bool AMasterMemoryMode)
-    : TManagedLocalPort(ADevice, ASlave, MemoryChannel(AName, ASize, AMasterMemoryMode)) {
-  ChannelParser().Channel().SetActive(true);
-}
+    : TManagedLocalPort(ADevice, ASlave, MemoryChannel(AName, ASize, AMasterMemoryMode)) {}
 
 std::string TManagedMemoryPort::MemoryName() const {
   return static_cast<TSharedMemChannel&>(ChannelParser().Channel()).MemoryName();

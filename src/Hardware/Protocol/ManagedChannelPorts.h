@@ -1,7 +1,7 @@
 #pragma once
 // The host's local ports by medium: a serial line, a multicast datagram socket, a block of
-// shared memory. Each makes its channel and opens it in its constructor; a failure to open
-// reaches the caller and nothing is kept.
+// shared memory. Each makes its channel, which opens once the port is made (TPMSObject::Create);
+// a failure to open reaches the caller and nothing is kept.
 
 #include "Hardware/Protocol/ManagedLocalPort.h"
 #include "Hardware/Utils/CommunicationChannel.h"

@@ -141,9 +141,10 @@ void TManagedHost::SetApplication(TPacketManagerApplication* AApplication, bool 
 template <class TPort, class TMatch, class TCreate>
 TRef<TPort> TManagedHost::FindOrCreatePort(TMatch AMatches, TCreate ACreate) {
   std::lock_guard Lock(TreeLock());
+  // A port whose line failed is on its way out, closed or about to be: a new one is made.
   for (std::int32_t I = 0; I < FPorts.Count(); ++I)
     if (auto* Port = dynamic_cast<TPort*>(FPorts.Items(I));
-        Port && AMatches(*Port) && Port->TryAddRef())
+        Port && AMatches(*Port) && Port->LineUsable() && Port->TryAddRef())
       return TRef<TPort>::Adopt(Port);
   return ACreate();
 }

@@ -42,6 +42,20 @@ TManagedLocalPort::~TManagedLocalPort() {
   FPacketsMap.reset();
 }
 
+void TManagedLocalPort::Initialize() {
+  // Before the parent's reference is taken: a channel that cannot open leaves nothing to undo.
+  FChannelParser->Channel().SetActive(true);
+  TManagedPort::Initialize();
+}
+
+bool TManagedLocalPort::LineUsable() const {
+  {
+    std::lock_guard Lock(FCritialErrorGuard);
+    if (FFailed) return false;
+  }
+  return FChannelParser->Channel().Active();
+}
+
 void TManagedLocalPort::PrepareWrite(TTransferOperation&, const TRef<IPacket>&) {}
 
 std::int32_t TManagedLocalPort::ParentDevicePhysicalId() const {
@@ -56,27 +70,46 @@ void TManagedLocalPort::SetCollisionDetection(bool AValue) {
 }
 
 void TManagedLocalPort::AttachCritialErrorEvent(TCritialErrorEvent AEvent) {
-  std::lock_guard Lock(FCritialErrorGuard);
-  FOnCritialError = std::move(AEvent);
+  bool Untold = false;
+  {
+    std::lock_guard Lock(FCritialErrorGuard);
+    FOnCritialError = std::move(AEvent);
+    Untold = FFailed && !FFailureTold && FOnCritialError;
+  }
+  // The caller holds a reference, so one more can be taken.
+  if (Untold) TChannelParser::Post([Self = TRef<TManagedLocalPort>(this)] { Self->TellFailure(); });
 }
 
 void TManagedLocalPort::ChannelFailed(const std::string& AMessage) {
+  {
+    std::lock_guard Lock(FCritialErrorGuard);
+    if (FFailed) return;
+    FFailed = true; // from now on the port is not handed out again
+    FFailure = AMessage;
+  }
   // Told on the channel's own thread, which must not be where the port (and with it the
   // channel) may be let go: the rest runs on the ChannelParser thread.
   // The port may be in destruction on another thread, which waits for this call.
   if (!TryAddRef()) return; // the port is going anyway
-  TChannelParser::Post(
-      [Self = TRef<TManagedLocalPort>::Adopt(this), AMessage] { Self->LineFailed(AMessage); });
+  TChannelParser::Post([Self = TRef<TManagedLocalPort>::Adopt(this)] { Self->LineFailed(); });
 }
 
-void TManagedLocalPort::LineFailed(const std::string& AMessage) {
-  // The handler first: its owner drops what it ran on the port before those requests end.
+void TManagedLocalPort::TellFailure() {
   TCritialErrorEvent Handler;
+  std::string Message;
   {
     std::lock_guard Lock(FCritialErrorGuard);
+    if (!FFailed || FFailureTold || !FOnCritialError) return;
+    FFailureTold = true;
     Handler = FOnCritialError;
+    Message = FFailure;
   }
-  if (Handler) Handler(*this, AMessage);
+  Handler(*this, Message);
+}
+
+void TManagedLocalPort::LineFailed() {
+  // The handler first: its owner drops what it ran on the port before those requests end.
+  TellFailure();
   // Then whatever waits on the line fails; the channel has closed, so later sends fail at once.
   std::vector<TRef<TGenericRequest>> Waiting;
   {

@@ -25,7 +25,8 @@ namespace Zelmar {
 class IManagedLocalPort;
 class TGenericCommand;
 
-// On the ChannelParser thread; every request waiting on the port fails right after.
+// On the ChannelParser thread; every request waiting on the port fails right after. A failure
+// is told once: to the handler attached then, or to the first one attached later.
 using TCritialErrorEvent =
     std::function<void(IManagedLocalPort& ASender, const std::string& AMessage)>;
 
@@ -44,7 +45,8 @@ protected:
 
 class ICritialErrorEvent : public virtual IInterface {
 public:
-  // Replaces the port's one handler.
+  // Replaces the port's one handler. A line that failed before and was told to nobody yet is
+  // told to the new handler at once (from the ChannelParser thread).
   virtual void AttachCritialErrorEvent(TCritialErrorEvent AEvent) = 0;
 
 protected:
@@ -59,6 +61,8 @@ public:
   static constexpr std::int32_t kBroadcastPhysicalId = 128;
 
   // Under the device-tree lock. Throws "Error creating local port: device should be host".
+  // The channel opens once the port is whole and referenced (TPMSObject::Create runs
+  // Initialize): a line that fails at once then always finds the port to tell.
   TManagedLocalPort(TManagedDevice* ADevice, bool ASlave, std::unique_ptr<TChannel> AChannel);
   ~TManagedLocalPort() override;
 
@@ -83,6 +87,8 @@ public:
   void UnregisterPacketHandler(std::int32_t APacketId, const TGenericRequest* ACommand);
   // How many requests are registered now.
   std::int32_t RegisteredCount() const;
+  // Open, and its line has not failed: a port that may be handed out again.
+  bool LineUsable() const;
 
   // A request talking through the port itself (see TPerformingCommand).
   TGenericRequest* PerformingCommand() const { return FPerformingCommand.Get(); }
@@ -92,6 +98,8 @@ public:
   }
 
 protected:
+  // Opens the channel (a failure reaches Create's caller and nothing is kept).
+  void Initialize() override;
   // Before each write of a datagram port; nothing here.
   virtual void PrepareWrite(TTransferOperation& AOperation, const TRef<IPacket>& APacket);
 
@@ -99,8 +107,12 @@ private:
   TTaskExecutor Executor();
   void TaskFinished(ITask& ASender, TTaskFinishAction& AAction);
   void BlockModified(ITaskBlock& ASender, ITask& ATask, TContainerModifyAction AAction);
+  // The channel's own thread: marks the line failed and passes the rest to the ChannelParser
+  // thread.
   void ChannelFailed(const std::string& AMessage);
-  void LineFailed(const std::string& AMessage);
+  void LineFailed();
+  // Tells the failure to the handler, unless it has been told or there is none.
+  void TellFailure();
   // The channel parser's OnPacketReceived.
   void Dispatch(const TRef<IPacket>& APacket);
   // The request registered under APacketId, with a reference, or none.
@@ -113,8 +125,11 @@ private:
   mutable std::mutex FPacketsGuard;
   std::unique_ptr<TAVLObjectTree> FPacketsMap; // guarded
   TPerformingCommand FPerformingCommand;
-  std::mutex FCritialErrorGuard;
+  mutable std::mutex FCritialErrorGuard;
   TCritialErrorEvent FOnCritialError; // guarded
+  bool FFailed = false;               // guarded: the line failed (for good)
+  bool FFailureTold = false;          // guarded: a handler has been told
+  std::string FFailure;               // guarded: the failure's message
 };
 
 } // namespace Zelmar

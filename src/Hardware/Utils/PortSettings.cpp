@@ -3,6 +3,7 @@
 namespace Zelmar {
 
 void TPortSettings::SetFileHandle(int AHandle) {
+  std::lock_guard Lock(FGuard);
   if (AHandle == FFileHandle) return;
   if (FFileHandle != kNoHandle) Restore(FFileHandle);
   FFileHandle = kNoHandle;
@@ -14,6 +15,11 @@ void TPortSettings::SetFileHandle(int AHandle) {
 }
 
 void TPortSettings::Apply() {
+  std::lock_guard Lock(FGuard);
+  ApplyLocked();
+}
+
+void TPortSettings::ApplyLocked() {
   if (FFileHandle == kNoHandle) return;
   if (FLockCount > 0) {
     FChanged = true;
@@ -23,6 +29,7 @@ void TPortSettings::Apply() {
 }
 
 void TPortSettings::EndUpdate() {
+  std::lock_guard Lock(FGuard);
   if (FLockCount == 0) return;
   if (--FLockCount > 0 || !FChanged) return;
   if (FFileHandle != kNoHandle) Write(FFileHandle);

@@ -34,7 +34,12 @@ struct TConnection {
 
   // ADebug: the debug-text handler (the events are set before a port is selected).
   explicit TConnection(const std::string& APath,
-                       std::function<void(const std::string&, std::uint8_t)> ADebug = {}) {
+                       std::function<void(const std::string&, std::uint8_t)> ADebug = {})
+      : TConnection(std::move(ADebug)) {
+    Device.SetPort(PortAt(APath));
+  }
+  // No port selected yet.
+  explicit TConnection(std::function<void(const std::string&, std::uint8_t)> ADebug = {}) {
     Device.SwapEvents({[this] { Note("activated"); },
                        [this] {
                          Note("deactivated");
@@ -45,7 +50,6 @@ struct TConnection {
                          Note("critical");
                          Failed.Set();
                        }});
-    Device.SetPort(PortAt(APath));
   }
   void Note(const std::string& AText) {
     std::lock_guard Lock(Guard);

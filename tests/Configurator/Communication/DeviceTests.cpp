@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pty.h>
 #include <regex>
+#include <thread>
+#include <unistd.h>
 
 namespace Zelmar::Communication {
 namespace {
@@ -154,6 +158,46 @@ TEST(Device, AHungUpLineDropsThePortAndTheCommandWithoutAnEnd) {
   EXPECT_FALSE(Connection.Device.Active());
   EXPECT_FALSE(Connection.Device.Port());
   EXPECT_EQ(Connection.Seen(), (std::vector<std::string>{"activated", "critical"}));
+}
+
+// The far end goes the instant the connection opens the line: during the port's making, its
+// setting up or just after. Every time, the connection either refuses the port or hears of the
+// lost line; it never keeps a dead port that fails each command with "no connection".
+TEST(Device, ALineHungUpAtOnceAfterOpeningAlwaysReachesTheConnectionAsLost) {
+  int Refused = 0;
+  for (int Run = 0; Run < 200; ++Run) {
+    int Master = -1, Slave = -1;
+    char Name[128];
+    ASSERT_EQ(::openpty(&Master, &Slave, Name, nullptr, nullptr), 0);
+    ::close(Slave); // the master reports a hang-up until the connection opens the line
+    std::thread FarEnd([Master, Run] {
+      pollfd Watch{Master, POLLIN, 0};
+      const auto Deadline = std::chrono::steady_clock::now() + kBound;
+      do
+        Watch.revents = 0;
+      while (::poll(&Watch, 1, 0) == 1 && (Watch.revents & POLLHUP) != 0 &&
+             std::chrono::steady_clock::now() < Deadline);
+      for (int Spin = 0; Spin < (Run % 10) * 200; ++Spin)
+        std::this_thread::yield(); // later and later after the opening
+      ::close(Master);
+    });
+    TConnection Connection;
+    bool Selected = true;
+    try {
+      Connection.Device.SetPort(PortAt(Name));
+    } catch (const TDeviceError& E) {
+      EXPECT_EQ(std::string(E.what()), "Ошибка инициализации порта");
+      Selected = false;
+      ++Refused;
+    }
+    FarEnd.join();
+    if (Selected) {
+      ASSERT_TRUE(WaitAlertable({&Connection.Failed}, kBound)) << "run " << Run << ": lost unheard";
+      EXPECT_FALSE(Connection.Device.Port()) << "run " << Run;
+    }
+    EXPECT_FALSE(Connection.Device.Active());
+  }
+  EXPECT_LT(Refused, 200) << "the line never opened";
 }
 
 } // namespace

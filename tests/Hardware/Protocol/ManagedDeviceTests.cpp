@@ -109,6 +109,38 @@ TEST(ManagedTree, RefusalsNameTheirReason) {
   EXPECT_EQ(Port->DeviceCount(), 1);
 }
 
+// The far end of a port's line goes before anyone listens for failures: a handler attached
+// later hears of it at once, exactly once, and the dead port is not handed out again.
+TEST(ManagedTree, ALineThatFailedUnheardIsToldToTheNextHandlerAndItsPortIsNotReused) {
+  TPty Line;
+  auto Application = NewApplication();
+  auto Port = Application->Host()->CommunicationPort(false, Line.Path);
+  auto& Local = dynamic_cast<TManagedLocalPort&>(*Port);
+  ::close(Line.Master);
+  Line.Master = -1;
+  AwaitTrue([&] { return !Local.ChannelParser().Channel().Active(); }, "the dead line to close");
+  Settle(TChannelParser::ParserThread()); // its failure has been passed on, to nobody
+
+  std::atomic<int> Told{0};
+  TEvent Heard(true);
+  std::string Message;
+  const TCritialErrorEvent Handler = [&](IManagedLocalPort& ASender, const std::string& AMessage) {
+    EXPECT_EQ(&ASender, static_cast<IManagedLocalPort*>(&Local));
+    Message = AMessage;
+    ++Told;
+    Heard.Set();
+  };
+  Local.AttachCritialErrorEvent(Handler);
+  Await(Heard, "the failure to reach the handler attached after it");
+  EXPECT_FALSE(Message.empty());
+  Local.AttachCritialErrorEvent(Handler); // once told, never again
+  Settle(TChannelParser::ParserThread());
+  EXPECT_EQ(Told.load(), 1);
+
+  // Chosen again at once: the dead port is not the answer (its path is gone with the line).
+  EXPECT_THROW(Application->Host()->CommunicationPort(false, Line.Path), TOSError);
+}
+
 // Whether a new application can open APath: not while a port of another has it open.
 bool CanOpen(const std::string& APath) {
   try {
