@@ -35,13 +35,16 @@ void TDescriptorOperationQueue::Detach() {
 }
 
 void TDescriptorOperationQueue::AttachQueues(TChannel& AChannel, int AHandle) {
-  for (TOperationKind Kind : {okRead, okWrite})
-    static_cast<TDescriptorOperationQueue&>(*AChannel.OperationQueue(Kind)).Attach(AHandle);
+  for (TOperationKind Kind : {okRead, okWrite}) {
+    auto& Queue = static_cast<TDescriptorOperationQueue&>(*AChannel.OperationQueue(Kind));
+    Queue.Attach(AHandle);
+    Queue.Open();
+  }
 }
 
 void TDescriptorOperationQueue::DetachQueues(TChannel& AChannel) {
   for (TOperationKind Kind : {okRead, okWrite})
-    AChannel.OperationQueue(Kind)->Finalize();
+    AChannel.OperationQueue(Kind)->Close();
   for (TOperationKind Kind : {okRead, okWrite})
     static_cast<TDescriptorOperationQueue&>(*AChannel.OperationQueue(Kind)).Detach();
 }

@@ -3,6 +3,7 @@
 #include "Common/Check.h"
 #include "Hardware/Utils/Channel.h"
 #include "Hardware/Utils/Reactor.h"
+#include "Hardware/Utils/RuntimeError.h"
 #include "Hardware/Utils/Tracer.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ void TOperationQueue::AddOperation(TTransferOperation* AOperation) {
   CheckNotInsideANotice();
   {
     std::lock_guard Lock(FQueueGuard);
+    if (FClosed) throw TRuntimeError("Channel is not active. Cannot perform operation.");
     FQueue.push_back(AOperation);
     AOperation->FState.store(osPending);
     AOperation->FActive.store(true);
@@ -79,6 +81,26 @@ void TOperationQueue::Finalize() {
   }});
 }
 
+void TOperationQueue::Close() {
+  CheckNotInsideANotice();
+  {
+    std::lock_guard Lock(FQueueGuard);
+    FClosed = true;
+  }
+  Finalize();
+}
+
+void TOperationQueue::Open() {
+  std::lock_guard Lock(FQueueGuard);
+  FClosed = false;
+}
+
+void TOperationQueue::ForgetCompleting(TTransferOperation* AOperation) {
+  std::lock_guard Lock(FQueueGuard);
+  for (TCompleting& Completing : FCompleting)
+    if (Completing.Operation == AOperation) Completing.Forgotten = true;
+}
+
 void TOperationQueue::Extract(std::initializer_list<TSelector> ASelectors) {
   std::vector<TTransferOperation*> Removed;
   std::exception_ptr Failure;
@@ -99,8 +121,12 @@ void TOperationQueue::Extract(std::initializer_list<TSelector> ASelectors) {
       FQueue.erase(First, First + static_cast<std::ptrdiff_t>(Count));
       if (Failure) break;
     }
-    for (TTransferOperation* Operation : Removed)
-      FCompleting.push_back({Operation, CurrentThreadId()});
+    for (TTransferOperation* Operation : Removed) {
+      FCompleting.push_back({Operation, CurrentThreadId(), false});
+      // Before Active turns false: other threads never see it inactive while it completes.
+      Operation->FCompletingQueue = this;
+      Operation->FCompletingThread.store(CurrentThreadId());
+    }
     FSelectingThread.store(0);
   }
   for (TTransferOperation* Operation : Removed) {
@@ -114,9 +140,16 @@ void TOperationQueue::Extract(std::initializer_list<TSelector> ASelectors) {
     }
     {
       std::lock_guard Lock(FQueueGuard);
-      FCompleting.erase(
-          std::find_if(FCompleting.begin(), FCompleting.end(),
-                       [&](const TCompleting& A) { return A.Operation == Operation; }));
+      const auto Own = std::find_if(FCompleting.begin(), FCompleting.end(), [&](const TCompleting& A) {
+        return A.Operation == Operation && A.Thread == CurrentThreadId();
+      });
+      const bool Forgotten = Own->Forgotten;
+      FCompleting.erase(Own);
+      // Its last completion has ended (unless it was reactivated and is completing again
+      // elsewhere): inactive for everybody from here.
+      if (!Forgotten && std::none_of(FCompleting.begin(), FCompleting.end(),
+                                     [&](const TCompleting& A) { return A.Operation == Operation; }))
+        Operation->FCompletingThread.store(0);
     }
     FCompletionEnded.notify_all();
     if (Free) delete Operation;

@@ -6,7 +6,11 @@
 //
 // Every removal of operations goes through Extract: under the lock, selectors name what leaves
 // the queue; after the lock the removed operations complete in that order (Active false,
-// osComplete, OnComplete, freed with FreeOnComplete).
+// osComplete, OnComplete, freed with FreeOnComplete). Until its OnComplete has returned, an
+// operation reads as active to every other thread.
+//
+// A closed queue (its channel closing or closed) has completed what it held and refuses new
+// operations, so none can slip in after the close's completing and wait for ever.
 //
 // Each chunk's time-out is tagged with the arming of the time-out timer it was started with;
 // a time-out signal that arrives after that chunk was accounted (or its operation removed) is
@@ -42,13 +46,20 @@ public:
   virtual ~TOperationQueue();
 
   // Any thread, but never from inside the queue's own notices (OnStart, OnTransferred),
-  // which is checked.
+  // which is checked. Throws "Channel is not active. Cannot perform operation." when closed.
   void AddOperation(TTransferOperation* AOperation);
   // Completes AOperation if queued; returns once no other thread is completing it any more
   // (its owner may free it then).
   void CancelOperation(TTransferOperation* AOperation);
   // Completes every queued operation (the one in transfer abandoned).
   void Finalize();
+  // Finalizes and refuses operations until Open (the channel closes); Open takes them again
+  // (the channel opened). A queue starts open.
+  void Close();
+  void Open();
+  // AOperation is being destroyed inside its own completion: its completing ends without
+  // touching it.
+  void ForgetCompleting(TTransferOperation* AOperation);
 
   TChannel& Channel() const { return FChannel; }
   int Count() const;
@@ -98,6 +109,7 @@ private:
   struct TCompleting {
     TTransferOperation* Operation;
     TThreadId Thread;
+    bool Forgotten; // destroyed meanwhile: never touched again
   };
 
   TChannel& FChannel;
@@ -105,6 +117,7 @@ private:
   std::vector<TCompleting> FCompleting;    // guarded
   std::condition_variable FCompletionEnded;
   mutable std::mutex FQueueGuard;
+  bool FClosed = false; // guarded
   std::atomic<TThreadId> FSelectingThread{0}; // the thread running the selectors, if any
   TEvent FOperationQueueEvent{false};
   TEvent FOperationTimeoutEvent{false};

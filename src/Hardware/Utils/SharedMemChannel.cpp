@@ -29,6 +29,7 @@ void TSharedMemOperationQueue::Connect(const std::string& ABlockName, bool AServ
       std::make_unique<TEventReaction>(&TReactor::GetInstance(), FBufferReadyEvent.get(), nullptr,
                                        [this](TEventReaction&) { TransferCompleted(); });
   FBufferReadyReaction->SetActive(true);
+  Open();
 }
 
 void TSharedMemOperationQueue::Release() {
@@ -98,7 +99,7 @@ void TSharedMemChannel::Open() {
 void TSharedMemChannel::Close() {
   for (TOperationKind Kind : {okRead, okWrite}) {
     auto& Queue = static_cast<TSharedMemOperationQueue&>(*OperationQueue(Kind));
-    Queue.Finalize();
+    Queue.Close(); // empty and shut: no step reaches the buffer Release lets go
     Queue.Release();
   }
 }

@@ -3,6 +3,10 @@
 #include "Hardware/Utils/Channel.h"
 #include "Hardware/Utils/OperationQueue.h"
 #include "Hardware/Utils/RuntimeError.h"
+#include "Hardware/Utils/Tracer.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace Zelmar {
 
@@ -11,9 +15,19 @@ TTransferOperation::TTransferOperation(TChannel* AChannel) : FChannel(AChannel) 
 TTransferOperation::~TTransferOperation() {
   try {
     SetActive(false);
-  } catch (...) {
-    // A channel without its queue has nothing left to cancel.
+  } catch (const std::runtime_error&) {
+    // The queue failed to let it go (and told its channel); it is not queued any more.
+    TTracer::GetInstance().TraceException("[TTransferOperation].[Destroy] exception");
+  } catch (const std::logic_error& E) {
+    // Destroyed inside a notice, under the queue's lock: the queue still holds it, and going
+    // on would free what it uses.
+    TTracer::GetInstance().TraceException("[TTransferOperation].[Destroy] exception");
+    std::fprintf(stderr, "%s\n", E.what());
+    std::abort();
   }
+  // Destroyed inside its own completion: the queue must not touch it afterwards.
+  if (FCompletingThread.load() == CurrentThreadId() && FCompletingQueue)
+    FCompletingQueue->ForgetCompleting(this);
   FOwnBuffer.clear();
 }
 

@@ -7,6 +7,11 @@
 //   osNone --Active:=true--> osPending --reaches the head, started--> osTransferring
 //   osPending, osTransferring --all moved, time-out, cancel, finalize--> osComplete
 //   osComplete --Active:=true--> osPending (TransferredSize starts from 0 again)
+//
+// Seen from any thread but the one completing it, an operation stays active until its
+// OnComplete has returned: an owner that finds it inactive may reuse or free it at once.
+
+#include "Hardware/Utils/ThreadContext.h"
 
 #include <atomic>
 #include <cstdint>
@@ -16,6 +21,7 @@
 namespace Zelmar {
 
 class TChannel;
+class TOperationQueue;
 class TTransferOperation;
 
 enum class TOperationKind : std::uint8_t { okRead, okWrite };
@@ -33,11 +39,18 @@ public:
   explicit TTransferOperation(TChannel* AChannel = nullptr);
   TTransferOperation(const TTransferOperation&) = delete;
   TTransferOperation& operator=(const TTransferOperation&) = delete;
-  // Cancels an active operation (its completion runs first), then frees an owned buffer. One
-  // with FreeOnComplete is freed by its queue and must not be destroyed while active.
+  // Cancels an active operation (its completion runs first, or, running on another thread,
+  // ends first), then frees an owned buffer. It may be destroyed inside its own OnComplete, but
+  // never inside OnStart or OnTransferred (a fault that ends the program: the queue is using
+  // it). One with FreeOnComplete is freed by its queue and must not be destroyed while active.
   virtual ~TTransferOperation();
 
-  bool Active() const { return FActive.load(); }
+  // Queued, in transfer, or being completed by another thread.
+  bool Active() const {
+    if (FActive.load()) return true;
+    const TThreadId Completing = FCompletingThread.load();
+    return Completing != 0 && Completing != CurrentThreadId();
+  }
   // true: throws "Specify size and buffer for operation. Cannot perform operation.",
   // "Specify channel for operation. Cannot perform operation." or "Channel is not active.
   // Cannot perform operation."; else queues it with TransferredSize 0. false: cancels it.
@@ -98,6 +111,10 @@ private:
   TChannel* FChannel;
   TOperationKind FKind = okRead;
   std::atomic<TOperationState> FState{osNone};
+  // The thread running the operation's completion, 0 when none; and its queue (set by that
+  // thread, read by it).
+  std::atomic<TThreadId> FCompletingThread{0};
+  TOperationQueue* FCompletingQueue = nullptr;
   TOperationTransferEvent FOnTransferred;
   TOperationNotificationEvent FOnComplete;
   TOperationNotificationEvent FOnStart;

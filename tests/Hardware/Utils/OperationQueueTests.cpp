@@ -1,5 +1,6 @@
 #include "Hardware/Utils/Channel.h"
 #include "Hardware/Utils/OperationQueue.h"
+#include "Hardware/Utils/RuntimeError.h"
 #include "Hardware/Utils/TransferOperation.h"
 #include "Workers.h"
 
@@ -9,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Zelmar {
@@ -125,11 +127,15 @@ public:
   int Opens = 0, Closes = 0;
 
 protected:
-  void Open() override { ++Opens; }
+  void Open() override {
+    ++Opens;
+    OperationQueue(okRead)->Open();
+    OperationQueue(okWrite)->Open();
+  }
   void Close() override {
     ++Closes;
-    OperationQueue(okRead)->Finalize();
-    OperationQueue(okWrite)->Finalize();
+    OperationQueue(okRead)->Close();
+    OperationQueue(okWrite)->Close();
   }
 };
 
@@ -368,6 +374,115 @@ TEST(OperationQueue, ClosingCompletesEveryQueuedOperationUnsucceeded) {
   Channel.SetActive(false);
   EXPECT_EQ(Order, (std::vector<std::string>{"0-", "1-", "2-"}));
   EXPECT_EQ(Freed, 3);
+}
+
+// An owner that finds its operation inactive may free it; the completion running on another
+// thread must have ended by then. One destroyed inside its own completion is left alone.
+TEST_F(OperationQueueTest, AnOperationIsActiveToItsOwnerUntilItsCompletionHasEnded) {
+  Writes(false);
+  TEvent Entered(true), Gate(true);
+  std::atomic<bool> Ended = false, InsideSawActive = true;
+  auto Slow = Channel.CreateOperation();
+  std::string Bytes = "slow";
+  Slow->SetKind(okWrite);
+  Slow->SetBuffer(reinterpret_cast<std::uint8_t*>(Bytes.data()));
+  Slow->SetSize(4);
+  Slow->SetAutoTimeout(false);
+  Slow->SetTimeout(10); // never completed by the transport: the time-out ends it
+  Slow->SetOnComplete([&](TTransferOperation& A) {
+    InsideSawActive = A.Active();
+    Entered.Set();
+    Await(Gate, "the test to let the completion end");
+    Ended = A.TransferredSize() == 0 && A.State() == osComplete;
+  });
+  Slow->SetActive(true);
+  Await(Entered, "the time-out to complete the write");
+  EXPECT_FALSE(InsideSawActive); // its own completion may start it again
+  EXPECT_TRUE(Slow->Active());   // to the owner it is still busy
+  Gate.Set();
+  AwaitTrue([&] { return !Slow->Active(); }, "the completion to end");
+  EXPECT_TRUE(Ended);
+  Slow.reset();
+
+  // Freed by its own completion: the queue never touches it again (AddressSanitizer sees it).
+  TEvent Freed(true);
+  auto* SelfFreeing = Channel.CreateOperation().release();
+  SelfFreeing->SetKind(okWrite);
+  SelfFreeing->SetBuffer(reinterpret_cast<std::uint8_t*>(Bytes.data()));
+  SelfFreeing->SetSize(4);
+  SelfFreeing->SetAutoTimeout(false);
+  SelfFreeing->SetTimeout(10);
+  SelfFreeing->SetOnComplete([&](TTransferOperation& A) {
+    delete &A;
+    Freed.Set();
+  });
+  SelfFreeing->SetActive(true);
+  Await(Freed, "the operation to free itself");
+}
+
+// Destroying an operation from inside its queue's notice cannot be made safe (the queue is
+// using it under its lock): it ends the program at once, never frees it silently.
+TEST(OperationQueueDeathTest, AnOperationDestroyedInsideItsNoticeEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        TFakeChannel Channel;
+        Channel.SetActive(true);
+        TEvent Never(true);
+        std::string Bytes = "x";
+        auto* Operation = Channel.CreateOperation().release();
+        Operation->SetKind(okWrite);
+        Operation->SetBuffer(reinterpret_cast<std::uint8_t*>(Bytes.data()));
+        Operation->SetSize(1);
+        Operation->SetOnStart([](TTransferOperation& A) { delete &A; });
+        Operation->SetActive(true);
+        Await(Never, "the program to end");
+      },
+      "Assertion failed");
+}
+
+// An operation activated while its channel closes is either completed by the close or
+// refused; none waits in a closed queue for a completion that never comes.
+TEST(OperationQueue, AnOperationActivatedAsTheChannelClosesIsCompletedOrRefused) {
+  {
+    // The moment in between: the channel was found open, its close has completed the queue.
+    TFakeChannel Channel;
+    Channel.SetActive(true);
+    TAwaited Late(Channel, okWrite, "late");
+    Channel.Queue(okWrite).Close();
+    EXPECT_EQ(ErrorMessage([&] { Late.Operation->SetActive(true); }),
+              "Channel is not active. Cannot perform operation.");
+    EXPECT_FALSE(Late.Operation->Active());
+    EXPECT_EQ(Channel.Queue(okWrite).Count(), 0);
+  }
+  for (int Round = 0; Round < 100; ++Round) {
+    TFakeChannel Channel;
+    Channel.SetActive(true);
+    Channel.Queue(okWrite).AtOnce = false;
+    TAwaited Racing(Channel, okWrite, "r");
+    std::thread Closer([&] { Channel.SetActive(false); });
+    bool Refused = false;
+    try {
+      Racing.Operation->SetActive(true);
+    } catch (const TRuntimeError& E) {
+      EXPECT_STREQ(E.what(), "Channel is not active. Cannot perform operation.");
+      Refused = true;
+    }
+    Closer.join();
+    if (!Refused) Racing.Await("the close to complete the operation");
+    ASSERT_FALSE(Racing.Operation->Active()) << Round;
+    EXPECT_FALSE(Racing.Operation->Succeeded());
+    EXPECT_EQ(Channel.Queue(okWrite).Count(), 0);
+  }
+  // Open again, the queue takes operations as before.
+  TFakeChannel Channel;
+  Channel.SetActive(true);
+  Channel.SetActive(false);
+  Channel.SetActive(true);
+  TAwaited After(Channel, okWrite, "after");
+  After.Operation->SetActive(true);
+  After.Await("the write after reopening");
+  EXPECT_TRUE(After.Operation->Succeeded());
 }
 
 } // namespace
