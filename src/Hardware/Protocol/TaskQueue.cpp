@@ -153,10 +153,17 @@ void TTaskQueue::StartNext() {
       Executed = FExecutedTask;
     }
   }
-  if (Executed)
-    Executed->Resume();
-  else
+  if (!Executed) {
     Manager().ExecutionFinished();
+    return;
+  }
+  try {
+    Executed->Resume();
+  } catch (...) {
+    // A task that cannot start is cancelled: its end gives back the turn and the reference.
+    Executed->Cancel();
+    throw;
+  }
 }
 
 void TTaskQueue::TaskFinished(ITask& ASender, TTaskFinishAction&) {
@@ -174,12 +181,23 @@ void TTaskQueue::TaskFinished(ITask& ASender, TTaskFinishAction&) {
       return; // taken out by the queue's destruction, or not queued yet: they give it up
     }
   }
-  if (WasExecuted) {
+  // Given up on every way out: the next task's failure to start is raised through here.
+  struct TGiveUp {
+    TTaskQueue& Queue;
+    TTask& Task;
+    ~TGiveUp() {
+      Task.DetachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(&Queue));
+      Task.Release(); // the finishing transition holds its tree's own reference meanwhile
+    }
+  } GiveUp{*this, Task};
+  if (!WasExecuted) return;
+  try {
     Manager().ExecutionFinished();
+  } catch (...) {
     RequestExecution();
+    throw;
   }
-  Task.DetachFinishEvent(TTaskFinishEvent::Of<&TTaskQueue::TaskFinished>(this));
-  Task.Release(); // the finishing transition holds its tree's own reference meanwhile
+  RequestExecution();
 }
 
 } // namespace Zelmar

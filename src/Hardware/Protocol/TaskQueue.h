@@ -70,7 +70,8 @@ public:
   // queued (nothing changes), and for one that ended meanwhile (not kept). Throws "This action
   // cannot be performed on dependent task (with parent specified)" for a task with a parent.
   // Takes the task's lock outside the queue's: a task's end holds its lock and takes the
-  // queue's.
+  // queue's. A task that fails as it starts (here, or when its turn comes as another ends) is
+  // cancelled and its failure raised there; the queue goes on with the next.
   bool AddTask(TTask& ATask);
 
   bool ExclusiveTasks() const { return FExclusiveTasks.load(); }

@@ -1,6 +1,7 @@
 #include "Hardware/Core/TaskBlock.h"
 #include "Hardware/Protocol/TaskQueue.h"
 #include "Hardware/Utils/RuntimeError.h"
+#include "Hardware/Utils/Workers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ public:
   std::vector<std::string>* Log = nullptr;
   std::string Name;
   std::atomic<int>* Destroyed = nullptr;
+  bool FailToStart = false; // its work throws as it starts
   ~TStep() override {
     if (Destroyed) ++*Destroyed;
   }
@@ -29,6 +31,7 @@ public:
 protected:
   void DoRun() override {
     if (Log) Log->push_back(Name + " runs");
+    if (FailToStart) throw TRuntimeError("cannot start");
   }
 };
 
@@ -55,6 +58,37 @@ TEST(TaskQueue, TasksRunOneAfterAnotherInTheOrderAdded) {
   EXPECT_EQ(Queue.State(), tqsReady);
   EXPECT_EQ(A->RefCount(), 1); // the queue gave up its references
   EXPECT_EQ(B->RefCount(), 1);
+}
+
+// A task whose start throws, when its turn comes as another ends: the failure is raised, the
+// ending task is still given up, and the queue goes on with the next.
+TEST(TaskQueue, ATaskThatFailsToStartNeitherLeaksTheEndingOneNorStallsTheQueue) {
+  std::vector<std::string> Log;
+  TTaskQueue Queue;
+  TRef<TStep> A = Step("A", Log), B = Step("B", Log), C = Step("C", Log);
+  B->FailToStart = true;
+  Queue.AddTask(*A);
+  Queue.AddTask(*B);
+  Queue.AddTask(*C);
+  A->Finish(); // B's start throws inside A's end
+  EXPECT_EQ(Log, (std::vector<std::string>{"A runs", "B runs", "C runs"}));
+  EXPECT_EQ(A->RefCount(), 1);
+  EXPECT_EQ(B->State(), tsCancelled);
+  EXPECT_EQ(B->RefCount(), 1);
+  C->Finish();
+  EXPECT_EQ(C->RefCount(), 1);
+  EXPECT_EQ(Queue.State(), tqsReady);
+
+  // The first task of an idle queue: the submitter hears of the failure, the queue goes on.
+  TRef<TStep> D = Step("D", Log), E = Step("E", Log);
+  D->FailToStart = true;
+  EXPECT_EQ(ErrorMessage([&] { Queue.AddTask(*D); }), "cannot start");
+  EXPECT_EQ(D->State(), tsCancelled);
+  EXPECT_EQ(D->RefCount(), 1);
+  Queue.AddTask(*E);
+  EXPECT_EQ(Log.back(), "E runs");
+  E->Finish();
+  EXPECT_EQ(Queue.State(), tqsReady);
 }
 
 TEST(TaskQueue, QueuesOfOneLineTakeTurnsInTheOrderTheyAsked) {
