@@ -126,13 +126,15 @@ TEST(DISABLED_SharedMemPeer, EchoClient) {
     Echo->SetSize(A.Size());
     std::copy(A.Buffer(), A.Buffer() + A.Size(), Echo->Buffer());
     Echo->SetFreeOnComplete(true);
+    // Done once the last echo is written: closing earlier would complete it unsent.
+    Echo->SetOnComplete([&](TTransferOperation& AEcho) {
+      if (AEcho.Succeeded() && ++Echoed == 20) Done.Set();
+    });
     Echo->SetActive(true);
     AReset = true;
-    if (++Echoed == 20) Done.Set();
   });
   Reader->SetActive(true);
-  Await(Done, "the server's twenty messages");
-  Await(Done, "nothing"); // Done stays set: returns at once
+  Await(Done, "the twenty echoes to be written");
   Client.SetActive(false);
 }
 
