@@ -99,7 +99,7 @@ TBody TUnit::DebugText(std::uint8_t AIndication, const std::string& AText) {
   return Body;
 }
 
-std::vector<TUnitReply> TUnit::Handle(const TBody& ARequest) {
+std::vector<TUnitReply> TUnit::Handle(const TBody& ARequest, std::uint16_t AId) {
   if (ARequest.empty()) return {};
   const std::uint8_t Command = ARequest[0];
   if (const auto Forced = FOptions.CommandErrors.find(Command);
@@ -123,10 +123,10 @@ std::vector<TUnitReply> TUnit::Handle(const TBody& ARequest) {
   case kCommandReadConfig:
     return {ReadConfig(ARequest)};
   case kCommandWriteConfig:
-    return {WriteChunk(ARequest, FOptions.ConfigAddress, FOptions.ConfigSize, FConfig, FConfigWrite,
-                       [this](TBody AImage) { CommitConfig(std::move(AImage)); })};
+    return {WriteChunk(ARequest, AId, FOptions.ConfigAddress, FOptions.ConfigSize, FConfig,
+                       FConfigWrite, [this](TBody AImage) { CommitConfig(std::move(AImage)); })};
   case kCommandWriteFirmware:
-    return {WriteChunk(ARequest, FOptions.FirmwareAddress, FOptions.FirmwareSize, FFirmware,
+    return {WriteChunk(ARequest, AId, FOptions.FirmwareAddress, FOptions.FirmwareSize, FFirmware,
                        FFirmwareWrite,
                        [this](TBody AImage) { CommitFirmware(std::move(AImage)); })};
   case kCommandCheckFirmware:
@@ -161,8 +161,32 @@ TUnitReply TUnit::ReadConfig(const TBody& ARequest) const {
 }
 
 template <class TCommit>
-TUnitReply TUnit::WriteChunk(const TBody& ARequest, std::uint32_t ABase, std::uint32_t ASize,
-                             const TBody& ACurrent, TWrite& AWrite, TCommit ACommit) {
+TUnitReply TUnit::WriteChunk(const TBody& ARequest, std::uint16_t AId, std::uint32_t ABase,
+                             std::uint32_t ASize, const TBody& ACurrent, TWrite& AWrite,
+                             TCommit ACommit) {
+  // The configurator sends the same packet again when it heard no answer, so a repeat has the
+  // identifier and the whole body of the chunk before it. The body counts too: a configurator
+  // started anew numbers its packets from the start again, and its chunk with an old identifier
+  // and address but other data is a new one.
+  if (AId != 0 && AId == AWrite.LastId && ARequest == AWrite.LastChunk) {
+    if (FOptions.Log) {
+      char Text[80];
+      std::snprintf(Text, sizeof Text, "chunk %02X at %08X sent again: answered as before",
+                    ARequest[0], ARequest.size() >= 6 ? GetLong(ARequest, 2) : 0u);
+      FOptions.Log(Text);
+    }
+    return AWrite.LastReply;
+  }
+  TUnitReply Reply = TakeChunk(ARequest, ABase, ASize, ACurrent, AWrite, ACommit);
+  AWrite.LastId = AId;
+  AWrite.LastChunk = ARequest;
+  AWrite.LastReply = Reply;
+  return Reply;
+}
+
+template <class TCommit>
+TUnitReply TUnit::TakeChunk(const TBody& ARequest, std::uint32_t ABase, std::uint32_t ASize,
+                            const TBody& ACurrent, TWrite& AWrite, TCommit ACommit) {
   if (ARequest.size() < 7 || ARequest.size() > 6 + kMaximalChunk) return Negative(kErrorFailed);
   const std::uint8_t Sequence = ARequest[1];
   const std::uint32_t Address = GetLong(ARequest, 2);

@@ -4,6 +4,8 @@
 // registers key fobs, checks the engine and calibrates the accelerometer, and refuses what it
 // must (armed, busy, unknown). A configuration write is staged and committed (to the file, if
 // any) only when its last chunk arrives, so an interrupted write leaves the previous image.
+// A chunk sent again after its answer was lost (the same packet identifier and the same body as
+// the chunk just handled in its area) gets the same answer and changes nothing.
 //
 // Not locked: its owner calls it from one thread at a time.
 
@@ -32,8 +34,9 @@ public:
   // Throws std::runtime_error when the file cannot be read or made.
   explicit TUnit(const TUnitOptions& AOptions);
 
-  // The replies to a request body (the command byte first).
-  std::vector<TUnitReply> Handle(const TBody& ARequest);
+  // The replies to a request body (the command byte first). AId is the request's packet
+  // identifier, by which a write chunk sent again is known; 0 (none) is never a repeat.
+  std::vector<TUnitReply> Handle(const TBody& ARequest, std::uint16_t AId = 0);
 
   // Ends the waiting registration ARegistration, if it still waits: true then.
   bool TakeRegistration(std::uint32_t ARegistration);
@@ -60,14 +63,23 @@ private:
     bool Active = false;
     std::uint32_t Next = 0; // the address the next chunk must have
     TBody Staged;
+    // The chunk handled last and its answer, for a repeat whose first answer was lost.
+    std::uint16_t LastId = 0; // 0: none
+    TBody LastChunk;
+    TUnitReply LastReply;
   };
 
   TUnitReply Negative(std::uint8_t ACode, int ADelayMs = 0) const;
   TUnitReply ReadConfig(const TBody& ARequest) const;
+  // Answers a chunk: a repeat of the chunk handled last as before, else by TakeChunk.
+  template <class TCommit>
+  TUnitReply WriteChunk(const TBody& ARequest, std::uint16_t AId, std::uint32_t ABase,
+                        std::uint32_t ASize, const TBody& ACurrent, TWrite& AWrite,
+                        TCommit ACommit);
   // Stores a chunk; ACommit runs with the staged area when the last chunk arrives.
   template <class TCommit>
-  TUnitReply WriteChunk(const TBody& ARequest, std::uint32_t ABase, std::uint32_t ASize,
-                        const TBody& ACurrent, TWrite& AWrite, TCommit ACommit);
+  TUnitReply TakeChunk(const TBody& ARequest, std::uint32_t ABase, std::uint32_t ASize,
+                       const TBody& ACurrent, TWrite& AWrite, TCommit ACommit);
   // None while it waits for a fob to be presented.
   std::vector<TUnitReply> RegisterKey(const TBody& ARequest);
   // The registration's reply: slot, count and code (ACode, else the options' code).

@@ -172,7 +172,7 @@ void TUnitServer::Received(const std::uint8_t* APacket) {
   if (FOptions.Baud > 0)
     Due += std::chrono::microseconds(static_cast<std::int64_t>(Request.size() + 8) * 10'000'000 /
                                      FOptions.Baud);
-  for (TUnitReply& Reply : FUnit.Handle(Request)) {
+  for (TUnitReply& Reply : FUnit.Handle(Request, Header.Id)) {
     TPending Pending = Header;
     Pending.Body = std::move(Reply.Body);
     Pending.Registration = Reply.Registration;

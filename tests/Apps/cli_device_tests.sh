@@ -66,6 +66,25 @@ check "a refused read says why" grep -q 'под охраной' <<<"$err"
 check "a refused read writes no file" test ! -e "$dir/armed.720"
 stop_unit
 
+# A unit that drops 2 % of its answers: the chunks whose answers are lost come again and are
+# answered as before, and the unit ends up with exactly what was sent. The seeds are chosen so
+# that the answers to a middle chunk and to the last one, which commits the write, are dropped;
+# should timing bring another order, a late answer is resent for as well.
+head -c 8192 /dev/urandom >"$dir/lossy.img"
+start_unit --config "$dir/lossy.img" --drop-rate 0.02 --seed 37
+"$cli" write --port "$dir/line" "$dir/new.720" --quiet >/dev/null 2>&1; rc=$?
+check "write succeeds with lost answers" test $rc -eq 0
+check "the unit keeps exactly what was written" cmp -s "$dir/new.720" "$dir/lossy.img"
+stop_unit
+check "write chunks were sent again" grep -q '^chunk 58 at .* sent again' "$dir/sim.err"
+
+start_unit --firmware "$dir/lossy.bin" --drop-rate 0.02 --seed 42 --check-delay 10
+"$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet >/dev/null 2>&1; rc=$?
+check "firmware succeeds with lost answers" test $rc -eq 0
+check "the unit keeps exactly the firmware sent" cmp -s "$dir/fw.bin" "$dir/lossy.bin"
+stop_unit
+check "firmware chunks were sent again" grep -q '^chunk 59 at .* sent again' "$dir/sim.err"
+
 start_unit --silent
 err=$("$cli" info --port "$dir/line" 2>&1 >/dev/null); rc=$?
 check "a silent unit fails" test $rc -eq 1

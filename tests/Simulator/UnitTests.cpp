@@ -90,6 +90,113 @@ TEST(Unit, AWriteIsCommittedByItsLastChunkAndABrokenOneKeepsTheOldImage) {
   std::remove(File.c_str());
 }
 
+// A chunk whose answer was lost comes again as the same packet: it gets the answer it got the
+// first time and is taken once. Anything else is a chunk of its own.
+TEST(Unit, AChunkSentAgainIsAnsweredAsBeforeAndTakenOnce) {
+  TUnitOptions Options;
+  Options.ConfigSize = 160;
+  const std::uint32_t Config = Options.ConfigAddress;
+  const std::uint32_t Firmware = Options.FirmwareAddress;
+  const TBody Done{kReplyDone};
+  const TBody Refused{kReplyNegative, kErrorFailed};
+  const TBody A(64, 0xA1), B(64, 0xB2), C(32, 0xC3), Zeros(96, 0);
+  const auto Join = [](std::initializer_list<TBody> AParts) {
+    TBody Joined;
+    for (const TBody& Part : AParts)
+      Joined.insert(Joined.end(), Part.begin(), Part.end());
+    return Joined;
+  };
+  const auto W = [](std::uint8_t ASequence, std::uint32_t AAt, const TBody& AData) {
+    return Chunk(kCommandWriteConfig, ASequence, AAt, AData);
+  };
+  const auto F = [](std::uint8_t ASequence, std::uint32_t AAt, const TBody& AData) {
+    return Chunk(kCommandWriteFirmware, ASequence, AAt, AData);
+  };
+  struct TSent {
+    std::uint16_t Id;
+    TBody Request;
+    TBody Answer;
+  };
+  const struct {
+    const char* What;
+    std::vector<TSent> Sent;
+    bool OfFirmware; // the area looked at afterwards
+    TBody Kept;      // what it holds then
+    int Commits;
+  } Cases[] = {
+      {"a middle chunk",
+       {{1, W(1, Config, A), Done},
+        {2, W(0, Config + 64, B), Done},
+        {2, W(0, Config + 64, B), Done},
+        {3, W(2, Config + 128, C), Done}},
+       false,
+       Join({A, B, C}),
+       1},
+      {"the last configuration chunk",
+       {{1, W(1, Config, A), Done},
+        {2, W(0, Config + 64, B), Done},
+        {3, W(2, Config + 128, C), Done},
+        {3, W(2, Config + 128, C), Done}},
+       false,
+       Join({A, B, C}),
+       1},
+      {"the first chunk",
+       {{1, W(1, Config, A), Done},
+        {1, W(1, Config, A), Done},
+        {2, W(0, Config + 64, B), Done},
+        {3, W(2, Config + 128, C), Done}},
+       false,
+       Join({A, B, C}),
+       1},
+      {"the only chunk",
+       {{5, W(2, Config, A), Done}, {5, W(2, Config, A), Done}},
+       false,
+       Join({A, Zeros}),
+       1},
+      {"the last firmware chunk, then the check",
+       {{1, F(1, Firmware, A), Done},
+        {2, F(2, Firmware + 64, C), Done},
+        {2, F(2, Firmware + 64, C), Done},
+        {3, {kCommandCheckFirmware, 0}, Done}},
+       true,
+       Join({A, C}),
+       1},
+      {"a new identifier at a wrong address",
+       {{1, W(1, Config, A), Done},
+        {2, W(0, Config + 128, C), Refused},
+        {2, W(0, Config + 128, C), Refused},
+        {3, W(0, Config + 64, B), Refused}}, // the write was broken off
+       false,
+       TBody(160, 0),
+       0},
+      {"the same chunk under a new identifier",
+       {{1, W(1, Config, A), Done},
+        {2, W(0, Config + 64, B), Done},
+        {3, W(0, Config + 64, B), Refused}},
+       false,
+       TBody(160, 0),
+       0},
+      {"an old identifier and address with other data", // a configurator started anew
+       {{5, W(2, Config, A), Done}, {5, W(2, Config, B), Done}},
+       false,
+       Join({B, Zeros}),
+       2},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    int Commits = 0;
+    TUnitOptions Counted = Options;
+    Counted.Log = [&](const std::string& ALine) {
+      if (ALine.find("written") != std::string::npos) ++Commits;
+    };
+    TUnit Unit(Counted);
+    for (const TSent& Sent : Case.Sent)
+      EXPECT_EQ(Only(Unit.Handle(Sent.Request, Sent.Id)), Sent.Answer) << "packet " << Sent.Id;
+    EXPECT_EQ(Case.OfFirmware ? Unit.Firmware() : Unit.Config(), Case.Kept);
+    EXPECT_EQ(Commits, Case.Commits);
+  }
+}
+
 TEST(Unit, RefusalsAndTheirCodes) {
   TUnitOptions Options;
   Options.CommandErrors[kCommandCheckEngine] = 3;
