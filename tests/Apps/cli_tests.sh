@@ -158,6 +158,37 @@ check "diff shows a table cell" grep -qx 'Sms.9 «Вход 5: Восстанов
 check "diff groups by page" grep -qx '== SMS ==' <<<"$out"
 check "diff lists nothing else" test "$(grep -vc '^==' <<<"$out")" -eq 2
 
+# --- settings whose stored values the window never shows as stored
+fresh="$dir/fresh.720"
+"$cli" new "$fresh"
+poke "$fresh" 5032 '\x05' # output 2: a movement condition that no row of the grid shows
+poke "$fresh" 4878 '\x00' # the speaker level, shown -35
+err=$("$cli" set "$fresh" OutputCondition.2=нет SpeakerLevel=0 2>&1); rc=$?
+check "a condition no row shows is cleared" test "$rc|$(byte "$fresh" 5032)" = "0|0"
+check "a track asked for the end it rests at stores it" test "$(byte "$fresh" 4878)" -eq 70
+"$cli" check "$fresh" >/dev/null; rc=$?
+check "and the file passes check" test $rc -eq 0
+cp "$fresh" "$dir/fresh-before.720"
+err=$("$cli" set "$fresh" RemoteDtmf1=нет 2>&1); rc=$?
+check "DTMF access under the DTMF menu is refused" test $rc -eq 1
+check "as unavailable" grep -qF 'RemoteDtmf1: настройка сейчас недоступна' <<<"$err"
+err=$("$cli" set "$fresh" "Action.5.4=$(printf '<%.0s' {1..100000})" 2>&1); rc=$?
+check "a very long action is refused, not a crash" test $rc -eq 1
+check "refusals leave the file alone" cmp -s "$fresh" "$dir/fresh-before.720"
+
+# --- the central-locking output actions
+out=$("$cli" show "$fresh")
+check "show lists the unlock output action" \
+  grep -qx 'UnlockOutputSettings = < 1.0 >  «ОтпираниеЦЗ Выход»' <<<"$out"
+check "show lists the lock output action" \
+  grep -qx 'LockOutputSettings = < 1.0 >  «ЗапираниеЦЗ Выход»' <<<"$out"
+"$cli" set "$dir/fresh-before.720" 'LockOutputSettings=0.5 < 2.0 >'; rc=$?
+check "set reaches the lock output action" test "$rc|$(bytes "$dir/fresh-before.720" 5057 8)" = "0|0105001400000000"
+out=$("$cli" diff "$fresh" "$dir/fresh-before.720"); rc=$?
+check "diff tells the central-locking actions apart" test $rc -eq 3
+check "diff names the action" \
+  grep -qx 'LockOutputSettings «ЗапираниеЦЗ Выход»: < 1.0 > | 0.5 < 2.0 >' <<<"$out"
+
 # --- a file named like the default document is an ordinary file
 named="$dir/По умолчанию"
 cp "$dir/before.720" "$named"

@@ -1,6 +1,7 @@
 #include "Apps/Cli/ControlValues.h"
 
 #include "Configurator/Controls/Mask.h"
+#include "Configurator/Core/Windows1251.h"
 #include "Configurator/Editors/Variant.h"
 
 #include <cmath>
@@ -72,6 +73,11 @@ int ParseItem(const std::vector<std::string>& AItems, const std::string& AValue,
   throw TValueError(Quoted(AValue) + " — не пункт настройки «" + ACaption + "»; пункты: " + Items);
 }
 
+void RequireUnitText(const std::string& AText) {
+  if (Windows1251ToUtf8(Utf8ToWindows1251(AText)) != AText)
+    throw TValueError(Quoted(AText) + " — есть символы, которых нет в кодировке устройства");
+}
+
 std::string FormatNumber(double AValue, int ADecimals) {
   char Text[64];
   std::snprintf(Text, sizeof Text, "%.*f", ADecimals, AValue);
@@ -97,6 +103,7 @@ void EnterValue(IControl& AControl, const std::string& AValue,
     EnterButton(*Button,
                 AItems.empty() ? ParseWholeNumber(AValue) : ParseItem(AItems, AValue, ACaption));
   } else if (auto* Edit = dynamic_cast<THeadlessMaskEdit*>(&AControl)) {
+    RequireUnitText(AValue);
     if (!Edit->UserEnter(AValue)) {
       const bool TooLong = Edit->MaxLength() > 0 &&
                            CharacterCount(AValue) > static_cast<std::size_t>(Edit->MaxLength());

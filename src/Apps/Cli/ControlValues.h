@@ -27,6 +27,9 @@ bool ParseSwitch(const std::string& AValue);
 // The index of an item given by its text or by its number.
 int ParseItem(const std::vector<std::string>& AItems, const std::string& AValue,
               const std::string& ACaption);
+// Refuses a text with a character the unit's code page lacks (or that is no UTF-8), which the
+// unit would store as "?".
+void RequireUnitText(const std::string& AText);
 // A number as the tool shows it: with ADecimals decimals and a point.
 std::string FormatNumber(double AValue, int ADecimals);
 

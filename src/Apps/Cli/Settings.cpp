@@ -57,15 +57,21 @@ public:
     }
     FContext = AContext;
     if (auto* Pair = dynamic_cast<TEditorDoubleTrack*>(&AEditor)) {
-      AddTrack(APage, AEditor.Caption() + " (первое значение)", *Pair->Track1(),
-               [Pair] { return Pair->GetValue1(); });
-      AddTrack(APage, AEditor.Caption() + " (второе значение)", *Pair->Track2(),
-               [Pair] { return Pair->GetValue2(); });
+      AddTrack(
+          APage, AEditor.Caption() + " (первое значение)", *Pair->Track1(),
+          [Pair] { return Pair->GetValue1(); },
+          [Pair](int APosition) { Pair->SetValue1(std::int64_t{APosition}); });
+      AddTrack(
+          APage, AEditor.Caption() + " (второе значение)", *Pair->Track2(),
+          [Pair] { return Pair->GetValue2(); },
+          [Pair](int APosition) { Pair->SetValue2(std::int64_t{APosition}); });
       return;
     }
     if (auto* Track = dynamic_cast<TEditorTrack*>(&AEditor)) {
-      AddTrack(APage, AEditor.Caption(), *Track->Track(),
-               [Track] { return static_cast<int>(VarToInteger(Track->GetValue())); });
+      AddTrack(
+          APage, AEditor.Caption(), *Track->Track(),
+          [Track] { return static_cast<int>(VarToInteger(Track->GetValue())); },
+          [Track](int APosition) { Track->SetValue(std::int64_t{APosition}); });
       return;
     }
     if (auto* Radio = dynamic_cast<TEditorEnumerationRadio*>(&AEditor)) {
@@ -98,6 +104,7 @@ public:
     Setting.Enter = [Control, Items, Caption = AEditor.Caption()](const std::string& AValue) {
       EnterValue(*Control, AValue, Items, Caption);
     };
+    Setting.Items = std::move(Items);
     FSettings.push_back(std::move(Setting));
   }
 
@@ -110,13 +117,20 @@ private:
                                             : std::to_string(Value) + " (нет такого пункта)";
   }
 
+  // AStore stores a position through the editor, as moving the track there would.
   void AddTrack(const std::string& APage, const std::string& ACaption, ITrackBar& ATrack,
-                std::function<int()> AValue) {
+                std::function<int()> AValue, std::function<void(int)> AStore) {
     TSetting Setting{APage, NameOf(&ATrack), Captioned(ACaption)};
     Setting.Value = [AValue] { return std::to_string(AValue()); };
     Setting.Enabled = [&ATrack] { return ATrack.Enabled(); };
     Setting.Problem = [AValue, &ATrack] { return OutsideScale(AValue(), ATrack); };
-    Setting.Enter = [&ATrack](const std::string& AText) { EnterValue(ATrack, AText); };
+    Setting.Enter = [&ATrack, AValue, AStore](const std::string& AText) {
+      EnterValue(ATrack, AText);
+      // A stored value outside the scale leaves the track at its end; asking for that end moves
+      // nothing, so the editor stores it.
+      const int Position = ATrack.Position();
+      if (AValue() != Position) AStore(Position);
+    };
     FSettings.push_back(std::move(Setting));
   }
 
@@ -128,6 +142,7 @@ private:
     Setting.Value = [&AEditor] { return ItemText(AEditor); };
     Setting.Enabled = [&AEditor] { return AEditor.RadioButtons().front()->Enabled(); };
     Setting.Problem = [] { return std::nullopt; };
+    Setting.Items = AEditor.Strings();
     Setting.Enter = [&AEditor](const std::string& AValue) {
       const auto Item =
           static_cast<std::size_t>(ParseItem(AEditor.Strings(), AValue, AEditor.Caption()));

@@ -3,7 +3,9 @@
 // caption it has in the window, its value as text and a way to enter a new one as the user would
 // at the window. Settings of editors are named after their controls (a group of radio buttons
 // after the buttons' common name); the cells of the three tables are "Action.E.O" (event E
-// 0..38, output O 1..6), "OutputCondition.O", "Notify.E.N" (phone number N 1..8) and "Sms.E".
+// 0..38, output O 1..6), "OutputCondition.O", "Notify.E.N" (phone number N 1..8) and "Sms.E";
+// the two central-locking output actions are named after the buttons that open their dialogs,
+// "LockOutputSettings" and "UnlockOutputSettings".
 
 #include "Apps/Cli/CliSession.h"
 
@@ -21,6 +23,8 @@ struct TSetting {
   std::string Unit = {};
   // Passwords and codes: shown only when asked for.
   bool Secret = false;
+  // The items of a setting that picks one of several, value i being item i; empty otherwise.
+  std::vector<std::string> Items = {};
   // The value as 'set' takes it (no unit); the image is read, never repaired.
   std::function<std::string()> Value = {};
   std::function<bool()> Enabled = {};

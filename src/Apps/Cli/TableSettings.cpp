@@ -2,12 +2,14 @@
 
 #include "Apps/Cli/ControlValues.h"
 #include "Apps/Cli/Settings.h"
+#include "Configurator/Extended/EditorOutput.h"
+#include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/FormSMS.h"
 #include "Configurator/Pages/Pages.h"
 
-#include <cmath>
+#include <optional>
 #include <regex>
 
 namespace Zelmar::Cli {
@@ -35,50 +37,101 @@ std::string ActionText(TConfigAccessor& AConfig, TAddress AAddress) {
   return Text;
 }
 
-std::uint16_t Tenths(const std::string& AText, double AMin) {
-  const double Seconds = ParseNumber(AText);
-  if (Seconds < AMin || Seconds > 6553.5)
-    throw TValueError(Quoted(AText) + " вне диапазона " + FormatNumber(AMin, 1) + "..6553.5 с");
-  return static_cast<std::uint16_t>(std::nearbyint(Seconds * 10));
-}
+// The longest action text the grammar is tried on; far more than any action needs, and short
+// enough for the matcher's recursion.
+constexpr std::size_t kMaximalActionText = 80;
 
-void EnterAction(TConfigAccessor& AConfig, TAddress AAddress, const std::string& AText) {
+// An action as the grid shows it, in parts; absent parts are not in the text.
+struct TActionText {
+  TOutputType Type = otNone;
+  std::optional<std::string> Delay, Pulse, Count, Pause;
+};
+
+TActionText ParseAction(const std::string& AText) {
   static const std::regex Grammar(
       R"(^(?:(\S+) +)?(\.\.\.|<|>|< *([^ >]+) *>(?: *x *(\S+)(?: +пауза +(\S+))?)?)$)");
   std::smatch Parts;
-  if (!std::regex_match(AText, Parts, Grammar))
+  if (AText.size() > kMaximalActionText || !std::regex_match(AText, Parts, Grammar))
     throw TValueError(Quoted(AText) +
                       " — не действие; пишите как в таблице: «...», «<», «>», «2.5 <», "
                       "«< 7.0 >», «< 1.5 > x 3 пауза 0.5»");
-  TOutputAccessor Record(AConfig);
-  Record.Read(AAddress);
+  auto Part = [&Parts](int AIndex) {
+    return Parts[AIndex].matched ? std::optional<std::string>(Parts[AIndex].str()) : std::nullopt;
+  };
+  TActionText Action{otNone, Part(1), Part(3), Part(4), Part(5)};
   const std::string Kind = Parts[2].str();
-  std::uint16_t Pulse = 0, Pause = 0;
-  std::uint8_t Count = 0;
-  TOutputType Type = otNone;
-  if (Kind == "<")
-    Type = otPositive;
-  else if (Kind == ">")
-    Type = otNegative;
-  else if (Parts[3].matched) {
-    Pulse = Tenths(Parts[3].str(), 0.1);
-    Type = Parts[4].matched ? otMultiPulse : otPulse;
-    Count = 1;
-    if (Type == otMultiPulse) {
-      const int Times = ParseWholeNumber(Parts[4].str());
-      if (Times < 2 || Times > 255)
-        throw TValueError(Quoted(Parts[4].str()) + " вне диапазона 2..255");
-      Count = static_cast<std::uint8_t>(Times);
-      Pause = Parts[5].matched ? Tenths(Parts[5].str(), 0.1) : 1;
-    }
+  Action.Type = Kind == "..."      ? otNone
+                : Kind == "<"      ? otPositive
+                : Kind == ">"      ? otNegative
+                : Parts[4].matched ? otMultiPulse
+                                   : otPulse;
+  if (Action.Delay && Action.Type == otNone) throw TValueError("у действия «...» нет задержки");
+  return Action;
+}
+
+// Enters a value into an edit of the action dialog; the edit's label names it in a refusal.
+void EnterField(THeadlessControls& ADialog, const char* AName, const char* ALabel,
+                const std::string& AValue) {
+  try {
+    EnterValue(ADialog.Get<THeadlessSpinEdit>(AName), AValue);
+  } catch (const TValueError& E) {
+    throw TValueError(std::string(ALabel) + ": " + E.what());
   }
-  if (Parts[1].matched && Type == otNone) throw TValueError("у действия «...» нет задержки");
-  Record.SetOutputType(Type);
-  Record.TurnOnDelay().Value = Parts[1].matched ? Tenths(Parts[1].str(), 0) : 0;
-  Record.PulseTime().Value = Pulse;
-  Record.FrontTime().Value = Pause;
-  Record.PulseCount().Value = Count;
-  Record.Store(AAddress);
+}
+
+// What a person at the output action dialog does for that text: steps the type button to the
+// type and fills the edits the type enables. The edits it disables keep what they show, as at
+// the window, so the record gets the very bytes the window gives it.
+void FillActionDialog(THeadlessControls& ADialog, const TActionText& AAction) {
+  auto& Type = ADialog.Get<THeadlessPushButton>("Type");
+  const std::string Symbol = TOutputAccessor::Symbol(AAction.Type);
+  for (int Clicks = 0; Clicks < 5 && Type.Caption() != Symbol; ++Clicks)
+    Type.UserClick();
+  ZCHECK(Type.Caption() == Symbol);
+  if (ADialog.Get<THeadlessSpinEdit>("TurnOnDelay").Enabled())
+    EnterField(ADialog, "TurnOnDelay", "Задержка", AAction.Delay.value_or("0"));
+  if (ADialog.Get<THeadlessSpinEdit>("PulseTime").Enabled())
+    EnterField(ADialog, "PulseTime", "Импульс", *AAction.Pulse);
+  if (ADialog.Get<THeadlessSpinEdit>("PulseCount").Enabled())
+    EnterField(ADialog, "PulseCount", "Раз", *AAction.Count);
+  auto& Pause = ADialog.Get<THeadlessSpinEdit>("FrontTime");
+  if (!Pause.Enabled()) return;
+  if (AAction.Pause)
+    EnterField(ADialog, "FrontTime", "Пауза", *AAction.Pause);
+  else if (Pause.Value() < Pause.Min()) // no pause given: the least one makes it a series
+    Pause.SetValue(Pause.Min());
+}
+
+// Sets an action through its dialog, which AOpen opens as the window's user would. A value the
+// dialog refuses cancels it: nothing is written and the refusal is thrown.
+void EnterAction(THeadlessControls& AControls, const std::string& AText,
+                 const std::function<void()>& AOpen) {
+  const TActionText Action = ParseAction(AText);
+  std::optional<TValueError> Refused;
+  AControls.SetDialogScript(kOutputDialog, [&](THeadlessControls& ADialog, const std::string&) {
+    try {
+      FillActionDialog(ADialog, Action);
+      return true;
+    } catch (const TValueError& E) {
+      Refused = E;
+      return false;
+    }
+  });
+  const int Shown = AControls.DialogsShown(kOutputDialog);
+  try {
+    AOpen();
+  } catch (...) {
+    AControls.SetDialogScript(kOutputDialog, {});
+    throw;
+  }
+  AControls.SetDialogScript(kOutputDialog, {});
+  if (Refused) throw *Refused;
+  ZCHECK(AControls.DialogsShown(kOutputDialog) == Shown + 1);
+}
+
+std::optional<std::string> DamagedAction(TConfigAccessor& AConfig, TAddress AAddress) {
+  if (AConfig.Data()[AAddress] <= kMaximalControl) return std::nullopt;
+  return "не исправлено, пока действие не задано заново";
 }
 
 void AddOutputs(TCliSession& ASession, TFormOutputs& APage, const std::string& APageName,
@@ -99,16 +152,21 @@ void AddOutputs(TCliSession& ASession, TFormOutputs& APage, const std::string& A
       return APage.OutputMode(Output) == 0 || APage.OutputMode(Output) == 5;
     };
     Setting.Problem = [] { return std::nullopt; };
-    Setting.Enter = [&ASession, &APage, Output, Enabled = Setting.Enabled,
+    Setting.Items = {"нет"};
+    for (const std::string& Condition : TFormOutputs::MovementConditions())
+      Setting.Items.push_back(Condition);
+    Setting.Enter = [&ASession, &APage, Output, Enabled = Setting.Enabled, Items = Setting.Items,
                      Caption = Setting.Caption](const std::string& AValue) {
-      std::vector<std::string> Items{"нет"};
-      for (const std::string& Condition : TFormOutputs::MovementConditions())
-        Items.push_back(Condition);
       const int Wanted = ParseItem(Items, AValue, Caption);
       if (!Enabled()) throw TValueError("в режиме этого выхода условий движения нет");
       auto& Grid = ASession.Controls.Get<THeadlessGrid>("OutputConditions");
       const int Now = APage.MovementCondition(Output);
-      if (Wanted != Now) Grid.UserToggle({Wanted == 0 ? Now - 1 : Wanted - 1, Output});
+      if (Wanted == Now) return;
+      // A stored value no row shows (4..7) is cleared as at the window: a row ticked, then
+      // unticked.
+      const int Row = Wanted != 0 ? Wanted - 1 : Now <= Grid.RowCount() ? Now - 1 : 0;
+      Grid.UserToggle({Row, Output});
+      if (APage.MovementCondition(Output) != Wanted) Grid.UserToggle({Row, Output});
     };
     ASettings.push_back(std::move(Setting));
   }
@@ -120,14 +178,44 @@ void AddOutputs(TCliSession& ASession, TFormOutputs& APage, const std::string& A
       Setting.Value = [&Config, Address] { return ActionText(Config, Address); };
       Setting.Enabled = [Universal, Output] { return Universal(Output); };
       Setting.Problem = [] { return std::nullopt; };
-      Setting.Enter = [&Config, &APage, Address, Universal, Output](const std::string& AValue) {
+      Setting.Enter = [&ASession, Universal, Event, Output](const std::string& AValue) {
         if (!Universal(Output))
           throw TValueError("действия выхода задаются только в режиме «Универсальный»");
-        EnterAction(Config, Address, AValue);
-        APage.Update();
+        EnterAction(ASession.Controls, AValue, [&ASession, Event, Output] {
+          ASession.Controls.Get<THeadlessGrid>("OutputActions").UserDoubleClick({Event, Output});
+        });
       };
       ASettings.push_back(std::move(Setting));
     }
+}
+
+// The central-locking output actions of the keys page, each set through its "Настройка" button.
+void AddCentralLocking(TCliSession& ASession, const std::string& APageName,
+                       std::vector<TSetting>& ASettings) {
+  const struct {
+    const char* Button;
+    TAddress Address;
+    const char* Caption;
+  } Actions[] = {
+      {"LockOutputSettings", TFormAccessCodes::kLockOutput, "ЗапираниеЦЗ Выход"},
+      {"UnlockOutputSettings", TFormAccessCodes::kUnlockOutput, "ОтпираниеЦЗ Выход"},
+  };
+  for (const auto& Action : Actions) {
+    auto& Button = ASession.Controls.Get<THeadlessPushButton>(Action.Button);
+    TSetting Setting{APageName, Action.Button, Action.Caption};
+    Setting.Value = [&Config = ASession.Config, Address = Action.Address] {
+      return ActionText(Config, Address);
+    };
+    Setting.Enabled = [&Button] { return Button.Enabled(); };
+    Setting.Problem = [&Config = ASession.Config, Address = Action.Address] {
+      return DamagedAction(Config, Address);
+    };
+    Setting.Enter = [&ASession, &Button](const std::string& AValue) {
+      if (!Button.Enabled()) throw TValueError("настройка сейчас недоступна");
+      EnterAction(ASession.Controls, AValue, [&Button] { Button.UserClick(); });
+    };
+    ASettings.push_back(std::move(Setting));
+  }
 }
 
 void AddNotifications(TFormMessages& APage, const std::string& APageName,
@@ -145,6 +233,7 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
       };
       Setting.Enabled = [] { return true; };
       Setting.Problem = [] { return std::nullopt; };
+      Setting.Items = TFormMessages::Meanings();
       Setting.Enter = [&APage, Event, Number,
                        Caption = Setting.Caption](const std::string& AValue) {
         APage.WriteCell(
@@ -163,6 +252,7 @@ void AddTexts(TCliSession& ASession, TFormSMS& APage, const std::string& APageNa
     Setting.Enabled = [] { return true; };
     Setting.Problem = [] { return std::nullopt; };
     Setting.Enter = [&ASession, Event](const std::string& AValue) {
+      RequireUnitText(AValue);
       if (!ASession.Controls.Get<THeadlessGrid>("SmsTexts").UserEdit({Event, 1}, AValue))
         throw TValueError(Quoted(AValue) + " длиннее " + std::to_string(kSmsSlotSize) +
                           " символов");
@@ -181,6 +271,7 @@ void AddTableSettings(TCliSession& ASession, TEditorsForm& AForm,
   if (auto* Messages = dynamic_cast<TFormMessages*>(&AForm))
     AddNotifications(*Messages, Page, ASettings, ASession.Config);
   if (auto* Texts = dynamic_cast<TFormSMS*>(&AForm)) AddTexts(ASession, *Texts, Page, ASettings);
+  if (dynamic_cast<TFormAccessCodes*>(&AForm)) AddCentralLocking(ASession, Page, ASettings);
 }
 
 } // namespace Zelmar::Cli

@@ -4,6 +4,7 @@
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/ControlValues.h"
 #include "Apps/Cli/DeviceJobs.h"
+#include "Apps/Cli/Failures.h"
 #include "Apps/Cli/Settings.h"
 
 #include <cstdio>
@@ -291,4 +292,6 @@ int Run(const std::vector<std::string>& AArguments) {
 
 } // namespace
 
-int main(int argc, char** argv) { return Run({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+  return RunReportingFailures([&] { return Run({argv + 1, argv + argc}); }, std::cerr);
+}

@@ -18,8 +18,6 @@ constexpr std::size_t kKeyCodeDigits = 12;
 constexpr TAddress kSirenOptions = 5041;
 constexpr TAddress kUnlockOptions = 5044;
 constexpr TAddress kLockOptions = 5055;
-constexpr TAddress kUnlockOutput = 5046; // output action records
-constexpr TAddress kLockOutput = 5057;
 constexpr std::uint8_t kTimeMax = 255; // seconds in a byte
 
 // The first ACount characters of a UTF-8 text.

@@ -35,6 +35,10 @@ inline constexpr int kKeyCount = 10;
 
 class TFormAccessCodes : public TEditorsForm {
 public:
+  // The central-locking output action records.
+  static constexpr TAddress kUnlockOutput = 5046;
+  static constexpr TAddress kLockOutput = 5057;
+
   using TEditorsForm::TEditorsForm;
   ~TFormAccessCodes() override;
 

@@ -54,9 +54,24 @@ void TEditorRemotePhone::Initialize(TConfigAccessor& AConfig) {
   UpdateWhenChanged(this, {FРеакцияНаЗвонок});
 }
 
+bool TEditorRemotePhone::DtmfMenu() {
+  return VarToInteger(FРеакцияНаЗвонок->GetValue()) == kReactionDtmfMenu;
+}
+
 void TEditorRemotePhone::Update() {
   TEditorsList::Update();
-  if (VarToInteger(FРеакцияНаЗвонок->GetValue()) == kReactionDtmfMenu) FDTMFДоступ->SetValue(true);
+  if (DtmfMenu()) FDTMFДоступ->SetValue(true);
+  UpdateEnabling();
+}
+
+void TEditorRemotePhone::SetAccessEnabled(bool AEnabled) {
+  FAccessEnabled = AEnabled;
+  UpdateEnabling();
+}
+
+void TEditorRemotePhone::UpdateEnabling() {
+  FSMSДоступ->SetEnabled(FAccessEnabled);
+  FDTMFДоступ->SetEnabled(FAccessEnabled && !DtmfMenu());
 }
 
 void TEditorRemotePhoneTable::Initialize(TConfigAccessor& AConfig) {
@@ -100,10 +115,8 @@ void TFormRemoteAccess::Initialize() {
 void TFormRemoteAccess::Update() {
   TEditorsForm::Update();
   const bool Registered = VarToInteger(FРежимДоступа->GetValue()) == 1;
-  for (TEditorRemotePhone* Number : FТаблицаНомеров->Numbers()) {
-    Number->FSMSДоступ->SetEnabled(Registered);
-    Number->FDTMFДоступ->SetEnabled(Registered);
-  }
+  for (TEditorRemotePhone* Number : FТаблицаНомеров->Numbers())
+    Number->SetAccessEnabled(Registered);
   const auto PasswordRequest = VarToInteger(FЗапросПароля->GetValue());
   FПароль->SetEnabled(PasswordRequest == 1 || PasswordRequest == 2);
 }

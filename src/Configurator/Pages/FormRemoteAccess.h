@@ -38,15 +38,22 @@ public:
   static const std::vector<std::string>& Reactions();
 
   void Initialize(TConfigAccessor& AConfig) override;
-  // The DTMF menu cannot work without DTMF access: that reaction turns the access on (stored).
+  // The DTMF menu cannot work without DTMF access: that reaction turns the access on (stored)
+  // and keeps its box disabled, so that it cannot be turned off while the reaction stands.
   void Update() override;
+  // Whether the access flags may be changed at all (access only from registered numbers).
+  void SetAccessEnabled(bool AEnabled);
 
   TEditorEnumerationCombo* FРеакцияНаЗвонок = nullptr;
   TEditorFlag* FDTMFДоступ = nullptr;
   TEditorFlag* FSMSДоступ = nullptr;
 
 private:
+  bool DtmfMenu();
+  void UpdateEnabling();
+
   TPageControls FControls;
+  bool FAccessEnabled = true;
 };
 
 // The eight registered numbers, number 1 first.

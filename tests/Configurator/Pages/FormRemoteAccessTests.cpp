@@ -124,6 +124,39 @@ TEST_F(RemoteAccessPage, DtmfMenuReactionTurnsDtmfAccessOn) {
   EXPECT_EQ(Config.Data()[4864], 0x03);
 }
 
+TEST_F(RemoteAccessPage, DtmfAccessCannotBeTurnedOffUnderTheDtmfMenu) {
+  Configurator.MakeAsDefault();
+  auto& Reaction = Controls.ComboBox("RemoteReaction3");
+  auto& Dtmf = Check("RemoteDtmf3");
+  const struct {
+    int Reaction;
+    bool Registered;
+    bool DtmfEnabled;
+  } Steps[] = {
+      {2, true, true},   // "Постановка/снятие": free to change
+      {1, true, false},  // "DTMF-меню": on and held
+      {1, false, false}, // any number: every access flag disabled
+      {1, true, false},  // registered again: still held by the menu
+      {0, true, true},   // another reaction releases it, still on
+  };
+  for (const auto& Step : Steps) {
+    SCOPED_TRACE(testing::Message() << Step.Reaction << " " << Step.Registered);
+    Radio(Step.Registered ? "AccessModeRegistered" : "AccessModeAny").UserClick();
+    Reaction.SetItemIndex(Step.Reaction);
+    EXPECT_EQ(Dtmf.Enabled(), Step.DtmfEnabled);
+    EXPECT_TRUE(Dtmf.Checked());
+    EXPECT_EQ(Check("RemoteSms3").Enabled(), Step.Registered);
+  }
+  Dtmf.UserClick();
+  EXPECT_EQ(Config.Data()[4864] & 0x02, 0) << "released, the access goes off";
+
+  // A file that holds the menu without the access is mended on loading, and the box is held.
+  LoadBytes(Config, 4864, {0x05});
+  Configurator.Update();
+  EXPECT_EQ(Config.Data()[4864], 0x07);
+  EXPECT_FALSE(Dtmf.Enabled());
+}
+
 TEST_F(RemoteAccessPage, AccessFlagsAreEnabledOnlyForRegisteredNumbersAndKeepTheirBits) {
   Configurator.MakeAsDefault();
   const TBytes Before = Bytes(4862, 8);
@@ -142,7 +175,8 @@ TEST_F(RemoteAccessPage, AccessFlagsAreEnabledOnlyForRegisteredNumbersAndKeepThe
   EXPECT_EQ(Config.Data()[4861], 0x05);
   for (int k = 0; k < kPhoneCount; ++k) {
     EXPECT_TRUE(Check(Numbered("RemoteSms", k)).Enabled()) << k;
-    EXPECT_TRUE(Check(Numbered("RemoteDtmf", k)).Enabled()) << k;
+    // Numbers 1 and 2 call up the DTMF menu, which holds their DTMF access on.
+    EXPECT_EQ(Check(Numbered("RemoteDtmf", k)).Enabled(), k >= 2) << k;
   }
   Check("RemoteSms7").UserClick();
   Check("RemoteDtmf8").UserClick();
