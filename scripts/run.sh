@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds everything and runs the program's main job: the configurator's window with its
-# own stand-in unit (demo mode), so every action can be tried without a unit. With a .720 file as
-# the argument the window opens that file.
+# Sets up, builds the three programs (the tests and benchmarks are the test command's) and runs
+# the program's main job: the configurator's window with its own stand-in unit (demo mode), so
+# every action can be tried without a unit. With a .720 file as the argument the window opens
+# that file.
 #
 # Where there is no display, it says so and runs the same job headless: the stand-in unit on a
 # pseudo-terminal, then the command-line tool identifying it, reading its configuration into a
@@ -11,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+cmake --build --preset default --target zelmar720 zelmar720-cli zelmar720-sim
 
 window=build/default/src/Apps/Gui/zelmar720
 cli=build/default/src/Apps/Cli/zelmar720-cli
