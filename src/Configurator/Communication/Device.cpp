@@ -44,20 +44,27 @@ TCommPortRef TDevice::Port() const {
   return FPort;
 }
 
+TDevice::THeldPort TDevice::TakePortLocked() {
+  FPort = nullptr;
+  return {std::move(FHardwarePort), std::move(FHardwareDevice)};
+}
+
+void TDevice::LetGo(THeldPort AHeld) {
+  // Outside the guard: closing the port waits for the framework's threads.
+  if (AHeld.Device)
+    dynamic_cast<IInternalManagedDeviceEvents&>(*AHeld.Device)
+        .DetachUnhandledPacketEvent(
+            TManagedDeviceUnhandledPacketEvent::Of<&TDevice::UnhandledPacket>(this));
+  if (AHeld.Port) dynamic_cast<ICritialErrorEvent&>(*AHeld.Port).AttachCritialErrorEvent(nullptr);
+}
+
 void TDevice::DropPort() {
-  TRef<IManagedCommunicationPort> Port;
-  TRef<IManagedDevice> Device;
+  THeldPort Held;
   {
     std::lock_guard Lock(FGuard);
-    FPort = nullptr;
-    Port = std::move(FHardwarePort);
-    Device = std::move(FHardwareDevice);
+    Held = TakePortLocked();
   }
-  // Let go outside the guard: closing the port waits for the framework's threads.
-  if (Device)
-    dynamic_cast<IInternalManagedDeviceEvents&>(*Device).DetachUnhandledPacketEvent(
-        TManagedDeviceUnhandledPacketEvent::Of<&TDevice::UnhandledPacket>(this));
-  if (Port) dynamic_cast<ICritialErrorEvent&>(*Port).AttachCritialErrorEvent(nullptr);
+  LetGo(std::move(Held));
 }
 
 void TDevice::SetPort(const TCommPortRef& APort) {
@@ -81,10 +88,6 @@ void TDevice::SetPort(const TCommPortRef& APort) {
     FHardwarePort = Port;
     FPort = APort;
   }
-  const auto LostMeanwhile = [&] {
-    std::lock_guard Lock(FGuard);
-    return FHardwarePort != Port;
-  };
   TRef<IManagedDevice> Device;
   try {
     dynamic_cast<ICritialErrorEvent&>(*Port).AttachCritialErrorEvent(
@@ -96,8 +99,15 @@ void TDevice::SetPort(const TCommPortRef& APort) {
     dynamic_cast<IInternalManagedDeviceEvents&>(*Device).AttachUnhandledPacketEvent(
         TManagedDeviceUnhandledPacketEvent::Of<&TDevice::UnhandledPacket>(this));
   } catch (const std::exception&) {
-    if (LostMeanwhile()) return; // told as a lost line already
-    DropPort();
+    // Either the failure of the line took the port (and is told as a lost line) or this does
+    // (and the port is refused): never both.
+    THeldPort Held;
+    {
+      std::lock_guard Lock(FGuard);
+      if (FHardwarePort != Port) return;
+      Held = TakePortLocked();
+    }
+    LetGo(std::move(Held));
     throw TDeviceError(kPortInitFailed);
   }
   {
@@ -202,15 +212,16 @@ void TDevice::SetDeviceInfo(const TPacketDeviceType& AInfo) {
 void TDevice::PortFailed(IManagedLocalPort& ASender, const std::string&) {
   // A port given up already may still report its failure: it concerns nobody any more, and
   // must not take the port chosen since with it.
+  THeldPort Held;
   {
     std::lock_guard Lock(FGuard);
-    if (!FHardwarePort || dynamic_cast<IManagedLocalPort*>(FHardwarePort.Get()) != &ASender)
-      return;
+    if (!FHardwarePort || dynamic_cast<IManagedLocalPort*>(FHardwarePort.Get()) != &ASender) return;
+    Held = TakePortLocked();
   }
   // On the packet thread: the port and the unit's endpoint go (their last release waits for
   // that thread's locks), the running command is forgotten without an end.
   FActiveCommand = nullptr;
-  DropPort();
+  LetGo(std::move(Held));
   if (const auto Critical = Handler(&TDeviceEvents::OnCriticalError)) Critical();
 }
 

@@ -70,6 +70,14 @@ public:
 private:
   void PortFailed(IManagedLocalPort& ASender, const std::string& AMessage);
   void UnhandledPacket(IManagedDevice& ASender, const TRef<IPacket>& APacket);
+  struct THeldPort {
+    TRef<IManagedCommunicationPort> Port;
+    TRef<IManagedDevice> Device;
+  };
+  // Under FGuard: takes the port and the unit's endpoint from the connection.
+  THeldPort TakePortLocked();
+  // Outside FGuard: stops listening to them and lets them go.
+  void LetGo(THeldPort AHeld);
   void DropPort();
 
   // A copy of one handler, taken under the events' lock, so it runs outside it.

@@ -194,6 +194,8 @@ TEST(Device, ALineHungUpAtOnceAfterOpeningAlwaysReachesTheConnectionAsLost) {
     if (Selected) {
       ASSERT_TRUE(WaitAlertable({&Connection.Failed}, kBound)) << "run " << Run << ": lost unheard";
       EXPECT_FALSE(Connection.Device.Port()) << "run " << Run;
+    } else {
+      EXPECT_FALSE(Connection.Failed.IsSet()) << "run " << Run << ": refused and told as lost";
     }
     EXPECT_FALSE(Connection.Device.Active());
   }

@@ -412,9 +412,10 @@ TEST_F(OperationQueueTest, AnOperationIsActiveToItsOwnerUntilItsCompletionHasEnd
   SelfFreeing->SetSize(4);
   SelfFreeing->SetAutoTimeout(false);
   SelfFreeing->SetTimeout(10);
-  SelfFreeing->SetOnComplete([&](TTransferOperation& A) {
+  SelfFreeing->SetOnComplete([&Freed](TTransferOperation& A) {
+    TEvent& Done = Freed; // the lambda goes with the operation
     delete &A;
-    Freed.Set();
+    Done.Set();
   });
   SelfFreeing->SetActive(true);
   Await(Freed, "the operation to free itself");
