@@ -150,6 +150,9 @@ struct TAwaited {
     Operation->SetBuffer(reinterpret_cast<std::uint8_t*>(Bytes.data()));
     Operation->SetSize(static_cast<std::int32_t>(Bytes.size()));
     Operation->SetOnComplete([this](TTransferOperation&) { Completed.Set(); });
+    // No time-out unless a test sets one: a pending chunk waits for the test however busy the
+    // machine is (the line's own would end it after 2 ms).
+    Operation->SetAutoTimeout(false);
   }
   void Await(const std::string& AWhat) { Zelmar::Await(Completed, AWhat); }
 };
