@@ -61,6 +61,10 @@ void TOperationQueue::CancelOperation(TTransferOperation* AOperation) {
   }});
   FOperationQueueEvent.Set(); // the next one starts
   // Another thread may be completing it just now: it is the caller's again once that ended.
+  AwaitCompletion(AOperation);
+}
+
+void TOperationQueue::AwaitCompletion(TTransferOperation* AOperation) {
   std::unique_lock Lock(FQueueGuard);
   FCompletionEnded.wait(Lock, [&] {
     const auto Found =
@@ -124,7 +128,7 @@ void TOperationQueue::Extract(std::initializer_list<TSelector> ASelectors) {
     for (TTransferOperation* Operation : Removed) {
       FCompleting.push_back({Operation, CurrentThreadId(), false});
       // Before Active turns false: other threads never see it inactive while it completes.
-      Operation->FCompletingQueue = this;
+      Operation->FCompletingQueue.store(this);
       Operation->FCompletingThread.store(CurrentThreadId());
     }
     FSelectingThread.store(0);

@@ -60,6 +60,8 @@ public:
   // AOperation is being destroyed inside its own completion: its completing ends without
   // touching it.
   void ForgetCompleting(TTransferOperation* AOperation);
+  // Returns once no other thread is completing AOperation.
+  void AwaitCompletion(TTransferOperation* AOperation);
 
   TChannel& Channel() const { return FChannel; }
   int Count() const;

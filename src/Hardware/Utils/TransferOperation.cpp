@@ -26,8 +26,8 @@ TTransferOperation::~TTransferOperation() {
     std::abort();
   }
   // Destroyed inside its own completion: the queue must not touch it afterwards.
-  if (FCompletingThread.load() == CurrentThreadId() && FCompletingQueue)
-    FCompletingQueue->ForgetCompleting(this);
+  if (FCompletingThread.load() == CurrentThreadId())
+    if (TOperationQueue* Queue = FCompletingQueue.load()) Queue->ForgetCompleting(this);
   FOwnBuffer.clear();
 }
 
@@ -36,6 +36,12 @@ void TTransferOperation::CheckInactive() const {
 }
 
 void TTransferOperation::SetActive(bool AValue) {
+  // Started again while its completion still runs elsewhere (an owner told of the end from
+  // inside it): it starts once that completion has returned.
+  if (AValue && !FActive.load())
+    if (const TThreadId Completing = FCompletingThread.load();
+        Completing != 0 && Completing != CurrentThreadId())
+      if (TOperationQueue* Queue = FCompletingQueue.load()) Queue->AwaitCompletion(this);
   if (AValue == Active()) return;
   if (!AValue) {
     if (TOperationQueue* Queue = FChannel ? FChannel->OperationQueue(FKind) : nullptr)

@@ -111,10 +111,9 @@ private:
   TChannel* FChannel;
   TOperationKind FKind = okRead;
   std::atomic<TOperationState> FState{osNone};
-  // The thread running the operation's completion, 0 when none; and its queue (set by that
-  // thread, read by it).
+  // The thread running the operation's completion, 0 when none; and its queue.
   std::atomic<TThreadId> FCompletingThread{0};
-  TOperationQueue* FCompletingQueue = nullptr;
+  std::atomic<TOperationQueue*> FCompletingQueue{nullptr};
   TOperationTransferEvent FOnTransferred;
   TOperationNotificationEvent FOnComplete;
   TOperationNotificationEvent FOnStart;

@@ -385,6 +385,7 @@ TEST_F(OperationQueueTest, AnOperationIsActiveToItsOwnerUntilItsCompletionHasEnd
   Writes(false);
   TEvent Entered(true), Gate(true);
   std::atomic<bool> Ended = false, InsideSawActive = true;
+  std::atomic<int> Completions = 0;
   auto Slow = Channel.CreateOperation();
   std::string Bytes = "slow";
   Slow->SetKind(okWrite);
@@ -397,13 +398,17 @@ TEST_F(OperationQueueTest, AnOperationIsActiveToItsOwnerUntilItsCompletionHasEnd
     Entered.Set();
     Await(Gate, "the test to let the completion end");
     Ended = A.TransferredSize() == 0 && A.State() == osComplete;
+    ++Completions;
   });
   Slow->SetActive(true);
   Await(Entered, "the time-out to complete the write");
   EXPECT_FALSE(InsideSawActive); // its own completion may start it again
   EXPECT_TRUE(Slow->Active());   // to the owner it is still busy
+  // Started again meanwhile by the owner: it runs once more after this completion.
+  std::thread Again([&] { Slow->SetActive(true); });
   Gate.Set();
-  AwaitTrue([&] { return !Slow->Active(); }, "the completion to end");
+  Again.join();
+  AwaitTrue([&] { return Completions == 2 && !Slow->Active(); }, "both runs to end");
   EXPECT_TRUE(Ended);
   Slow.reset();
 
