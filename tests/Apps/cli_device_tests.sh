@@ -11,20 +11,7 @@ check() { # name, command...
   if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failures=$((failures + 1)); fi
 }
 
-# A stand-in unit on $dir/line, controlled through the fifo $dir/control.
-start_unit() { # options...
-  mkfifo "$dir/control"
-  "$sim" --link "$dir/line" "$@" <"$dir/control" >"$dir/sim.out" 2>"$dir/sim.err" &
-  sim_pid=$!
-  exec 9>"$dir/control"
-  for _ in $(seq 600); do [ -e "$dir/line" ] && break; sleep 0.1; done
-}
-stop_unit() {
-  echo quit >&9
-  exec 9>&-
-  wait "$sim_pid"
-  rm -f "$dir/control"
-}
+source "$(dirname "$0")/stand_in.sh"
 trap 'exec 9>&- 2>/dev/null; kill "$sim_pid" 2>/dev/null; rm -rf "$dir"' EXIT
 
 head -c 8192 /dev/urandom >"$dir/unit.img"
@@ -59,7 +46,7 @@ out=$("$cli" check-engine --port "$dir/line"); rc=$?
 check "check-engine succeeds" test $rc -eq 0
 
 echo arm >&9
-for _ in $(seq 600); do grep -q armed "$dir/sim.out" && break; sleep 0.1; done
+wait_for "$dir/sim.out" armed
 err=$("$cli" read --port "$dir/line" -o "$dir/armed.720" 2>&1 >/dev/null); rc=$?
 check "a refused read fails" test $rc -eq 1
 check "a refused read says why" grep -q 'под охраной' <<<"$err"

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 
@@ -34,6 +35,10 @@ struct TDeviceEvents {
 class TDevice {
 public:
   TDevice();
+  // Lets go of the port and returns once it has closed, its settings given back (a few seconds
+  // at most: a step still ending on a framework thread holds it until then, such as the stop
+  // request of a cancelled key registration). So a program that ends right after its
+  // connection never leaves a line held for exclusive use or changed.
   ~TDevice();
   TDevice(const TDevice&) = delete;
   TDevice& operator=(const TDevice&) = delete;
@@ -78,6 +83,8 @@ private:
     return FEvents.*AMember;
   }
 
+  // Ready once the device tree has gone, and with it every port it opened.
+  std::future<void> FTreeGone;
   TRef<IPacketManagerApplication> FApplication;
   mutable std::mutex FEventsGuard;
   TDeviceEvents FEvents; // guarded by FEventsGuard
