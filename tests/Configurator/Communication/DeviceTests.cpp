@@ -3,16 +3,12 @@
 #include "Connection.h"
 
 #include "Configurator/Communication/CommandOneStep.h"
-#include "Hardware/Utils/SerialLine.h"
+#include "Support/SeenLine.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <regex>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace Zelmar::Communication {
 namespace {
@@ -164,24 +160,6 @@ TEST(Device, AHungUpLineDropsThePortAndTheCommandWithoutAnEnd) {
   EXPECT_EQ(Connection.Seen(), (std::vector<std::string>{"activated", "critical"}));
 }
 
-// The line as another program finds it: its settings, and whether it is held for exclusive use
-// (asked, since root would get through the hold).
-struct TLineSeen {
-  std::vector<unsigned char> Settings;
-  int Exclusive = -1;
-};
-
-TLineSeen SeeLine(const std::string& APath) {
-  const int Handle = ::open(APath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (Handle < 0) return {};
-  TLineSeen Seen;
-  const TSavedLine Saved = SaveSerialLine(Handle);
-  Seen.Settings.assign(std::begin(Saved.Termios), std::end(Saved.Termios));
-  ::ioctl(Handle, TIOCGEXCL, &Seen.Exclusive);
-  ::close(Handle);
-  return Seen;
-}
-
 TEST(Device, ItsEndGivesTheLineBackAsFoundAfterWhateverRanOnIt) {
   struct TCase {
     const char* Name;
@@ -210,13 +188,13 @@ TEST(Device, ItsEndGivesTheLineBackAsFoundAfterWhateverRanOnIt) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TUnitServer Unit({});
-    const TLineSeen Before = SeeLine(Unit.Path());
+    const Testing::TSeenLine Before = Testing::SeeLine(Unit.Path());
     ASSERT_EQ(Before.Exclusive, 0);
     auto Connection = std::make_unique<TConnection>(Unit.Path());
-    ASSERT_EQ(SeeLine(Unit.Path()).Exclusive, 1);
+    ASSERT_EQ(Testing::SeeLine(Unit.Path()).Exclusive, 1);
     Case.Use(*Connection, Unit);
     Connection.reset();
-    const TLineSeen After = SeeLine(Unit.Path());
+    const Testing::TSeenLine After = Testing::SeeLine(Unit.Path());
     EXPECT_EQ(After.Exclusive, 0) << "the line is still held";
     EXPECT_TRUE(After.Settings == Before.Settings) << "the line's settings were not given back";
     if (Case.StopRequested) {
