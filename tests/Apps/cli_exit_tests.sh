@@ -78,4 +78,48 @@ check "every key registration interrupted was stopped at the unit" \
 check "the unit takes the next command" test $rc -eq 0
 stop_unit
 
+# --- Ctrl-C at calibrate's prompt, and during a step
+mkfifo "$dir/keys"
+start_unit --accel-delay 60000
+exec 8<>"$dir/keys" # the tool's keyboard: open, nothing typed
+input="$dir/keys" start_job calibrate
+interrupt_when "$dir/err" "шаг 1 из 6"
+check "Ctrl-C at the first prompt ends calibrate with exit status 1" test $rc -eq 1
+check "Ctrl-C at the first prompt says it was interrupted" \
+  grep -q 'Выполнение команды прервано' "$dir/err"
+check "Ctrl-C at the first prompt sends no orientation" \
+  test "$(grep -c 'calibration: orientation' "$dir/sim.err")" -eq 0
+input="$dir/keys" start_job calibrate
+wait_for "$dir/err" "шаг 1 из 6" && echo >&8
+interrupt_when "$dir/sim.err" "calibration: orientation 1"
+check "Ctrl-C during a step ends calibrate with exit status 1" test $rc -eq 1
+check "Ctrl-C during a step says it was interrupted" \
+  grep -q 'Выполнение команды прервано' "$dir/err"
+check "Ctrl-C during a step sends no further orientation" \
+  test "$(grep -c 'calibration: orientation' "$dir/sim.err")" -eq 1
+exec 8>&-
+stop_unit
+
+start_unit --accel-delay 0
+exec 8<>"$dir/keys"
+input="$dir/keys" start_job calibrate
+wait_for "$dir/err" "шаг 1 из 6" && echo >&8
+interrupt_when "$dir/err" "шаг 2 из 6"
+check "Ctrl-C at a later prompt says it was interrupted" \
+  grep -q 'Выполнение команды прервано' "$dir/err"
+check "Ctrl-C at a later prompt sends nothing more" \
+  test "$(grep -c 'calibration: orientation' "$dir/sim.err")" -eq 1
+exec 8>&-
+stop_unit
+
+# --- Ctrl-C during the firmware check: the check goes on, and the tool says so
+start_unit --check-delay 1500
+head -c 300 /dev/urandom >"$dir/fw.bin"
+start_job firmware "$dir/fw.bin" --quiet
+interrupt_when "$dir/err" "проверка контрольной суммы"
+check "the firmware check interrupted still ends in success" test $rc -eq 0
+check "Ctrl-C during the firmware check says the check goes on" \
+  grep -q 'Проверка контрольной суммы продолжается' "$dir/err"
+stop_unit
+
 [ $failures -eq 0 ]
