@@ -8,6 +8,7 @@ sim="$2"
 line_state="$3"
 dir=$(mktemp -d)
 failures=0
+not() { ! "$@"; }
 check() { # name, command...
   local name="$1"; shift
   if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failures=$((failures + 1)); fi
@@ -111,6 +112,22 @@ check "Ctrl-C at a later prompt sends nothing more" \
   test "$(grep -c 'calibration: orientation' "$dir/sim.err")" -eq 1
 exec 8>&-
 stop_unit
+
+# --- a line lost between two calibration steps is told as such
+start_unit --accel-delay 0
+exec 8<>"$dir/keys"
+input="$dir/keys" start_job calibrate
+wait_for "$dir/err" "шаг 1 из 6" && echo >&8
+wait_for "$dir/err" "шаг 2 из 6" && echo hangup >&9
+wait_for "$dir/sim.out" "line hung up" && echo >&8
+finish_job
+check "a line lost between calibration steps ends calibrate with exit status 1" test $rc -eq 1
+check "a line lost between calibration steps is told as such" \
+  grep -q 'Канал связи более недоступен' "$dir/err"
+check "a line lost between calibration steps is no port failure" \
+  not grep -q 'Ошибка инициализации порта' "$dir/err"
+exec 8>&- 9>&-
+wait "$sim_pid" # the unit has gone with its line
 
 # --- Ctrl-C during the firmware check: the check goes on, and the tool says so
 start_unit --check-delay 1500
