@@ -53,6 +53,27 @@ check "a refused read says why" grep -q 'под охраной' <<<"$err"
 check "a refused read writes no file" test ! -e "$dir/armed.720"
 stop_unit
 
+start_unit # a fob only when presented: a registration holds the port
+# A port in use: the second program is told so, and by whom.
+"$cli" register-key --port "$dir/line" --slot 2 >/dev/null 2>&1 &
+holder=$!
+wait_for "$dir/sim.err" "key registration waits"
+err=$("$cli" info --port "$dir/line" 2>&1 >/dev/null); rc=$?
+check "a port in use fails" test $rc -eq 1
+check "a port in use is told busy, with the program holding it" \
+  grep -q "Ошибка инициализации порта: порт занят другой программой: zelmar720-cli (PID $holder)" \
+  <<<"$err"
+kill -INT $holder; wait $holder
+# A user who may not open the port is told so.
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  err=$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$cli" info --port "$(readlink -f "$dir/line")" 2>&1 >/dev/null); rc=$?
+  check "a port the user may not open fails" test $rc -eq 1
+  check "a port the user may not open is told so" \
+    grep -q "Ошибка инициализации порта: нет прав на доступ к /dev/" <<<"$err"
+fi
+stop_unit
+
 start_unit --silent
 err=$("$cli" info --port "$dir/line" 2>&1 >/dev/null); rc=$?
 check "a silent unit fails" test $rc -eq 1
@@ -61,6 +82,10 @@ stop_unit
 
 "$cli" info --port nosuchport >/dev/null 2>&1; rc=$?
 check "an unknown port fails" test $rc -eq 1
+err=$("$cli" info --port /dev/ttyZelmarNone 2>&1 >/dev/null); rc=$?
+check "a missing device fails" test $rc -eq 1
+check "a missing device is told so" \
+  grep -q 'Ошибка инициализации порта: нет такого устройства (/dev/ttyZelmarNone)' <<<"$err"
 "$cli" read --port "$dir/line" >/dev/null 2>&1; rc=$?
 check "read without -o is a usage error" test $rc -eq 2
 

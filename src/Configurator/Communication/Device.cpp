@@ -1,6 +1,7 @@
 #include "Configurator/Communication/Device.h"
 
 #include "Common/Check.h"
+#include "Configurator/Communication/PortProblem.h"
 #include "Configurator/Core/Windows1251.h"
 #include "Hardware/Utils/Tracer.h"
 
@@ -115,9 +116,9 @@ void TDevice::SetPort(const TCommPortRef& APort) {
     FHardwarePort = std::move(Port);
     FHardwareDevice = std::move(Device);
     FPort = APort;
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
     DropPort();
-    throw TDeviceError(kPortInitFailed);
+    throw TDeviceError(kPortInitFailed + ": " + PortProblem(APort->Path(), E));
   }
 }
 

@@ -44,8 +44,8 @@ public:
   TDevice& operator=(const TDevice&) = delete;
 
   // Selects the port (the same one again: nothing). Refused while a command runs (a
-  // programming error). Throws TDeviceError("Ошибка инициализации порта") when the port cannot
-  // be opened or set up; the connection then has no port.
+  // programming error). Throws TDeviceError("Ошибка инициализации порта: " and the reason, see
+  // PortProblem) when the port cannot be opened or set up; the connection then has no port.
   void SetPort(const TCommPortRef& APort);
   TCommPortRef Port() const;
 

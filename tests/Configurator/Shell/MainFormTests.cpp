@@ -329,6 +329,17 @@ TEST_F(MainWindow, ClosingDuringAKeyRegistrationStopsItAtTheUnitBeforeTheLineGoe
   EXPECT_EQ(Testing::SeeLine(Unit->Path()).Exclusive, 0) << "the line is still held";
 }
 
+TEST_F(MainWindow, APortThatCannotBeOpenedSaysWhy) {
+  auto Window = Open();
+  Window->AddPort("Нет такого", "/dev/ttyZelmarNone", true);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes.front().Kind, mkError);
+  EXPECT_EQ(Boxes.front().Text,
+            "Ошибка инициализации порта: нет такого устройства (/dev/ttyZelmarNone)");
+  Window->UpdateActions();
+  EXPECT_FALSE(Window->acLoadConfig->isEnabled()) << "no port";
+}
+
 TEST_F(MainWindow, DebugTextsAndALostLine) {
   auto Window = Open();
   Attach(*Window);
