@@ -6,6 +6,7 @@ cli="$1"
 sim="$2"
 dir=$(mktemp -d)
 failures=0
+not() { ! "$@"; }
 check() { # name, command...
   local name="$1"; shift
   if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failures=$((failures + 1)); fi
@@ -78,6 +79,37 @@ start_unit --silent
 err=$("$cli" info --port "$dir/line" 2>&1 >/dev/null); rc=$?
 check "a silent unit fails" test $rc -eq 1
 check "a silent unit is no connection" grep -q 'Нет связи с устройством' <<<"$err"
+# Nothing to wait for from the unit when the file cannot be written anyway.
+err=$("$cli" read --port "$dir/line" -o "$dir/nowhere/car.720" 2>&1 >/dev/null); rc=$?
+check "read into a missing folder fails" test $rc -eq 1
+check "read into a missing folder says so before the unit is asked" \
+  grep -q "Не удалось сохранить файл \"$dir/nowhere/car.720\"" <<<"$err"
+check "read into a missing folder never asks the unit" not grep -q 'Нет связи' <<<"$err"
+stop_unit
+
+# A firmware larger than the unit's firmware area is refused before its first chunk (a chunk
+# sent would be answered busy); one that fits goes out.
+start_unit --firmware-size 500 --error 59=1
+head -c 501 /dev/urandom >"$dir/large.bin"
+err=$("$cli" firmware --port "$dir/line" "$dir/large.bin" --quiet 2>&1 >/dev/null); rc=$?
+check "a firmware larger than the area fails" test $rc -eq 1
+check "a firmware larger than the area is refused with both sizes" \
+  grep -q 'файл прошивки (501 байт) больше области прошивки устройства (500 байт)' <<<"$err"
+check "a firmware larger than the area sends no chunk" not grep -q 'Устройство занято' <<<"$err"
+head -c 500 "$dir/large.bin" >"$dir/fits.bin"
+err=$("$cli" firmware --port "$dir/line" "$dir/fits.bin" --quiet 2>&1 >/dev/null); rc=$?
+check "a firmware that fills the area is sent" grep -q 'Устройство занято' <<<"$err"
+stop_unit
+
+# A unit with a shorter configuration area: the rest of the file is as a new document has it.
+head -c 5000 /dev/urandom >"$dir/short-unit.img"
+start_unit --config "$dir/short-unit.img" --config-size 5000
+"$cli" read --port "$dir/line" -o "$dir/short.720" --quiet >/dev/null 2>&1; rc=$?
+check "read of a shorter area succeeds" test $rc -eq 0
+check "read of a shorter area keeps the unit's bytes" \
+  cmp -s <(head -c 5000 "$dir/short.720") "$dir/short-unit.img"
+check "read of a shorter area leaves the rest as a new document has it" \
+  cmp -s <(tail -c +5001 "$dir/short.720") <(tail -c +5001 "$dir/new.720")
 stop_unit
 
 "$cli" info --port nosuchport >/dev/null 2>&1; rc=$?

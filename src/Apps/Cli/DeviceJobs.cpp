@@ -5,6 +5,7 @@
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
 #include "Configurator/Communication/Device.h"
+#include "Configurator/Document/SafeFile.h"
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
 
@@ -21,6 +22,7 @@
 #include <signal.h>
 #include <sstream>
 #include <sys/eventfd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Zelmar::Cli {
@@ -308,7 +310,9 @@ int Read(TRunner& ARunner, const std::string& AOutput) {
   TCommandGetConfig Read;
   Read.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
   if (!ARunner.Run(Read)) return kExitError;
-  // The unit's bytes as they are (8192 of them; a shorter area leaves zeros), saved safely.
+  // The unit's bytes as they are, saved safely. An area shorter than the image's 8192 bytes
+  // leaves the rest as a new document has it (the factory defaults, zeros where no setting
+  // lies); a longer one is cut to the image.
   const std::vector<std::uint8_t> Bytes = Read.Config();
   std::ofstream Discard;
   TCliSession Session(Discard);
@@ -347,6 +351,16 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
   }
   if (Bytes->empty()) {
     std::cerr << "zelmar720-cli: " << AFile << ": Файл прошивки пуст\n";
+    return kExitError;
+  }
+  // The unit refuses a chunk beyond its firmware area only once all before it are written: a
+  // file too large is refused before the first. A unit that reports no size is not judged.
+  TCommand Identify;
+  if (!ARunner.Run(Identify)) return kExitError;
+  const std::uint32_t Area = Identify.DeviceInfo().FirmwareSize;
+  if (Area != 0 && Bytes->size() > Area) {
+    std::cerr << "zelmar720-cli: " << AFile << ": файл прошивки (" << Bytes->size()
+              << " байт) больше области прошивки устройства (" << Area << " байт)\n";
     return kExitError;
   }
   TCommandStoreFirmware Update(*Bytes);
@@ -420,6 +434,16 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     for (int I = 0; I < Ports.Count(); ++I)
       std::cout << Ports.Items(I)->Name() << "\t" << Ports.Items(I)->Path() << "\n";
     return kExitOk;
+  }
+  if (Job->Command == "read") {
+    // Before the unit is asked: a file that cannot be written would waste the whole read.
+    try {
+      CheckFileWritable(Job->Output);
+    } catch (const std::system_error& E) {
+      std::cerr << "zelmar720-cli: Не удалось сохранить файл \"" << Job->Output
+                << "\": " << E.code().message() << "\n";
+      return kExitError;
+    }
   }
   const auto Port = ResolvePort(Job->Port);
   if (!Port) {
