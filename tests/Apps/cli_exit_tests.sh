@@ -28,7 +28,8 @@ start_job() {
   "${pin[@]}" "$cli" "$@" --port "$dir/line" <"${input:-/dev/null}" >"$dir/out" 2>"$dir/err" &
   job=$!
 }
-running() { local state; state=$(ps -o stat= -p "$job" 2>/dev/null) && [ "${state:0:1}" != Z ]; }
+# Whether the job still runs (an ended one stays a zombie until it is waited for).
+running() { local state; state=$(cut -d' ' -f3 "/proc/$job/stat" 2>/dev/null) && [ "$state" != Z ]; }
 # Waits for the job's end (a minute at most, a safety net: then it is killed); $rc is its exit
 # status.
 finish_job() {
