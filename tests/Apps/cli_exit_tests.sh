@@ -131,7 +131,7 @@ exec 8>&- 9>&-
 wait "$sim_pid" # the unit has gone with its line
 
 # --- Ctrl-C during the firmware check: the check goes on, and the tool says so
-start_unit --check-delay 1500
+start_unit --check-delay 5000 # time enough for the Ctrl-C to come during the check
 head -c 300 /dev/urandom >"$dir/fw.bin"
 start_job firmware "$dir/fw.bin" --quiet
 interrupt_when "$dir/err" "проверка контрольной суммы"
