@@ -116,6 +116,7 @@ std::vector<TUnitReply> TUnit::Handle(const TBody& ARequest, std::uint16_t AId) 
     // The waiting registration ends without a reply; the stop itself is answered with
     // command 0, which ends the configurator's stop step at once.
     FRegistration = 0;
+    if (FOptions.Log) FOptions.Log("key registration stopped");
     return {Negative(kErrorUnsupported)};
   }
   if (FRegistration != 0) return {Negative(kErrorBusy)}; // the reader is busy
@@ -231,6 +232,7 @@ std::vector<TUnitReply> TUnit::RegisterKey(const TBody& ARequest) {
   if (ARequest.size() < 2 || ARequest[1] > 9) return {Negative(kErrorFailed)};
   FRegistrationSlot = ARequest[1];
   FRegistration = ++FLastRegistration;
+  if (FOptions.Log) FOptions.Log("key registration waits for a fob");
   if (FOptions.KeyDelay < 0) return {}; // waits for a fob to be presented
   return {{KeyReply(std::nullopt), FOptions.KeyDelay, FRegistration}};
 }

@@ -50,8 +50,8 @@ struct TUnitOptions {
   bool Noise = false;       // noise bytes before every reply
   std::uint32_t Seed = 720; // for the drops, corruption and noise
 
-  // Told what the unit did worth noting (an orientation calibrated, a write committed); on
-  // the serving thread.
+  // Told what the unit did worth noting (an orientation calibrated, a write committed, a key
+  // registration begun or stopped); on the serving thread.
   std::function<void(const std::string&)> Log;
 };
 

@@ -6,25 +6,13 @@ cli="$1"
 sim="$2"
 dir=$(mktemp -d)
 failures=0
+not() { ! "$@"; }
 check() { # name, command...
   local name="$1"; shift
   if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failures=$((failures + 1)); fi
 }
 
-# A stand-in unit on $dir/line, controlled through the fifo $dir/control.
-start_unit() { # options...
-  mkfifo "$dir/control"
-  "$sim" --link "$dir/line" "$@" <"$dir/control" >"$dir/sim.out" 2>"$dir/sim.err" &
-  sim_pid=$!
-  exec 9>"$dir/control"
-  for _ in $(seq 600); do [ -e "$dir/line" ] && break; sleep 0.1; done
-}
-stop_unit() {
-  echo quit >&9
-  exec 9>&-
-  wait "$sim_pid"
-  rm -f "$dir/control"
-}
+source "$(dirname "$0")/stand_in.sh"
 trap 'exec 9>&- 2>/dev/null; kill "$sim_pid" 2>/dev/null; rm -rf "$dir"' EXIT
 
 head -c 8192 /dev/urandom >"$dir/unit.img"
@@ -59,7 +47,7 @@ out=$("$cli" check-engine --port "$dir/line"); rc=$?
 check "check-engine succeeds" test $rc -eq 0
 
 echo arm >&9
-for _ in $(seq 600); do grep -q armed "$dir/sim.out" && break; sleep 0.1; done
+wait_for "$dir/sim.out" armed
 err=$("$cli" read --port "$dir/line" -o "$dir/armed.720" 2>&1 >/dev/null); rc=$?
 check "a refused read fails" test $rc -eq 1
 check "a refused read says why" grep -q 'под охраной' <<<"$err"
@@ -85,14 +73,70 @@ check "the unit keeps exactly the firmware sent" cmp -s "$dir/fw.bin" "$dir/loss
 stop_unit
 check "firmware chunks were sent again" grep -q '^chunk 59 at .* sent again' "$dir/sim.err"
 
+start_unit # a fob only when presented: a registration holds the port
+# A port in use: the second program is told so, and by whom.
+"$cli" register-key --port "$dir/line" --slot 2 >/dev/null 2>&1 &
+holder=$!
+wait_for "$dir/sim.err" "key registration waits"
+err=$("$cli" info --port "$dir/line" 2>&1 >/dev/null); rc=$?
+check "a port in use fails" test $rc -eq 1
+check "a port in use is told busy, with the program holding it" \
+  grep -q "Ошибка инициализации порта: порт занят другой программой: zelmar720-cli (PID $holder)" \
+  <<<"$err"
+kill -INT $holder; wait $holder
+# A user who may not open the port is told so.
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  err=$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$cli" info --port "$(readlink -f "$dir/line")" 2>&1 >/dev/null); rc=$?
+  check "a port the user may not open fails" test $rc -eq 1
+  check "a port the user may not open is told so" \
+    grep -q "Ошибка инициализации порта: нет прав на доступ к /dev/" <<<"$err"
+fi
+stop_unit
+
 start_unit --silent
 err=$("$cli" info --port "$dir/line" 2>&1 >/dev/null); rc=$?
 check "a silent unit fails" test $rc -eq 1
 check "a silent unit is no connection" grep -q 'Нет связи с устройством' <<<"$err"
+# Nothing to wait for from the unit when the file cannot be written anyway.
+err=$("$cli" read --port "$dir/line" -o "$dir/nowhere/car.720" 2>&1 >/dev/null); rc=$?
+check "read into a missing folder fails" test $rc -eq 1
+check "read into a missing folder says so before the unit is asked" \
+  grep -q "Не удалось сохранить файл \"$dir/nowhere/car.720\"" <<<"$err"
+check "read into a missing folder never asks the unit" not grep -q 'Нет связи' <<<"$err"
+stop_unit
+
+# A firmware larger than the unit's firmware area is refused before its first chunk (a chunk
+# sent would be answered busy); one that fits goes out.
+start_unit --firmware-size 500 --error 59=1
+head -c 501 /dev/urandom >"$dir/large.bin"
+err=$("$cli" firmware --port "$dir/line" "$dir/large.bin" --quiet 2>&1 >/dev/null); rc=$?
+check "a firmware larger than the area fails" test $rc -eq 1
+check "a firmware larger than the area is refused with both sizes" \
+  grep -q 'файл прошивки (501 байт) больше области прошивки устройства (500 байт)' <<<"$err"
+check "a firmware larger than the area sends no chunk" not grep -q 'Устройство занято' <<<"$err"
+head -c 500 "$dir/large.bin" >"$dir/fits.bin"
+err=$("$cli" firmware --port "$dir/line" "$dir/fits.bin" --quiet 2>&1 >/dev/null); rc=$?
+check "a firmware that fills the area is sent" grep -q 'Устройство занято' <<<"$err"
+stop_unit
+
+# A unit with a shorter configuration area: the rest of the file is as a new document has it.
+head -c 5000 /dev/urandom >"$dir/short-unit.img"
+start_unit --config "$dir/short-unit.img" --config-size 5000
+"$cli" read --port "$dir/line" -o "$dir/short.720" --quiet >/dev/null 2>&1; rc=$?
+check "read of a shorter area succeeds" test $rc -eq 0
+check "read of a shorter area keeps the unit's bytes" \
+  cmp -s <(head -c 5000 "$dir/short.720") "$dir/short-unit.img"
+check "read of a shorter area leaves the rest as a new document has it" \
+  cmp -s <(tail -c +5001 "$dir/short.720") <(tail -c +5001 "$dir/new.720")
 stop_unit
 
 "$cli" info --port nosuchport >/dev/null 2>&1; rc=$?
 check "an unknown port fails" test $rc -eq 1
+err=$("$cli" info --port /dev/ttyZelmarNone 2>&1 >/dev/null); rc=$?
+check "a missing device fails" test $rc -eq 1
+check "a missing device is told so" \
+  grep -q 'Ошибка инициализации порта: нет такого устройства (/dev/ttyZelmarNone)' <<<"$err"
 "$cli" read --port "$dir/line" >/dev/null 2>&1; rc=$?
 check "read without -o is a usage error" test $rc -eq 2
 

@@ -209,7 +209,13 @@ check "a missing file is refused" test $rc -eq 1
 err=$("$cli" bogus 2>&1 >/dev/null); rc=$?
 check "an unknown command is a usage error" test $rc -eq 2
 check "usage is Russian" grep -q '^Использование: zelmar720-cli' <<<"$err"
-out=$("$cli" help)
+out=$("$cli" 2>"$dir/err"); rc=$?
+check "no command at all is a usage error" test $rc -eq 2
+check "no command at all shows the usage on the error stream" \
+  grep -q '^Использование: zelmar720-cli' "$dir/err"
+check "no command at all prints nothing on the output" test -z "$out"
+out=$("$cli" help); rc=$?
+check "help succeeds" test $rc -eq 0
 check "help has no English sentences" test -z "$(grep -E '\b(the|and|of|to)\b' <<<"$out")"
 
 [ $failures -eq 0 ]

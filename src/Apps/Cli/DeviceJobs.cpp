@@ -5,10 +5,12 @@
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
 #include "Configurator/Communication/Device.h"
+#include "Configurator/Document/SafeFile.h"
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -16,7 +18,11 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <poll.h>
+#include <signal.h>
 #include <sstream>
+#include <sys/eventfd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Zelmar::Cli {
@@ -37,7 +43,7 @@ const char kDeviceUsage[] =
     "  calibrate --port P                 калибровка акселерометра в шести положениях\n"
     "  --quiet                            без индикатора хода\n"
     "Отладочные сообщения устройства выводятся в поток ошибок по мере прихода. Ctrl-C\n"
-    "отменяет команду.\n";
+    "отменяет команду; начатая проверка прошивки идёт до конца.\n";
 
 namespace {
 
@@ -45,7 +51,55 @@ constexpr int kExitOk = 0;
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 
-std::atomic<bool> Interrupted{false};
+// Ctrl-C, or the end of the terminal's session (SIGTERM, SIGHUP): noted, and told through an
+// eventfd, so that a wait for the unit or for the keyboard wakes at once. Installed without
+// SA_RESTART, so a read of the keyboard does not go on as if nothing happened.
+class TInterrupt final : public IWaitable {
+public:
+  static TInterrupt& Instance() {
+    static TInterrupt Interrupt;
+    return Interrupt;
+  }
+  void Install() {
+    struct sigaction Action {};
+    Action.sa_handler = [](int) { Instance().Raise(); };
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = 0; // no SA_RESTART
+    for (const int Signal : {SIGINT, SIGTERM, SIGHUP})
+      ::sigaction(Signal, &Action, nullptr);
+    // A closed output (the tool piped into a program that has ended) fails the write instead
+    // of ending the tool with the line held.
+    std::signal(SIGPIPE, SIG_IGN);
+  }
+  // Whether the user has asked to stop.
+  bool Asked() const { return FAsked.load(); }
+
+  int WaitHandle() const override { return FHandle; }
+  // Takes every interruption told so far: each wakes a wait once.
+  bool Acquire() override {
+    std::uint64_t Count = 0;
+    return ::read(FHandle, &Count, sizeof Count) == sizeof Count;
+  }
+
+private:
+  TInterrupt() : FHandle(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+  // In the signal handler: only what is safe there.
+  void Raise() {
+    const int Saved = errno;
+    FAsked.store(true);
+    const std::uint64_t One = 1;
+    [[maybe_unused]] const auto Written = ::write(FHandle, &One, sizeof One);
+    errno = Saved;
+  }
+
+  const int FHandle;
+  std::atomic<bool> FAsked{false};
+  static_assert(std::atomic<bool>::is_always_lock_free);
+};
+
+void SayInterrupted() {
+  std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
+}
 
 struct TJobArguments {
   std::string Command;
@@ -119,9 +173,11 @@ public:
          [](const std::string& AText, std::uint8_t) { std::cerr << AText << std::endl; },
          [this] {
            FLineLost = true;
+           FLost.Set();
            FEnded.Set();
          }});
   }
+  // Returns once the port has been given back (TDevice).
   ~TRunner() { FDevice.SetPort(nullptr); }
   TDevice& Device() { return FDevice; }
 
@@ -135,29 +191,47 @@ public:
     std::fflush(stderr);
   }
 
-  // Runs ACommand; true on success, else the message is on the error stream.
+  // From now on Ctrl-C does not cancel the running command: AWhy tells the user why, at each
+  // Ctrl-C. Any thread.
+  void RefuseCancel(const char* AWhy) { FCancelRefused = AWhy; }
+
+  // Runs ACommand; true on success, else the message is on the error stream. Nothing starts
+  // once the user has asked to stop or the line is gone.
   bool Run(TCommand& ACommand) {
+    if (!Startable()) return false;
     FEnded.Reset();
+    FCancelRefused = nullptr;
     try {
       FDevice.Execute(ACommand);
     } catch (const TDeviceError& E) {
-      std::cerr << "zelmar720-cli: " << E.what() << "\n";
+      // The line may have gone just now, taking the port with it.
+      std::cerr << "zelmar720-cli: " << (FLineLost.load() ? kLineLost : E.what()) << "\n";
       return false;
     }
+    TInterrupt& Interrupt = TInterrupt::Instance();
     bool CancelAsked = false;
-    while (!WaitAlertable({&FEnded}, std::chrono::milliseconds(200))) {
-      if (Interrupted.load() && !CancelAsked) {
-        CancelAsked = true;
-        FDevice.Cancel();
+    // Asked before the command began: cancelled at once.
+    bool Cancel = Interrupt.Asked();
+    for (;;) {
+      if (Cancel) {
+        if (const char* Why = FCancelRefused.load()) {
+          if (FBar) std::fprintf(stderr, "\n");
+          std::cerr << "zelmar720-cli: " << Why << std::endl;
+        } else if (!CancelAsked) {
+          CancelAsked = true;
+          FDevice.Cancel();
+        }
       }
+      if (WaitAlertable({&FEnded, &Interrupt}) == 0) break;
+      Cancel = true;
     }
     if (FBar) std::fprintf(stderr, "\n");
     if (FLineLost.load()) {
-      std::cerr << "zelmar720-cli: Канал связи более недоступен\n";
+      std::cerr << "zelmar720-cli: " << kLineLost << "\n";
       return false;
     }
     if (ACommand.ErrorCode() == errorTerminateByUser) {
-      std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
+      SayInterrupted();
       return false;
     }
     if (FDevice.HasErrors()) {
@@ -167,10 +241,59 @@ public:
     return true;
   }
 
+  // The next line typed (without its end), or none: the input has ended, the user has asked to
+  // stop, or the line is gone (each said on the error stream).
+  std::optional<std::string> ReadLine() {
+    for (;;) {
+      if (!Startable()) return std::nullopt;
+      if (const auto End = FTyped.find('\n'); End != std::string::npos) {
+        std::string Line = FTyped.substr(0, End);
+        FTyped.erase(0, End + 1);
+        return Line;
+      }
+      pollfd Waits[] = {{STDIN_FILENO, POLLIN, 0},
+                        {TInterrupt::Instance().WaitHandle(), POLLIN, 0},
+                        {FLost.WaitHandle(), POLLIN, 0}};
+      if (::poll(Waits, 3, -1) < 0) {
+        if (errno == EINTR) continue;
+        return Ended();
+      }
+      if (Waits[0].revents == 0) continue;
+      char Buffer[256];
+      const ssize_t Read = ::read(STDIN_FILENO, Buffer, sizeof Buffer);
+      if (Read < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (Read <= 0) return Ended();
+      FTyped.append(Buffer, static_cast<std::size_t>(Read));
+    }
+  }
+
 private:
+  static constexpr const char* kLineLost = "Канал связи более недоступен";
+
+  // Whether a further step may begin; if not, says why.
+  bool Startable() {
+    if (FLineLost.load()) {
+      std::cerr << "zelmar720-cli: " << kLineLost << "\n";
+      return false;
+    }
+    if (TInterrupt::Instance().Asked()) {
+      SayInterrupted();
+      return false;
+    }
+    return true;
+  }
+  // The input ended before the line it waited for: taken as the user stopping.
+  std::optional<std::string> Ended() {
+    SayInterrupted();
+    return std::nullopt;
+  }
+
   TDevice FDevice;
   TEvent FEnded{true};
+  TEvent FLost{true};
   std::atomic<bool> FLineLost{false};
+  std::atomic<const char*> FCancelRefused{nullptr};
+  std::string FTyped; // read but not yet taken
   bool FBar;
 };
 
@@ -187,7 +310,9 @@ int Read(TRunner& ARunner, const std::string& AOutput) {
   TCommandGetConfig Read;
   Read.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
   if (!ARunner.Run(Read)) return kExitError;
-  // The unit's bytes as they are (8192 of them; a shorter area leaves zeros), saved safely.
+  // The unit's bytes as they are, saved safely. An area shorter than the image's 8192 bytes
+  // leaves the rest as a new document has it (the factory defaults, zeros where no setting
+  // lies); a longer one is cut to the image.
   const std::vector<std::uint8_t> Bytes = Read.Config();
   std::ofstream Discard;
   TCliSession Session(Discard);
@@ -228,9 +353,21 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
     std::cerr << "zelmar720-cli: " << AFile << ": Файл прошивки пуст\n";
     return kExitError;
   }
+  // The unit refuses a chunk beyond its firmware area only once all before it are written: a
+  // file too large is refused before the first. A unit that reports no size is not judged.
+  TCommand Identify;
+  if (!ARunner.Run(Identify)) return kExitError;
+  const std::uint32_t Area = Identify.DeviceInfo().FirmwareSize;
+  if (Area != 0 && Bytes->size() > Area) {
+    std::cerr << "zelmar720-cli: " << AFile << ": файл прошивки (" << Bytes->size()
+              << " байт) больше области прошивки устройства (" << Area << " байт)\n";
+    return kExitError;
+  }
   TCommandStoreFirmware Update(*Bytes);
   Update.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
-  Update.OnBeforeChecking = [] {
+  Update.OnBeforeChecking = [&ARunner] {
+    ARunner.RefuseCancel("Проверка контрольной суммы продолжается: прошивка уже записана, и "
+                         "устройство проверяет её до конца; дождитесь результата");
     std::cerr << "Выполняется проверка контрольной суммы..." << std::endl;
   };
   if (!ARunner.Run(Update)) return kExitError;
@@ -266,11 +403,7 @@ int Calibrate(TRunner& ARunner) {
   int Step = 0;
   for (const auto& [Mode, Text] : kSteps) {
     std::cerr << "шаг " << ++Step << " из 6: " << Text << " и нажмите Enter" << std::endl;
-    std::string Line;
-    if (!std::getline(std::cin, Line)) {
-      std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
-      return kExitError;
-    }
+    if (!ARunner.ReadLine()) return kExitError;
     TCommandAcceleratorTune Tune(Mode);
     if (!ARunner.Run(Tune)) return kExitError;
   }
@@ -302,12 +435,22 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
       std::cout << Ports.Items(I)->Name() << "\t" << Ports.Items(I)->Path() << "\n";
     return kExitOk;
   }
+  if (Job->Command == "read") {
+    // Before the unit is asked: a file that cannot be written would waste the whole read.
+    try {
+      CheckFileWritable(Job->Output);
+    } catch (const std::system_error& E) {
+      std::cerr << "zelmar720-cli: Не удалось сохранить файл \"" << Job->Output
+                << "\": " << E.code().message() << "\n";
+      return kExitError;
+    }
+  }
   const auto Port = ResolvePort(Job->Port);
   if (!Port) {
     std::cerr << "zelmar720-cli: порта \"" << Job->Port << "\" нет (см. ports)\n";
     return kExitError;
   }
-  std::signal(SIGINT, [](int) { Interrupted = true; });
+  TInterrupt::Instance().Install();
   TRunner Runner(Job->Quiet);
   try {
     Runner.Device().SetPort(*Port);

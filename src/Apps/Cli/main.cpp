@@ -243,7 +243,11 @@ std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArgumen
 }
 
 int Run(const std::vector<std::string>& AArguments) {
-  const std::string Command = AArguments.empty() ? "help" : AArguments[0];
+  if (AArguments.empty()) {
+    std::cerr << kUsage << "\n" << kDeviceUsage;
+    return kExitUsage;
+  }
+  const std::string& Command = AArguments[0];
   if (Command == "help" || Command == "--help" || Command == "-h") {
     std::cout << kUsage << "\n" << kDeviceUsage;
     return kExitOk;

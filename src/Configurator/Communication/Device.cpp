@@ -1,7 +1,9 @@
 #include "Configurator/Communication/Device.h"
 
 #include "Common/Check.h"
+#include "Configurator/Communication/PortProblem.h"
 #include "Configurator/Core/Windows1251.h"
+#include "Hardware/Utils/Tracer.h"
 
 #include <chrono>
 #include <cstdio>
@@ -33,11 +35,42 @@ std::string TimePrefix() {
   return Text;
 }
 
+// The longest a framework thread may still hold the port once the connection has let go: a
+// step that outlives its command (the stop request of a key registration) ends within a second.
+constexpr std::chrono::seconds kPortLetGoTimeout{5};
+
+// The root of the connection's device tree. Every port and device under it counts its
+// references on the root, so the root goes only after the last of them, and each port closes
+// its line (settings given back, exclusive hold dropped) as it goes: the root's end tells that
+// the lines are free, whichever thread let go last.
+class TConnectionRoot final : public TPacketManagerApplication {
+public:
+  explicit TConnectionRoot(std::shared_ptr<std::promise<void>> AGone) : FGone(std::move(AGone)) {}
+  ~TConnectionRoot() override { FGone->set_value(); }
+
+private:
+  const std::shared_ptr<std::promise<void>> FGone;
+};
+
+TRef<IPacketManagerApplication> NewRoot(std::future<void>& AGone) {
+  auto Gone = std::make_shared<std::promise<void>>();
+  AGone = Gone->get_future();
+  return TPMSObject::Create<TConnectionRoot>(std::move(Gone));
+}
+
 } // namespace
 
-TDevice::TDevice() : FApplication(TPMSObject::Create<TPacketManagerApplication>()) {}
+TDevice::TDevice() : FApplication(NewRoot(FTreeGone)) {}
 
-TDevice::~TDevice() { DropPort(); }
+TDevice::~TDevice() {
+  DropPort();
+  // The port closes with the last reference into the tree, which a framework thread may hold a
+  // moment longer (a delivery's deferred release, a step still ending). The process must not
+  // end before: its threads would die with the line still held.
+  FApplication = nullptr;
+  if (FTreeGone.wait_for(kPortLetGoTimeout) != std::future_status::ready)
+    TTracer::GetInstance().Trace("[TDevice] the port was not let go in time", ttError);
+}
 
 TCommPortRef TDevice::Port() const {
   std::lock_guard Lock(FGuard);
@@ -78,8 +111,8 @@ void TDevice::SetPort(const TCommPortRef& APort) {
   TRef<IManagedCommunicationPort> Port;
   try {
     Port = FApplication->Host()->CommunicationPort(false, APort->Path());
-  } catch (const std::exception&) {
-    throw TDeviceError(kPortInitFailed);
+  } catch (const std::exception& E) {
+    throw TDeviceError(kPortInitFailed + ": " + PortProblem(APort->Path(), E));
   }
   {
     // Ours before its handler is attached: a line that fails from now on (at once, too) finds
@@ -98,7 +131,7 @@ void TDevice::SetPort(const TCommPortRef& APort) {
     Device = Port->Device(kPhysicalIdUnit);
     dynamic_cast<IInternalManagedDeviceEvents&>(*Device).AttachUnhandledPacketEvent(
         TManagedDeviceUnhandledPacketEvent::Of<&TDevice::UnhandledPacket>(this));
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
     // Either the failure of the line took the port (and is told as a lost line) or this does
     // (and the port is refused): never both.
     THeldPort Held;
@@ -108,7 +141,7 @@ void TDevice::SetPort(const TCommPortRef& APort) {
       Held = TakePortLocked();
     }
     LetGo(std::move(Held));
-    throw TDeviceError(kPortInitFailed);
+    throw TDeviceError(kPortInitFailed + ": " + PortProblem(APort->Path(), E));
   }
   {
     std::lock_guard Lock(FGuard);

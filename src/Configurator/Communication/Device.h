@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 
@@ -34,13 +35,17 @@ struct TDeviceEvents {
 class TDevice {
 public:
   TDevice();
+  // Lets go of the port and returns once it has closed, its settings given back (a few seconds
+  // at most: a step still ending on a framework thread holds it until then, such as the stop
+  // request of a cancelled key registration). So a program that ends right after its
+  // connection never leaves a line held for exclusive use or changed.
   ~TDevice();
   TDevice(const TDevice&) = delete;
   TDevice& operator=(const TDevice&) = delete;
 
   // Selects the port (the same one again: nothing). Refused while a command runs (a
-  // programming error). Throws TDeviceError("Ошибка инициализации порта") when the port cannot
-  // be opened or set up; the connection then has no port.
+  // programming error). Throws TDeviceError("Ошибка инициализации порта: " and the reason, see
+  // PortProblem) when the port cannot be opened or set up; the connection then has no port.
   void SetPort(const TCommPortRef& APort);
   TCommPortRef Port() const;
 
@@ -86,6 +91,8 @@ private:
     return FEvents.*AMember;
   }
 
+  // Ready once the device tree has gone, and with it every port it opened.
+  std::future<void> FTreeGone;
   TRef<IPacketManagerApplication> FApplication;
   mutable std::mutex FEventsGuard;
   TDeviceEvents FEvents; // guarded by FEventsGuard

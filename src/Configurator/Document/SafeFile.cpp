@@ -199,6 +199,14 @@ void SyncFolder(const std::string& AFolder) {
 
 } // namespace
 
+void CheckFileWritable(const std::string& AFileName) {
+  if (AFileName.empty()) Fail(ENOENT);
+  const TTarget Target = Resolve(AFileName);
+  // What the save would open and make, opened and made, and let go again.
+  const TFile Existing(Target.Status ? OpenExisting(Target.Path, *Target.Status) : -1);
+  const TTempFile Temp(FolderOf(Target.Path));
+}
+
 void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes) {
   if (AFileName.empty()) Fail(ENOENT);
   const TTarget Target = Resolve(AFileName);

@@ -30,4 +30,9 @@ namespace Zelmar {
 
 void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes);
 
+// Throws as WriteFileSafely would for a file it cannot write (a missing or read-only folder, a
+// folder or device in its place, a file the user may not write), and changes nothing: for a
+// caller that should refuse before it gathers the content (from a unit, say).
+void CheckFileWritable(const std::string& AFileName);
+
 } // namespace Zelmar

@@ -56,6 +56,17 @@ void SetModemLine(int AHandle, int ALine, bool AOn) {
 
 } // namespace
 
+TSpeedNotTaken::TSpeedNotTaken(std::uint32_t ARequested, std::uint32_t AKept)
+    : TRuntimeError("Baud rate " + std::to_string(ARequested) +
+                    " not taken by the line (it runs at " + std::to_string(AKept) + ")"),
+      FRequested(ARequested), FKept(AKept) {}
+
+void CheckSpeedTaken(std::uint32_t ARequested, std::uint32_t AReadBack) {
+  const std::uint64_t Off =
+      ARequested > AReadBack ? ARequested - AReadBack : AReadBack - ARequested;
+  if (Off * 100 > std::uint64_t{ARequested} * 3) throw TSpeedNotTaken(ARequested, AReadBack);
+}
+
 int OpenSerialLine(const std::string& APath) {
   const int Handle = ::open(APath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (Handle < 0) RaiseLastOSError();
@@ -144,6 +155,8 @@ void WriteCommBlock(int AHandle, const TCommBlock& ABlock) {
   Termios.c_cc[VSTART] = static_cast<cc_t>(ABlock.XonChar);
   Termios.c_cc[VSTOP] = static_cast<cc_t>(ABlock.XoffChar);
   SetTermios(AHandle, Termios);
+  // The driver says what it made of the speed only when asked.
+  CheckSpeedTaken(ABlock.BaudRate, GetTermios(AHandle).c_ospeed);
   // Linux has no DTR handshake nor RTS toggling: those keep the line on.
   SetModemLine(AHandle, TIOCM_DTR, Dtr != 0);
   if (Rts != kControlHandshake) SetModemLine(AHandle, TIOCM_RTS, Rts != 0);

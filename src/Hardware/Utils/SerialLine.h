@@ -2,6 +2,8 @@
 // The serial line as Linux offers it: a tty descriptor with its termios2 settings and modem
 // lines. Every termios and ioctl call of the serial channel lives in SerialLine.cpp.
 
+#include "Hardware/Utils/RuntimeError.h"
+
 #include <cstdint>
 #include <string>
 
@@ -34,6 +36,24 @@ struct TSavedLine {
   bool HasModemLines = false;
 };
 
+// The line runs at another speed than the one it was given: a driver may accept a speed it
+// cannot make (an 8250 UART given 128000 through BOTHER) and keep its previous one.
+class TSpeedNotTaken : public TRuntimeError {
+public:
+  TSpeedNotTaken(std::uint32_t ARequested, std::uint32_t AKept);
+  std::uint32_t Requested() const { return FRequested; }
+  std::uint32_t Kept() const { return FKept; }
+
+private:
+  std::uint32_t FRequested;
+  std::uint32_t FKept;
+};
+
+// Throws TSpeedNotTaken unless a line given ARequested bits per second and read back as
+// AReadBack runs at the speed asked for: within 3 percent, as a driver may report the speed
+// its clock divides to, and a line still works with that much error.
+void CheckSpeedTaken(std::uint32_t ARequested, std::uint32_t AReadBack);
+
 // Opens APath for reading and writing, non-blocking, not as the controlling terminal, for
 // exclusive use. Throws TOSError: the system's error, ENOTTY when it is no terminal, EBUSY
 // when another holder has it.
@@ -46,7 +66,8 @@ TSavedLine SaveSerialLine(int AHandle);
 void RestoreSerialLine(int AHandle, const TSavedLine& ASaved);
 // Raw mode (every byte value passes unchanged both ways) with the block's speed, framing,
 // flow control and characters; DTR and RTS as the block says (lines a pseudo-terminal does
-// not have are skipped). Throws TOSError, EINVAL for settings the line cannot take.
+// not have are skipped). Throws TOSError, EINVAL for settings the line cannot take, and
+// TSpeedNotTaken when the driver took the settings but not the speed.
 void WriteCommBlock(int AHandle, const TCommBlock& ABlock);
 TCommBlock ReadCommBlock(int AHandle);
 

@@ -2,8 +2,12 @@
 
 #include "Connection.h"
 
+#include "Configurator/Communication/CommandOneStep.h"
+#include "Support/SeenLine.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <poll.h>
 #include <pty.h>
 #include <regex>
@@ -186,7 +190,7 @@ TEST(Device, ALineHungUpAtOnceAfterOpeningAlwaysReachesTheConnectionAsLost) {
     try {
       Connection.Device.SetPort(PortAt(Name));
     } catch (const TDeviceError& E) {
-      EXPECT_EQ(std::string(E.what()), "Ошибка инициализации порта");
+      EXPECT_EQ(std::string(E.what()).rfind("Ошибка инициализации порта", 0), 0u) << E.what();
       Selected = false;
       ++Refused;
     }
@@ -200,6 +204,49 @@ TEST(Device, ALineHungUpAtOnceAfterOpeningAlwaysReachesTheConnectionAsLost) {
     EXPECT_FALSE(Connection.Device.Active());
   }
   EXPECT_LT(Refused, 200) << "the line never opened";
+}
+
+TEST(Device, ItsEndGivesTheLineBackAsFoundAfterWhateverRanOnIt) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TConnection&, TUnitServer&)> Use;
+    bool StopRequested = false;
+  };
+  const TCase Cases[] = {
+      {"nothing", [](TConnection&, TUnitServer&) {}},
+      {"a command",
+       [](TConnection& AConnection, TUnitServer&) {
+         TCommand Info;
+         AConnection.Run(Info);
+       }},
+      // The stop request outlives its command: the line goes only once it is through.
+      {"a cancelled key registration",
+       [](TConnection& AConnection, TUnitServer& AUnit) {
+         TCommandRegisterKey Register(4);
+         AConnection.Ended.Reset();
+         AConnection.Device.Execute(Register);
+         ASSERT_TRUE(AUnit.AwaitRequest(kCommandRegisterKey, kBound));
+         AConnection.Device.Cancel();
+         ASSERT_TRUE(WaitAlertable({&AConnection.Ended}, kBound));
+       },
+       true},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TUnitServer Unit({});
+    const Testing::TSeenLine Before = Testing::SeeLine(Unit.Path());
+    ASSERT_EQ(Before.Exclusive, 0);
+    auto Connection = std::make_unique<TConnection>(Unit.Path());
+    ASSERT_EQ(Testing::SeeLine(Unit.Path()).Exclusive, 1);
+    Case.Use(*Connection, Unit);
+    Connection.reset();
+    const Testing::TSeenLine After = Testing::SeeLine(Unit.Path());
+    EXPECT_EQ(After.Exclusive, 0) << "the line is still held";
+    EXPECT_TRUE(After.Settings == Before.Settings) << "the line's settings were not given back";
+    if (Case.StopRequested) {
+      EXPECT_EQ(Unit.Requests().back(), Simulator::TBody{kCommandStopKeyRegistration});
+    }
+  }
 }
 
 } // namespace

@@ -47,6 +47,16 @@ std::error_code SaveError(const fs::path& APath, const std::string& AText) {
   return {};
 }
 
+// How the check before a save ended.
+std::error_code CheckError(const fs::path& APath) {
+  try {
+    CheckFileWritable(APath.string());
+  } catch (const std::system_error& E) {
+    return E.code();
+  }
+  return {};
+}
+
 std::error_code Errc(std::errc ACode) { return std::make_error_code(ACode); }
 
 // What a folder entry is: a save that is refused must leave every one of them as it was.
@@ -314,9 +324,33 @@ TEST_F(SafeFile, TargetThatCannotHoldTheFile_IsRefusedWithTheSystemsReason_AndLe
     Case.Prepare(Here);
     const auto Before = Snapshot(Here);
 
+    EXPECT_EQ(CheckError(Here / Case.Target), Errc(Case.Error)) << "the check says it first";
+    EXPECT_EQ(Snapshot(Here), Before);
     EXPECT_EQ(SaveError(Here / Case.Target, "new"), Errc(Case.Error));
 
     EXPECT_EQ(Snapshot(Here), Before);
+  }
+}
+
+TEST_F(SafeFile, CheckingAWritableTarget_PassesAndChangesNothing) {
+  const struct {
+    const char* What;
+    std::function<void(const fs::path&)> Prepare;
+  } Cases[] = {
+      {"missing file", [](const fs::path&) {}},
+      {"file", [](const fs::path& AHere) { WriteFile(AHere / "car.720", "old"); }},
+      {"link to a missing file",
+       [](const fs::path& AHere) { fs::create_symlink("real.720", AHere / "car.720"); }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    const fs::path Here = CaseFolder(Case.What);
+    Case.Prepare(Here);
+    const auto Before = Snapshot(Here);
+
+    EXPECT_EQ(CheckError(Here / "car.720"), std::error_code());
+
+    EXPECT_EQ(Snapshot(Here), Before) << "nothing made, nothing left";
   }
 }
 
@@ -394,6 +428,7 @@ TEST_F(SafeFile, WhatTheUserMayNotWrite_IsRefusedWithPermissionDenied_AndLeftAlo
     Case.Prepare(Here);
     const auto Before = Snapshot(Here);
 
+    EXPECT_EQ(CheckError(Here / "car.720"), Errc(std::errc::permission_denied));
     EXPECT_EQ(SaveError(Here / "car.720", "new"), Errc(std::errc::permission_denied));
 
     EXPECT_EQ(Snapshot(Here), Before);

@@ -6,6 +6,7 @@
 #include "Configurator/Shell/Fonts.h"
 #include "Configurator/Shell/MainForm.h"
 #include "Simulator/UnitServer.h"
+#include "Support/SeenLine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -310,6 +311,33 @@ TEST_F(MainWindow, KeyRegistrationShowsAPopupThatCancels) {
   ASSERT_TRUE(Window->PageButtons().DeleteKey[3]->isEnabled());
   Window->PageButtons().DeleteKey[3]->click();
   EXPECT_EQ(Window->Config().Data()[4901], 0);
+}
+
+TEST_F(MainWindow, ClosingDuringAKeyRegistrationStopsItAtTheUnitBeforeTheLineGoes) {
+  auto Window = Open();
+  Simulator::TUnitOptions Slow; // the stop request holds the line until its slow answer
+  Slow.ReplyDelay = 300;
+  Attach(*Window, Slow); // the fob comes only when presented
+  Window->UpdateActions();
+  Window->PageButtons().RegisterKey[0]->click();
+  ASSERT_TRUE(Unit->AwaitRequest(kCommandRegisterKey, std::chrono::milliseconds(kWaitMs)));
+  EXPECT_FALSE(Window->close()) << "stays open while the registration waits";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->isVisible(); }, kWaitMs));
+  Window.reset();
+  EXPECT_EQ(Unit->Requests().back(), Simulator::TBody{kCommandStopKeyRegistration})
+      << "the unit would stay waiting for a fob and refuse the next command";
+  EXPECT_EQ(Testing::SeeLine(Unit->Path()).Exclusive, 0) << "the line is still held";
+}
+
+TEST_F(MainWindow, APortThatCannotBeOpenedSaysWhy) {
+  auto Window = Open();
+  Window->AddPort("Нет такого", "/dev/ttyZelmarNone", true);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes.front().Kind, mkError);
+  EXPECT_EQ(Boxes.front().Text,
+            "Ошибка инициализации порта: нет такого устройства (/dev/ttyZelmarNone)");
+  Window->UpdateActions();
+  EXPECT_FALSE(Window->acLoadConfig->isEnabled()) << "no port";
 }
 
 TEST_F(MainWindow, DebugTextsAndALostLine) {

@@ -173,6 +173,42 @@ TEST(SerialLine, OpeningRefusesWhatIsNoFreeTerminal) {
   CloseSerialLine(OpenSerialLine(Pty.Path)); // free again
 }
 
+TEST(SerialLine, ASpeedTheDriverDidNotTakeIsAnErrorNamingIt) {
+  struct TCase {
+    std::uint32_t Requested;
+    std::uint32_t ReadBack;
+    bool Taken;
+  };
+  const TCase Cases[] = {
+      {115200, 115200, true},  // as asked
+      {128000, 115200, false}, // an 8250 above its clock keeps the speed it had
+      {256000, 9600, false},   // a driver falling back to its default
+      {128000, 127659, true},  // rounded to the clock's divisor
+      {115200, 111744, true},  // 3 percent slow
+      {115200, 111700, false}, // more
+      {9600, 9888, true},      // 3 percent fast
+      {9600, 9900, false},     // more
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(std::to_string(Case.Requested) + " read back as " + std::to_string(Case.ReadBack));
+    try {
+      CheckSpeedTaken(Case.Requested, Case.ReadBack);
+      EXPECT_TRUE(Case.Taken);
+    } catch (const TSpeedNotTaken& E) {
+      EXPECT_FALSE(Case.Taken);
+      EXPECT_EQ(E.Requested(), Case.Requested);
+      EXPECT_EQ(E.Kept(), Case.ReadBack);
+      EXPECT_NE(std::string(E.what()).find(std::to_string(Case.Requested)), std::string::npos);
+    }
+  }
+  // A pseudo-terminal takes any speed, also one set by number.
+  TPty Pty;
+  TCommBlock Block = ReadCommBlock(Pty.Slave);
+  Block.BaudRate = 128000;
+  WriteCommBlock(Pty.Slave, Block);
+  EXPECT_EQ(ReadCommBlock(Pty.Slave).BaudRate, 128000u);
+}
+
 TEST(SerialLine, RawModePassesEveryByteValueUnchanged) {
   TPty Pty;
   const int Line = OpenSerialLine(Pty.Path);
