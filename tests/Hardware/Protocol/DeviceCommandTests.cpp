@@ -315,7 +315,13 @@ TEST(DeviceCommand, TwoDevicesOnAnExclusiveLineNeverOverlap) {
       Command->AttachStateEvent(TTaskStateEvent::Of<&TOverlap::Changed>(&Overlap));
       AllDone.Attach(*Command);
       AOut.push_back(Command);
-      ADevice.Execute(Command);
+      try {
+        ADevice.Execute(Command);
+      } catch (const TRuntimeError& E) {
+        // Cancelled before it was executed: refused, and ended as cancelled.
+        EXPECT_STREQ(E.what(), "Task must be in initialization state. Cannot execute task.");
+        EXPECT_EQ(Command->State(), tsCancelled);
+      }
     }
   };
   std::vector<TRef<TDeviceCommand>> FromOther;
@@ -475,7 +481,13 @@ TEST(DeviceCommandStress, EveryCommandEndsConsistentlyAndNothingIsLeftWaiting) {
         std::lock_guard Lock(Guard);
         Submitted.push_back(Command);
       }
-      ADevice.Execute(Command);
+      try {
+        ADevice.Execute(Command);
+      } catch (const TRuntimeError& E) {
+        // Cancelled before it was executed: refused, and ended as cancelled.
+        EXPECT_STREQ(E.what(), "Task must be in initialization state. Cannot execute task.");
+        EXPECT_EQ(Command->State(), tsCancelled);
+      }
     }
   };
   std::atomic<bool> Submitting = true;
