@@ -44,7 +44,18 @@ TManagedLocalPort::~TManagedLocalPort() {
 
 void TManagedLocalPort::Initialize() {
   // Before the parent's reference is taken: a channel that cannot open leaves nothing to undo.
-  FChannelParser->Channel().SetActive(true);
+  // Nothing throws once reading has started, so a line failure told meanwhile (which holds a
+  // reference) always finds the port made.
+  TChannel& Channel = FChannelParser->Channel();
+  Channel.SetActive(true);
+  // A line that died while it was being opened could not close itself then (the opening held
+  // the channel's switch): it closes now.
+  bool Failed = false;
+  {
+    std::lock_guard Lock(FCritialErrorGuard);
+    Failed = FFailed;
+  }
+  if (Failed) Channel.SetActive(false);
   TManagedPort::Initialize();
 }
 

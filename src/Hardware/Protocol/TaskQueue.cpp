@@ -141,6 +141,9 @@ void TTaskQueue::RequestExecution() {
 
 void TTaskQueue::StartNext() {
   TTask* Executed = nullptr;
+  // The queue's reference goes when the task ends, which its start may already bring about
+  // (a step that fails and then throws): held here until the start is over.
+  TRef<TTask> Hold;
   {
     std::lock_guard Lock(FGuard);
     FState.store(tqsExecution);
@@ -151,6 +154,7 @@ void TTaskQueue::StartNext() {
       FExecutedTask = static_cast<TTask*>(FTasks.Items(0));
       FTasks.Delete(0);
       Executed = FExecutedTask;
+      Hold = TRef<TTask>(Executed);
     }
   }
   if (!Executed) {

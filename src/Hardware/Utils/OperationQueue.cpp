@@ -67,10 +67,9 @@ void TOperationQueue::CancelOperation(TTransferOperation* AOperation) {
 void TOperationQueue::AwaitCompletion(TTransferOperation* AOperation) {
   std::unique_lock Lock(FQueueGuard);
   FCompletionEnded.wait(Lock, [&] {
-    const auto Found =
-        std::find_if(FCompleting.begin(), FCompleting.end(),
-                     [&](const TCompleting& A) { return A.Operation == AOperation; });
-    return Found == FCompleting.end() || Found->Thread == CurrentThreadId();
+    return std::none_of(FCompleting.begin(), FCompleting.end(), [&](const TCompleting& A) {
+      return A.Operation == AOperation && A.Thread != CurrentThreadId();
+    });
   });
 }
 
@@ -144,16 +143,19 @@ void TOperationQueue::Extract(std::initializer_list<TSelector> ASelectors) {
     }
     {
       std::lock_guard Lock(FQueueGuard);
-      const auto Own = std::find_if(FCompleting.begin(), FCompleting.end(), [&](const TCompleting& A) {
-        return A.Operation == Operation && A.Thread == CurrentThreadId();
-      });
+      const auto Own =
+          std::find_if(FCompleting.begin(), FCompleting.end(), [&](const TCompleting& A) {
+            return A.Operation == Operation && A.Thread == CurrentThreadId();
+          });
       const bool Forgotten = Own->Forgotten;
       FCompleting.erase(Own);
-      // Its last completion has ended (unless it was reactivated and is completing again
-      // elsewhere): inactive for everybody from here.
-      if (!Forgotten && std::none_of(FCompleting.begin(), FCompleting.end(),
-                                     [&](const TCompleting& A) { return A.Operation == Operation; }))
-        Operation->FCompletingThread.store(0);
+      // Started again and completing once more (here, nested, or on another thread): that
+      // completion is the one running now; else it is inactive for everybody from here.
+      const auto Other =
+          std::find_if(FCompleting.begin(), FCompleting.end(),
+                       [&](const TCompleting& A) { return A.Operation == Operation; });
+      if (!Forgotten)
+        Operation->FCompletingThread.store(Other == FCompleting.end() ? 0 : Other->Thread);
     }
     FCompletionEnded.notify_all();
     if (Free) delete Operation;

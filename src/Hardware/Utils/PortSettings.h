@@ -8,6 +8,7 @@
 // dead line closes on the reactor thread); one lock orders them, so a value is never written
 // to a descriptor that was closed (and may be reused) meanwhile.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -43,6 +44,12 @@ protected:
     std::lock_guard Lock(FGuard);
     if (AField == AValue) return;
     AField = AValue;
+    ApplyLocked();
+  }
+  template <class T> void Change(std::atomic<T>& AField, T AValue) {
+    std::lock_guard Lock(FGuard);
+    if (AField.load() == AValue) return;
+    AField.store(AValue);
     ApplyLocked();
   }
   // Writes the object's values to the port (only called with a port attached, under the lock).

@@ -25,9 +25,13 @@ TTransferOperation::~TTransferOperation() {
     std::fprintf(stderr, "%s\n", E.what());
     std::abort();
   }
-  // Destroyed inside its own completion: the queue must not touch it afterwards.
-  if (FCompletingThread.load() == CurrentThreadId())
-    if (TOperationQueue* Queue = FCompletingQueue.load()) Queue->ForgetCompleting(this);
+  // Destroyed inside its own completion (another thread's, started again meanwhile, ends
+  // first): the queue must not touch it afterwards.
+  if (FCompletingThread.load() != 0)
+    if (TOperationQueue* Queue = FCompletingQueue.load()) {
+      Queue->AwaitCompletion(this);
+      Queue->ForgetCompleting(this);
+    }
   FOwnBuffer.clear();
 }
 

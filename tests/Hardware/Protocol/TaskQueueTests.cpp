@@ -23,6 +23,7 @@ public:
   std::string Name;
   std::atomic<int>* Destroyed = nullptr;
   bool FailToStart = false; // its work throws as it starts
+  bool EndThenThrow = false; // its work fails the task, then throws
   ~TStep() override {
     if (Destroyed) ++*Destroyed;
   }
@@ -32,6 +33,10 @@ protected:
   void DoRun() override {
     if (Log) Log->push_back(Name + " runs");
     if (FailToStart) throw TRuntimeError("cannot start");
+    if (EndThenThrow) {
+      ChangeState(tsFailed);
+      throw TRuntimeError("failed to start");
+    }
   }
 };
 
@@ -78,6 +83,20 @@ TEST(TaskQueue, ATaskThatFailsToStartNeitherLeaksTheEndingOneNorStallsTheQueue) 
   C->Finish();
   EXPECT_EQ(C->RefCount(), 1);
   EXPECT_EQ(Queue.State(), tqsReady);
+
+  // One that ends itself before it throws, held by nobody but the queue: it is not freed while
+  // its start is still being unwound (AddressSanitizer sees it).
+  {
+    TRef<TStep> Started = Step("S", Log), Failing = Step("F", Log), After = Step("G", Log);
+    Failing->EndThenThrow = true;
+    Queue.AddTask(*Started);
+    Queue.AddTask(*Failing);
+    Queue.AddTask(*After);
+    Failing = nullptr;
+    Started->Finish();
+    EXPECT_EQ(Log.back(), "G runs");
+    After->Finish();
+  }
 
   // The first task of an idle queue: the submitter hears of the failure, the queue goes on.
   TRef<TStep> D = Step("D", Log), E = Step("E", Log);

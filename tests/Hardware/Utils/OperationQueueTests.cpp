@@ -429,6 +429,40 @@ TEST_F(OperationQueueTest, AnOperationIsActiveToItsOwnerUntilItsCompletionHasEnd
   Await(Freed, "the operation to free itself");
 }
 
+// Started again inside its completion, completed a second time on another thread meanwhile, and
+// freed at the end of the first completion: nothing touches it afterwards (AddressSanitizer
+// sees it), and both completions ran.
+TEST_F(OperationQueueTest, AnOperationStartedAgainInItsCompletionMayBeFreedThere) {
+  TFakeQueue& Queue = Writes(false);
+  std::string Bytes = "x";
+  auto* Twice = Channel.CreateOperation().release();
+  Twice->SetKind(okWrite);
+  Twice->SetBuffer(reinterpret_cast<std::uint8_t*>(Bytes.data()));
+  Twice->SetSize(1);
+  Twice->SetAutoTimeout(false);
+  std::atomic<int> Completions = 0;
+  TEvent SecondEnded(true);
+  Twice->SetOnComplete([&Queue, &Completions, &SecondEnded](TTransferOperation& A) {
+    if (++Completions > 1) {
+      SecondEnded.Set();
+      return;
+    }
+    A.SetActive(true); // the cancel's completion, on the test's thread
+    std::thread Completer([&Queue] {
+      AwaitTrue([&] { return Queue.HasPending(); }, "the second run to start");
+      Queue.CompletePending();
+    });
+    Await(SecondEnded, "the second completion, on another thread");
+    Completer.join();
+    delete &A; // last: the lambda goes with the operation
+  });
+  Twice->SetActive(true);
+  AwaitTrue([&] { return Queue.HasPending(); }, "the first run to start");
+  Twice->SetActive(false);
+  EXPECT_EQ(Completions.load(), 2);
+  EXPECT_EQ(Queue.Written(), "x");
+}
+
 // Destroying an operation from inside its queue's notice cannot be made safe (the queue is
 // using it under its lock): it ends the program at once, never frees it silently.
 TEST(OperationQueueDeathTest, AnOperationDestroyedInsideItsNoticeEndsTheProgram) {
