@@ -119,7 +119,7 @@ private:
   std::vector<TCompleting> FCompleting;    // guarded
   std::condition_variable FCompletionEnded;
   mutable std::mutex FQueueGuard;
-  bool FClosed = false; // guarded
+  bool FClosed = false;                       // guarded
   std::atomic<TThreadId> FSelectingThread{0}; // the thread running the selectors, if any
   TEvent FOperationQueueEvent{false};
   TEvent FOperationTimeoutEvent{false};

@@ -22,7 +22,7 @@ public:
   std::vector<std::string>* Log = nullptr;
   std::string Name;
   std::atomic<int>* Destroyed = nullptr;
-  bool FailToStart = false; // its work throws as it starts
+  bool FailToStart = false;  // its work throws as it starts
   bool EndThenThrow = false; // its work fails the task, then throws
   ~TStep() override {
     if (Destroyed) ++*Destroyed;
