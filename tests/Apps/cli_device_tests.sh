@@ -5,12 +5,7 @@ set -u
 cli="$1"
 sim="$2"
 dir=$(mktemp -d)
-failures=0
-not() { ! "$@"; }
-check() { # name, command...
-  local name="$1"; shift
-  if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/checks.sh"
 
 source "$(dirname "$0")/stand_in.sh"
 trap 'exec 9>&- 2>/dev/null; kill "$sim_pid" 2>/dev/null; rm -rf "$dir"' EXIT

@@ -5,11 +5,7 @@ set -u
 cli="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-failures=0
-check() { # name, command...
-  local name="$1"; shift
-  if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/checks.sh"
 byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 bytes() { od -An -tx1 -j "$2" -N"$3" "$1" | tr -d ' \n'; }
 poke() { printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }

@@ -1,0 +1,8 @@
+# Sourced by the tool's test scripts. check NAME COMMAND...: runs COMMAND, prints "ok: NAME" or
+# "FAILED: NAME" and counts the failures in $failures; not COMMAND...: its negation.
+failures=0
+not() { ! "$@"; }
+check() {
+  local name="$1"; shift
+  if "$@"; then echo "ok: $name"; else echo "FAILED: $name"; failures=$((failures + 1)); fi
+}
