@@ -50,12 +50,7 @@ void TManagedLocalPort::Initialize() {
   Channel.SetActive(true);
   // A line that died while it was being opened could not close itself then (the opening held
   // the channel's switch): it closes now.
-  bool Failed = false;
-  {
-    std::lock_guard Lock(FCritialErrorGuard);
-    Failed = FFailed;
-  }
-  if (Failed) Channel.SetActive(false);
+  if (!LineUsable()) Channel.SetActive(false);
   TManagedPort::Initialize();
 }
 
