@@ -8,6 +8,7 @@
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Shell/AccelTune.h"
+#include "Configurator/Shell/WindowProperties.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,36 +51,10 @@ namespace {
 
 constexpr const char* kReady = "Готов";
 constexpr const char* kRunning = "Выполнение команды";
-constexpr int kHintHideMs = 20000;
+// The tables whose column widths the user sets and the window remembers.
+constexpr const char* kRememberedGrids[] = {"Notifications", "SmsTexts"};
 
 QString Q(const std::string& AText) { return QString::fromStdString(AText); }
-
-QToolButton* LargeButton(QAction* AAction) {
-  auto* Button = new QToolButton;
-  Button->setDefaultAction(AAction);
-  Button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  Button->setIconSize({32, 32});
-  Button->setAutoRaise(true);
-  Button->setMinimumWidth(Button->fontMetrics().horizontalAdvance(AAction->text()) + 12);
-  return Button;
-}
-
-// A ribbon group: its items above, its caption below.
-QWidget* RibbonGroup(const QString& ACaption, std::initializer_list<QWidget*> AItems) {
-  auto* Group = new QFrame;
-  Group->setFrameShape(QFrame::StyledPanel);
-  auto* Layout = new QVBoxLayout(Group);
-  Layout->setContentsMargins(4, 2, 4, 2);
-  auto* Items = new QHBoxLayout;
-  for (QWidget* Item : AItems)
-    Items->addWidget(Item);
-  Layout->addLayout(Items, 1);
-  auto* Caption = new QLabel(ACaption);
-  Caption->setAlignment(Qt::AlignCenter);
-  Caption->setEnabled(false);
-  Layout->addWidget(Caption);
-  return Group;
-}
 
 } // namespace
 
@@ -94,11 +69,16 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
   auto* Central = new QWidget;
   auto* Layout = new QVBoxLayout(Central);
   Layout->setContentsMargins(2, 2, 2, 2);
-  Layout->addWidget(CreateRibbon());
+  FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
+                         acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware},
+                        [this] { RefreshCommPorts(); });
+  connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
+  Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
   for (const TPageLayout& Page : BuildPageLayouts(FControls, FPageButtons))
     FPages->addTab(Page.Page, Page.Caption);
-  FPages->addTab(CreateAboutPage(), "О программе");
+  FAbout = new TAboutPage;
+  FPages->addTab(FAbout, "О программе");
   Layout->addWidget(FPages, 1);
   setCentralWidget(Central);
   CreateStatusBar();
@@ -121,8 +101,9 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
   FFirmwareFolder = QDir::currentPath();
   FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
 
-  qApp->installEventFilter(this);
-  FMouse.OnMove = [this] { CancelHintOnMove(); };
+  FHintHandler =
+      new THintHandler(this, FHints, FMouse, FHintPanel,
+                       [this](unsigned AGrid, QPoint APoint) { return TableText(AGrid, APoint); });
   auto* Idle = new QTimer(this);
   connect(Idle, &QTimer::timeout, this, &TMainForm::UpdateActions);
   Idle->start(100);
@@ -130,7 +111,7 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
 }
 
 TMainForm::~TMainForm() {
-  qApp->removeEventFilter(this);
+  delete FHintHandler;
   StoreProperties();
   // The connection's threads may be waiting for this window: let them go before it closes.
   FWindowThread.Close();
@@ -172,68 +153,6 @@ void TMainForm::CreateActions() {
       Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] { FDevice.Cancel(); });
 }
 
-QWidget* TMainForm::CreateRibbon() {
-  FPortBox = new QComboBox;
-  FPortBox->setEditable(false);
-  FPortBox->setMinimumWidth(140);
-  FPortBox->setToolTip("Порт");
-  // The list is read anew whenever the user opens it.
-  struct TRefreshOnPopup : QObject {
-    TMainForm* Window;
-    explicit TRefreshOnPopup(TMainForm* AWindow) : QObject(AWindow), Window(AWindow) {}
-    bool eventFilter(QObject*, QEvent* AEvent) override {
-      if (AEvent->type() == QEvent::MouseButtonPress) Window->RefreshCommPorts();
-      return false;
-    }
-  };
-  FPortBox->installEventFilter(new TRefreshOnPopup(this));
-  connect(FPortBox, &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
-  FFirmwareLabel = new QLabel("Файл прошивки не выбран");
-  FFirmwareLabel->setEnabled(false);
-  FFirmwareLabel->setToolTip("Имя файла прошивки");
-
-  auto* Ribbon = new QWidget;
-  auto* Layout = new QHBoxLayout(Ribbon);
-  Layout->setContentsMargins(0, 0, 0, 0);
-  Layout->addWidget(RibbonGroup("Порт устройства", {FPortBox}));
-  Layout->addWidget(
-      RibbonGroup("Конфигурация", {LargeButton(acOpen), LargeButton(acSave), LargeButton(acSaveAs),
-                                   LargeButton(acDefaults), LargeButton(acLoadConfig),
-                                   LargeButton(acStoreConfig)}));
-  Layout->addWidget(RibbonGroup("Программное обеспечение устройства",
-                                {LargeButton(acShowFirmwareInfo), FFirmwareLabel,
-                                 LargeButton(acFirmwareSelect), LargeButton(acStoreFirmware)}));
-  Layout->addStretch();
-  return Ribbon;
-}
-
-QWidget* TMainForm::CreateAboutPage() {
-  auto* Page = new QWidget;
-  auto* Layout = new QVBoxLayout(Page);
-  auto* Logo = new QLabel;
-  Logo->setPixmap(QPixmap(":/icons/zelmar720-64.png"));
-  auto* Title = new QLabel("Конфигуратор Zelmar720");
-  QFont Bold = Title->font();
-  Bold.setBold(true);
-  Title->setFont(Bold);
-  FVersionLabel =
-      new QLabel(QString::asprintf("Версия: %u.%2.2u", ZELMAR_VERSION_MAJOR, ZELMAR_VERSION_MINOR));
-  const QDateTime Built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
-  FBuildLabel = new QLabel("Сборка от: " + QLocale().toString(Built.date(), QLocale::ShortFormat));
-  FLog = new QPlainTextEdit;
-  FLog->setReadOnly(true);
-  FLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  FClearLog = new QPushButton("Очистить журнал");
-  connect(FClearLog, &QPushButton::clicked, FLog, &QPlainTextEdit::clear);
-  Layout->addWidget(Logo);
-  Layout->addWidget(Title);
-  Layout->addWidget(FVersionLabel);
-  Layout->addWidget(FBuildLabel);
-  Layout->addWidget(FLog, 1);
-  Layout->addWidget(FClearLog, 0, Qt::AlignLeft);
-  return Page;
-}
-
 void TMainForm::CreateStatusBar() {
   FHintPanel = new QLabel;
   FHintPanel->setMinimumWidth(120);
@@ -261,7 +180,7 @@ void TMainForm::BindDevice() {
       [this] { Send([this] { DeviceActivated(); }); },
       [this] { Send([this] { DeviceDeactivated(); }); },
       [this](const std::string& AText, std::uint8_t) {
-        FWindowThread.Post([this, Text = Q(AText)] { FLog->appendPlainText(Text); });
+        FWindowThread.Post([this, Text = Q(AText)] { DebugLog()->appendPlainText(Text); });
       },
       [this] {
         FWindowThread.Post([this] {
@@ -320,7 +239,7 @@ void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect
   FAvailableCommPorts.AddPort(AName.toStdString(), APath.toStdString());
   RefreshCommPorts();
   if (!ASelect) return;
-  FPortBox->setCurrentText(AName);
+  PortBox()->setCurrentText(AName);
   SelectCommPort();
 }
 
@@ -355,17 +274,17 @@ void TMainForm::ShowMessageBox(TMessageKind AKind, const QString& AText) {
 }
 
 void TMainForm::RefreshCommPorts() {
-  const QString Text = FPortBox->currentText();
-  QSignalBlocker Quiet(FPortBox);
-  FPortBox->clear();
+  const QString Text = PortBox()->currentText();
+  QSignalBlocker Quiet(PortBox());
+  PortBox()->clear();
   FAvailableCommPorts.Refresh();
   for (int I = 0; I < FAvailableCommPorts.Count(); ++I)
-    FPortBox->addItem(Q(FAvailableCommPorts.Items(I)->Name()));
-  FPortBox->setCurrentIndex(FPortBox->findText(Text));
+    PortBox()->addItem(Q(FAvailableCommPorts.Items(I)->Name()));
+  PortBox()->setCurrentIndex(PortBox()->findText(Text));
 }
 
 void TMainForm::CheckCommPortText() {
-  if (FPortBox->findText(FPortBox->currentText()) < 0) FPortBox->setCurrentIndex(-1);
+  if (PortBox()->findText(PortBox()->currentText()) < 0) PortBox()->setCurrentIndex(-1);
 }
 
 bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !FDevice.Active(); }
@@ -378,7 +297,7 @@ void TMainForm::UpdateActions() {
   acSaveAs->setEnabled(Idle);
   acDefaults->setEnabled(Idle && !FConfig.Defaults());
   acSelectCommPort->setEnabled(Idle);
-  FPortBox->setEnabled(Idle);
+  PortBox()->setEnabled(Idle);
   acLoadConfig->setEnabled(Ready);
   acStoreConfig->setEnabled(Ready);
   acShowFirmwareInfo->setEnabled(Ready);
@@ -397,9 +316,7 @@ void TMainForm::UpdateActions() {
   // The pages wait while a command runs: a read replaces the image they edit.
   FPages->setEnabled(!Popup && Idle);
   centralWidget()->setEnabled(!Popup);
-  const bool HasLog = !FLog->document()->isEmpty();
-  FLog->setVisible(HasLog);
-  FClearLog->setVisible(HasLog);
+  FAbout->UpdateLogVisibility();
 }
 
 void TMainForm::CommitEdits() {
@@ -421,15 +338,15 @@ void TMainForm::DocumentAction(const std::function<void()>& AAction) {
 
 void TMainForm::SetFirmwareFileName(const QString& AFileName) {
   FFirmwareFileName = AFileName;
-  FFirmwareLabel->setText(QFileInfo(AFileName).fileName());
-  FFirmwareLabel->setEnabled(true);
+  FirmwareLabel()->setText(QFileInfo(AFileName).fileName());
+  FirmwareLabel()->setEnabled(true);
   FFirmwareFolder = QFileInfo(AFileName).absolutePath();
 }
 
 // --- the port and the device actions
 
 void TMainForm::SelectCommPort() {
-  const TCommPortRef Port = FAvailableCommPorts.FindByName(FPortBox->currentText().toStdString());
+  const TCommPortRef Port = FAvailableCommPorts.FindByName(PortBox()->currentText().toStdString());
   if (!Port) return;
   try {
     FDevice.SetPort(Port);
@@ -613,111 +530,50 @@ void TMainForm::showEvent(QShowEvent* AEvent) {
 }
 
 void TMainForm::StoreProperties() const {
-  QSettings Settings;
-  Settings.setValue("PortName", FPortBox->currentText());
-  Settings.setValue("ConfigurationsFolder", Q(FDocument.ConfigurationsFolder()));
-  Settings.setValue("FirmwareFolder", FFirmwareFolder);
-  Settings.setValue("ActivePage", FPages->currentIndex());
-  for (const char* Grid : {"Notifications", "SmsTexts"})
+  TWindowProperties Properties;
+  Properties.PortName = PortBox()->currentText();
+  Properties.ConfigurationsFolder = Q(FDocument.ConfigurationsFolder());
+  Properties.FirmwareFolder = FFirmwareFolder;
+  Properties.ActivePage = FPages->currentIndex();
+  for (const char* Grid : kRememberedGrids)
     if (auto* Table = qobject_cast<QTableView*>(FControls.Widget(Grid))) {
-      QList<QVariant> Widths;
+      QList<int>& Widths = Properties.ColumnWidths[Grid];
       for (int Column = 0; Column < Table->horizontalHeader()->count(); ++Column)
         Widths.append(Table->columnWidth(Column));
-      Settings.setValue(QString(Grid) + "Widths", Widths);
     }
+  Properties.Store();
 }
 
 void TMainForm::RestoreProperties() {
-  QSettings Settings;
-  if (Settings.contains("ConfigurationsFolder"))
-    FDocument.SetConfigurationsFolder(
-        Settings.value("ConfigurationsFolder").toString().toStdString());
-  FFirmwareFolder = Settings.value("FirmwareFolder", FFirmwareFolder).toString();
-  FPages->setCurrentIndex(Settings.value("ActivePage", 0).toInt());
-  for (const char* Grid : {"Notifications", "SmsTexts"})
+  const TWindowProperties Properties = TWindowProperties::Load();
+  if (Properties.ConfigurationsFolder)
+    FDocument.SetConfigurationsFolder(Properties.ConfigurationsFolder->toStdString());
+  FFirmwareFolder = Properties.FirmwareFolder.value_or(FFirmwareFolder);
+  FPages->setCurrentIndex(Properties.ActivePage);
+  for (const char* Grid : kRememberedGrids)
     if (auto* Table = qobject_cast<QTableView*>(FControls.Widget(Grid))) {
-      const QList<QVariant> Widths = Settings.value(QString(Grid) + "Widths").toList();
+      const QList<int> Widths = Properties.ColumnWidths.value(Grid);
       for (int Column = 0; Column < Widths.size() && Column < Table->horizontalHeader()->count();
            ++Column)
-        Table->setColumnWidth(Column, Widths[Column].toInt());
+        Table->setColumnWidth(Column, Widths[Column]);
     }
-  const QString Port = Settings.value("PortName").toString();
-  if (!Port.isEmpty()) {
+  if (!Properties.PortName.isEmpty()) {
     RefreshCommPorts();
-    const int Index = FPortBox->findText(Port);
+    const int Index = PortBox()->findText(Properties.PortName);
     if (Index >= 0) {
-      FPortBox->setCurrentIndex(Index);
+      PortBox()->setCurrentIndex(Index);
       SelectCommPort();
     }
   }
 }
 
-namespace {
-
-// A property of the widget or of the control it is part of (a spin box's line edit, a
-// table's viewport).
-QVariant OwnProperty(const QWidget* AWidget, const char* AName) {
-  for (const QWidget* Widget = AWidget; Widget; Widget = Widget->parentWidget()) {
-    const QVariant Value = Widget->property(AName);
-    if (Value.isValid()) return Value;
-    if (Widget->isWindow()) break;
-  }
-  return {};
-}
-
-} // namespace
-
-void TMainForm::CancelHintOnMove() {
-  // A hint stays while the pointer moves along one axis only.
-  const QPoint Position = FMouse.State().Position;
-  if (Position.x() != FPrevMousePos.x() && Position.y() != FPrevMousePos.y()) {
-    QToolTip::hideText();
-    FPrevMousePos = Position;
-  }
-}
-
-QString TMainForm::HintKeyOf(const QWidget* AWidget) const {
-  const QVariant Key = OwnProperty(AWidget, kHintKeyProperty);
-  return Key.isValid() ? Key.toString() : AWidget->toolTip();
-}
-
-QString TMainForm::HintAt(QWidget* AWidget, QPoint AScreenPoint) {
-  QString Key = HintKeyOf(AWidget);
-  const QVariant Grid = OwnProperty(AWidget, kGridHandleProperty);
-  if (Key.isEmpty() && Grid.isValid()) {
-    // A table: the active page says which cell or caption lies under the pointer.
-    const int Index = FPages->currentIndex();
-    if (Index < 0 || Index >= static_cast<int>(FConfigurator.Forms().size())) return {};
-    std::string Text;
-    FConfigurator.Forms()[static_cast<std::size_t>(Index)]->GetTextFromPoint(
-        Grid.toUInt(), {AScreenPoint.x(), AScreenPoint.y()}, Text);
-    Key = Q(Text);
-  }
-  if (Key.isEmpty()) return {};
-  return FHints.GetHint(Key);
-}
-
-bool TMainForm::eventFilter(QObject* AWatched, QEvent* AEvent) {
-  auto* Widget = qobject_cast<QWidget*>(AWatched);
-  if (!Widget || Widget->window() != this) return QMainWindow::eventFilter(AWatched, AEvent);
-  switch (AEvent->type()) {
-  case QEvent::ToolTip: {
-    auto* Help = static_cast<QHelpEvent*>(AEvent);
-    const QString Text = HintAt(Widget, Help->globalPos());
-    if (Text.isEmpty())
-      QToolTip::hideText();
-    else
-      QToolTip::showText(Help->globalPos(), Text, Widget, {}, kHintHideMs);
-    return true;
-  }
-  case QEvent::Enter:
-    // The status bar shows the control's own hint key, not its text.
-    FHintPanel->setText(HintKeyOf(Widget));
-    break;
-  default:
-    break;
-  }
-  return QMainWindow::eventFilter(AWatched, AEvent);
+QString TMainForm::TableText(unsigned AGridHandle, QPoint AScreenPoint) const {
+  const int Index = FPages->currentIndex();
+  if (Index < 0 || Index >= static_cast<int>(FConfigurator.Forms().size())) return {};
+  std::string Text;
+  FConfigurator.Forms()[static_cast<std::size_t>(Index)]->GetTextFromPoint(
+      AGridHandle, {AScreenPoint.x(), AScreenPoint.y()}, Text);
+  return Q(Text);
 }
 
 } // namespace Zelmar::Shell

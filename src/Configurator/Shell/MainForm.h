@@ -9,11 +9,14 @@
 #include "Configurator/Communication/Device.h"
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Document/ConfigDocument.h"
+#include "Configurator/Shell/AboutPage.h"
 #include "Configurator/Shell/CommandHolder.h"
+#include "Configurator/Shell/HintHandler.h"
 #include "Configurator/Shell/Mouse.h"
 #include "Configurator/Shell/PageLayouts.h"
 #include "Configurator/Shell/Popup.h"
 #include "Configurator/Shell/QtControls.h"
+#include "Configurator/Shell/Ribbon.h"
 #include "Configurator/Shell/WindowThread.h"
 #include "Configurator/Shell/WindowUser.h"
 
@@ -57,7 +60,7 @@ public:
 
   // For tests and the demo.
   const TMouse& Mouse() const { return FMouse; }
-  QPoint PrevMousePos() const { return FPrevMousePos; }
+  QPoint PrevMousePos() const { return FHintHandler->PrevMousePos(); }
   TConfigAccessor& Config() { return FConfig; }
   TConfigurator& Configurator() { return FConfigurator; }
   TConfigDocument& Document() { return FDocument; }
@@ -66,23 +69,23 @@ public:
   Communication::TDevice& Device() { return FDevice; }
   TCommandHolder& Commands() { return FCommands; }
   TfrmPopup& Popup() { return *FPopup; }
-  QComboBox* PortBox() const { return FPortBox; }
+  QComboBox* PortBox() const { return FRibbon->PortBox(); }
   QTabWidget* Pages() const { return FPages; }
   QLabel* StatusLabel() const { return FStatusLabel; }
   QLabel* HintPanel() const { return FHintPanel; }
   QProgressBar* ProgressBar() const { return FProgress; }
-  QPlainTextEdit* DebugLog() const { return FLog; }
-  QPushButton* ClearLogButton() const { return FClearLog; }
+  QPlainTextEdit* DebugLog() const { return FAbout->Log(); }
+  QPushButton* ClearLogButton() const { return FAbout->ClearLogButton(); }
   const TPageButtons& PageButtons() const { return FPageButtons; }
-  QLabel* FirmwareLabel() const { return FFirmwareLabel; }
-  QLabel* VersionLabel() const { return FVersionLabel; }
+  QLabel* FirmwareLabel() const { return FRibbon->FirmwareLabel(); }
+  QLabel* VersionLabel() const { return FAbout->VersionLabel(); }
   bool CloseRequest() const { return FCloseRequest; }
   QString FirmwareFileName() const { return FFirmwareFileName; }
   void SetFirmwareFileName(const QString& AFileName);
   // The hint shown for the widget at a screen point, as the hint event would show it.
-  QString HintAt(QWidget* AWidget, QPoint AScreenPoint);
-  // The control's own hint key, which the status bar shows.
-  QString HintKeyOf(const QWidget* AWidget) const;
+  QString HintAt(QWidget* AWidget, QPoint AScreenPoint) const {
+    return FHintHandler->HintAt(AWidget, AScreenPoint);
+  }
   // Where file dialogs start; remembered between runs.
   QString FirmwareFolder() const { return FFirmwareFolder; }
 
@@ -101,17 +104,15 @@ public:
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
-  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
   void CreateActions();
-  QWidget* CreateRibbon();
-  QWidget* CreateAboutPage();
   void CreateStatusBar();
   void BindDevice();
   void BindPageButtons();
   void FitGrids();
-  void CancelHintOnMove();
+  // The text under a screen point of a table of the active page.
+  QString TableText(unsigned AGridHandle, QPoint AScreenPoint) const;
 
   // Runs a document action; its errors are shown.
   void DocumentAction(const std::function<void()>& AAction);
@@ -148,22 +149,18 @@ private:
   TPageButtons FPageButtons;
   QString FFirmwareFileName;
   QString FFirmwareFolder;
-  QPoint FPrevMousePos;
   bool FCloseRequest = false;
   bool FClosing = false;
 
-  QComboBox* FPortBox = nullptr;
+  TRibbon* FRibbon = nullptr;
   QTabWidget* FPages = nullptr;
-  QLabel* FFirmwareLabel = nullptr;
+  TAboutPage* FAbout = nullptr;
+  THintHandler* FHintHandler = nullptr;
   QLabel* FHintPanel = nullptr;
   QLabel* FStatusLabel = nullptr;
   QProgressBar* FProgress = nullptr;
   QToolButton* FCancelButton = nullptr;
   QWidget* FProgressPanel = nullptr;
-  QPlainTextEdit* FLog = nullptr;
-  QPushButton* FClearLog = nullptr;
-  QLabel* FVersionLabel = nullptr;
-  QLabel* FBuildLabel = nullptr;
   TfrmPopup* FPopup = nullptr;
 
   Communication::TDevice FDevice;

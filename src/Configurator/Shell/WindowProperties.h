@@ -1,0 +1,25 @@
+#pragma once
+// What the window remembers between runs (QSettings, organisation and application "Zelmar720"):
+// the port, the two folders, the active page and the widths the user gave two tables' columns.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+namespace Zelmar::Shell {
+
+struct TWindowProperties {
+  QString PortName;
+  std::optional<QString> ConfigurationsFolder; // none: never stored
+  std::optional<QString> FirmwareFolder;
+  int ActivePage = 0;
+  // By table name; a table without an entry keeps its widths.
+  QMap<QString, QList<int>> ColumnWidths;
+
+  static TWindowProperties Load();
+  void Store() const;
+};
+
+} // namespace Zelmar::Shell
