@@ -3,9 +3,9 @@
 // `set` saves passes `check` and reads back in `show`.
 
 #include "Apps/Cli/CliSession.h"
-#include "Apps/Cli/ControlValues.h"
+#include "Configurator/Settings/ControlValues.h"
 #include "Apps/Cli/Failures.h"
-#include "Apps/Cli/Settings.h"
+#include "Configurator/Settings/Settings.h"
 #include "Common/Check.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Extended/EditorsText.h"

@@ -1,7 +1,5 @@
 #include "Apps/Cli/CliSession.h"
 
-#include "Configurator/Pages/Pages.h"
-
 #include <ostream>
 
 namespace Zelmar::Cli {
@@ -23,9 +21,6 @@ void TCliUser::ShowInformation(const std::string& AText) {
   FMessages << Line << "\n";
 }
 
-TCliSession::TCliSession(std::ostream& AMessages) : User(AMessages) {
-  CreatePages(Configurator);
-  Document.ResetToDefaults();
-}
+TCliSession::TCliSession(std::ostream& AMessages) : User(AMessages) { Document.ResetToDefaults(); }
 
 } // namespace Zelmar::Cli

@@ -2,8 +2,8 @@
 // Everything the window has but the window: the image, the pages on headless controls and the
 // document, answering the document's questions from the command line's arguments.
 
-#include "Configurator/Controls/Headless/HeadlessControls.h"
 #include "Configurator/Document/ConfigDocument.h"
+#include "Configurator/Settings/HeadlessPages.h"
 
 #include <iosfwd>
 
@@ -34,12 +34,9 @@ private:
   std::optional<std::string> FChosenFile;
 };
 
-struct TCliSession {
+struct TCliSession : THeadlessPages {
   explicit TCliSession(std::ostream& AMessages);
 
-  TConfigAccessor Config;
-  THeadlessControls Controls;
-  TConfigurator Configurator{Config, Controls};
   TCliUser User;
   TConfigDocument Document{Configurator, User};
 };

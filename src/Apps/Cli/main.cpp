@@ -2,14 +2,16 @@
 // technicians who configure many cars.
 
 #include "Apps/Cli/CliSession.h"
-#include "Apps/Cli/ControlValues.h"
 #include "Apps/Cli/DeviceJobs.h"
 #include "Apps/Cli/Failures.h"
-#include "Apps/Cli/Settings.h"
+#include "Configurator/Settings/ControlValues.h"
+#include "Configurator/Settings/Corrections.h"
+#include "Configurator/Settings/Settings.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -159,38 +161,14 @@ int Set(TCliSession& ASession, const std::string& AFileName,
   return kExitOk;
 }
 
-// The settings as the file holds them, before any refresh corrects them.
-std::map<std::string, std::string> StoredValues(const std::string& AFileName) {
-  std::ofstream Discard;
-  TCliSession Raw(Discard);
-  std::ifstream File(AFileName, std::ios::binary);
-  Raw.Config.Read(File);
-  std::map<std::string, std::string> Values;
-  for (const TSetting& Setting : Settings(Raw))
-    Values[Setting.Name] = Setting.Value();
-  return Values;
-}
-
 int Check(TCliSession& ASession, const std::string& AFileName, bool AFix) {
   ASession.Document.LoadConfig(AFileName); // as the window loads it, corrections and all
-  const auto Stored = StoredValues(AFileName);
-  int Found = 0;
-  for (const TSetting& S : Settings(ASession)) {
-    const std::string Now = S.Value();
-    const std::string& Was = Stored.at(S.Name);
-    const std::string Line = S.Page + ": " + S.Name + " «" + S.Caption + "»: ";
-    const std::string Unit = S.Unit.empty() ? "" : " " + S.Unit;
-    if (Was != Now) {
-      ++Found;
-      std::cout << Line << (S.Secret ? "****" : Was + Unit) << " -> "
-                << (S.Secret ? "****" : Now + Unit) << "\n";
-    } else if (const auto Problem = S.Problem()) {
-      ++Found;
-      std::cout << Line << Now << Unit << " — " << *Problem << "\n";
-    }
-  }
+  std::ifstream File(AFileName, std::ios::binary);
+  const std::vector<std::uint8_t> Stored(std::istreambuf_iterator<char>(File), {});
+  const std::vector<TCorrection> Found = FindCorrections(Stored);
+  std::cout << DescribeAll(Found, false);
   if (AFix && ASession.Config.Changed()) ASession.Document.Save();
-  return Found == 0 ? kExitOk : kExitDiffers;
+  return Found.empty() ? kExitOk : kExitDiffers;
 }
 
 int Diff(const std::string& AFirst, const std::string& ASecond) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Zelmar::Cli {
+namespace Zelmar {
 
 // A value the setting does not take; the text says why.
 class TValueError : public std::runtime_error {
@@ -40,4 +40,4 @@ std::string FormatNumber(double AValue, int ADecimals);
 void EnterValue(IControl& AControl, const std::string& AValue,
                 const std::vector<std::string>& AItems = {}, const std::string& ACaption = {});
 
-} // namespace Zelmar::Cli
+} // namespace Zelmar

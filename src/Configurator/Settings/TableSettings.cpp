@@ -1,24 +1,24 @@
 // The cells of the outputs, notifications and SMS tables as settings of the command line.
 
-#include "Apps/Cli/ControlValues.h"
-#include "Apps/Cli/Settings.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/FormSMS.h"
 #include "Configurator/Pages/Pages.h"
+#include "Configurator/Settings/ControlValues.h"
+#include "Configurator/Settings/Settings.h"
 
 #include <optional>
 #include <regex>
 
-namespace Zelmar::Cli {
+namespace Zelmar {
 
 namespace {
 
 constexpr std::uint8_t kMaximalControl = 7;
 
-std::string Event(int AEvent) { return EventTexts()[static_cast<std::size_t>(AEvent)]; }
+std::string EventText(int AEvent) { return EventTexts()[static_cast<std::size_t>(AEvent)]; }
 
 // An action as the grid shows it, with the pause of a series of pulses added, so that every
 // field reads back: "...", "2.0 <", "< 7.0 >", "< 1.5 > x 3 пауза 0.5".
@@ -134,7 +134,7 @@ std::optional<std::string> DamagedAction(TConfigAccessor& AConfig, TAddress AAdd
   return "не исправлено, пока действие не задано заново";
 }
 
-void AddOutputs(TCliSession& ASession, TFormOutputs& APage, const std::string& APageName,
+void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string& APageName,
                 std::vector<TSetting>& ASettings) {
   TConfigAccessor& Config = ASession.Config;
   auto Universal = [&APage](int AOutput) { return APage.OutputMode(AOutput) == 0; };
@@ -174,7 +174,7 @@ void AddOutputs(TCliSession& ASession, TFormOutputs& APage, const std::string& A
     for (int Output = 1; Output <= kOutputCount; ++Output) {
       const TAddress Address = TFormOutputs::ActionAddress(Event, Output);
       TSetting Setting{APageName, "Action." + std::to_string(Event) + "." + std::to_string(Output),
-                       TFormOutputs::OutputName(Output) + ", " + Zelmar::Cli::Event(Event)};
+                       TFormOutputs::OutputName(Output) + ", " + EventText(Event)};
       Setting.Value = [&Config, Address] { return ActionText(Config, Address); };
       Setting.Enabled = [Universal, Output] { return Universal(Output); };
       Setting.Problem = [] { return std::nullopt; };
@@ -190,7 +190,7 @@ void AddOutputs(TCliSession& ASession, TFormOutputs& APage, const std::string& A
 }
 
 // The central-locking output actions of the keys page, each set through its "Настройка" button.
-void AddCentralLocking(TCliSession& ASession, const std::string& APageName,
+void AddCentralLocking(THeadlessPages& ASession, const std::string& APageName,
                        std::vector<TSetting>& ASettings) {
   const struct {
     const char* Button;
@@ -224,7 +224,7 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
     for (int Number = 1; Number <= kPhoneCount; ++Number) {
       const TAddress Address = TFormMessages::CellAddress(Event, Number);
       TSetting Setting{APageName, "Notify." + std::to_string(Event) + "." + std::to_string(Number),
-                       Zelmar::Cli::Event(Event) + ", номер " + std::to_string(Number)};
+                       EventText(Event) + ", номер " + std::to_string(Number)};
       Setting.Value = [&AConfig, Address] {
         const std::uint8_t Value = AConfig.Data()[Address];
         return Value < TFormMessages::Meanings().size()
@@ -244,10 +244,10 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
     }
 }
 
-void AddTexts(TCliSession& ASession, TFormSMS& APage, const std::string& APageName,
+void AddTexts(THeadlessPages& ASession, TFormSMS& APage, const std::string& APageName,
               std::vector<TSetting>& ASettings) {
   for (int Event = 0; Event < kEventCount; ++Event) {
-    TSetting Setting{APageName, "Sms." + std::to_string(Event), Zelmar::Cli::Event(Event)};
+    TSetting Setting{APageName, "Sms." + std::to_string(Event), EventText(Event)};
     Setting.Value = [&APage, Event] { return APage.Text(Event); };
     Setting.Enabled = [] { return true; };
     Setting.Problem = [] { return std::nullopt; };
@@ -263,7 +263,7 @@ void AddTexts(TCliSession& ASession, TFormSMS& APage, const std::string& APageNa
 
 } // namespace
 
-void AddTableSettings(TCliSession& ASession, TEditorsForm& AForm,
+void AddTableSettings(THeadlessPages& ASession, TEditorsForm& AForm,
                       std::vector<TSetting>& ASettings) {
   const std::string Page = PageCaption(AForm);
   if (auto* Outputs = dynamic_cast<TFormOutputs*>(&AForm))
@@ -274,4 +274,4 @@ void AddTableSettings(TCliSession& ASession, TEditorsForm& AForm,
   if (dynamic_cast<TFormAccessCodes*>(&AForm)) AddCentralLocking(ASession, Page, ASettings);
 }
 
-} // namespace Zelmar::Cli
+} // namespace Zelmar

@@ -1,4 +1,4 @@
-#include "Apps/Cli/ControlValues.h"
+#include "Configurator/Settings/ControlValues.h"
 
 #include "Configurator/Controls/Mask.h"
 #include "Configurator/Core/Windows1251.h"
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace Zelmar::Cli {
+namespace Zelmar {
 
 namespace {
 
@@ -121,4 +121,4 @@ void EnterValue(IControl& AControl, const std::string& AValue,
   }
 }
 
-} // namespace Zelmar::Cli
+} // namespace Zelmar

@@ -1,6 +1,5 @@
-#include "Apps/Cli/Settings.h"
+#include "Configurator/Settings/Settings.h"
 
-#include "Apps/Cli/ControlValues.h"
 #include "Configurator/Editors/EditorEnumeration.h"
 #include "Configurator/Editors/EditorFlag.h"
 #include "Configurator/Editors/EditorText.h"
@@ -8,11 +7,12 @@
 #include "Configurator/Extended/EditorsText.h"
 #include "Configurator/Extended/EditorsTrack.h"
 #include "Configurator/Pages/Pages.h"
+#include "Configurator/Settings/ControlValues.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace Zelmar::Cli {
+namespace Zelmar {
 
 namespace {
 
@@ -42,7 +42,7 @@ std::optional<std::string> OutsideScale(int AValue, const ITrackBar& ATrack) {
 
 class TCatalogue {
 public:
-  TCatalogue(TCliSession& ASession, std::vector<TSetting>& ASettings)
+  TCatalogue(THeadlessPages& ASession, std::vector<TSetting>& ASettings)
       : FSession(ASession), FSettings(ASettings) {}
 
   // AContext names the composite the editor belongs to, e.g. "Вход 1".
@@ -156,14 +156,14 @@ private:
     return FContext.empty() ? ACaption : FContext + ": " + ACaption;
   }
 
-  TCliSession& FSession;
+  THeadlessPages& FSession;
   std::vector<TSetting>& FSettings;
   std::string FContext;
 };
 
 } // namespace
 
-std::vector<TSetting> Settings(TCliSession& ASession) {
+std::vector<TSetting> Settings(THeadlessPages& ASession) {
   std::vector<TSetting> Result;
   TCatalogue Catalogue(ASession, Result);
   for (const auto& Form : ASession.Configurator.Forms()) {
@@ -181,4 +181,4 @@ const TSetting* FindSetting(const std::vector<TSetting>& ASettings, const std::s
   return nullptr;
 }
 
-} // namespace Zelmar::Cli
+} // namespace Zelmar

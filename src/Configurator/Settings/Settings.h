@@ -1,20 +1,20 @@
 #pragma once
-// Every setting of every page as the command line sees it: a name that 'set' takes, the page and
-// caption it has in the window, its value as text and a way to enter a new one as the user would
-// at the window. Settings of editors are named after their controls (a group of radio buttons
-// after the buttons' common name); the cells of the three tables are "Action.E.O" (event E
-// 0..38, output O 1..6), "OutputCondition.O", "Notify.E.N" (phone number N 1..8) and "Sms.E";
-// the two central-locking output actions are named after the buttons that open their dialogs,
-// "LockOutputSettings" and "UnlockOutputSettings".
+// Every setting of every page by name, as the command line and the checks see it: a name that 'set'
+// takes, the page and caption it has in the window, its value as text and a way to enter a new one
+// as the user would at the window. Settings of editors are named after their controls (a group of
+// radio buttons after the buttons' common name); the cells of the three tables are "Action.E.O"
+// (event E 0..38, output O 1..6), "OutputCondition.O", "Notify.E.N" (phone number N 1..8) and
+// "Sms.E"; the two central-locking output actions are named after the buttons that open their
+// dialogs, "LockOutputSettings" and "UnlockOutputSettings".
 
-#include "Apps/Cli/CliSession.h"
+#include "Configurator/Settings/HeadlessPages.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace Zelmar::Cli {
+namespace Zelmar {
 
 struct TSetting {
   std::string Page;
@@ -35,12 +35,13 @@ struct TSetting {
 };
 
 // The settings of the session's pages, in page order.
-std::vector<TSetting> Settings(TCliSession& ASession);
+std::vector<TSetting> Settings(THeadlessPages& ASession);
 
 // Appends the cells of AForm's table, if it shows one.
-void AddTableSettings(TCliSession& ASession, TEditorsForm& AForm, std::vector<TSetting>& ASettings);
+void AddTableSettings(THeadlessPages& ASession, TEditorsForm& AForm,
+                      std::vector<TSetting>& ASettings);
 
 // The setting of that name (a radio button's own name finds its group), or none.
 const TSetting* FindSetting(const std::vector<TSetting>& ASettings, const std::string& AName);
 
-} // namespace Zelmar::Cli
+} // namespace Zelmar
