@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
   for (int Run = 0; Run < Runs; ++Run) {
     auto Start = TClock::now();
     {
-      Shell::TMainForm Window(Hints, {});
+      Shell::TMainForm Window(Hints);
+      Window.Start({});
       Window.show();
       if (!QTest::qWaitForWindowExposed(&Window)) return 1;
       Window.grab(); // the first frame painted

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
 )
 
 missing=()

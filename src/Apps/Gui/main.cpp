@@ -7,6 +7,7 @@
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Shell/Fonts.h"
 #include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/QtTranslations.h"
 #include "Simulator/UnitServer.h"
 
 #include <QApplication>
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
   QApplication Application(argc, argv);
   QApplication::setOrganizationName("Zelmar720");
   QApplication::setApplicationName("Zelmar720");
-  QApplication::setApplicationDisplayName("Конфигуратор Zelmar720");
+  // No display name: Qt would append it to every window's title, which is the program's own.
+  Shell::InstallQtTranslations(Application);
 
   QCommandLineParser Parser;
   Parser.setApplicationDescription("Конфигуратор Zelmar720");
@@ -84,14 +86,15 @@ int main(int argc, char** argv) {
     try {
       DemoUnit = StartDemoUnit(DemoFolder);
     } catch (const std::exception& E) {
-      QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+      QMessageBox::critical(nullptr, Shell::kProgramTitle,
                             QString("Не удалось запустить демо-блок: %1").arg(E.what()));
     }
   }
 
   int Result = 0;
   {
-    Shell::TMainForm Window(Hints, Parser.positionalArguments());
+    Shell::TMainForm Window(Hints);
+    if (!Window.Start(Parser.positionalArguments())) return 1;
     Window.RestoreProperties();
     if (DemoUnit) Window.AddPort("Демо-блок", QString::fromStdString(DemoUnit->Path()), true);
     Window.show();

@@ -99,7 +99,8 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
   std::istringstream Source(Bytes);
   FConfigurator.Config().Read(Source);
   FConfigurator.Update();
-  if (FConfigurator.Config().Changed()) FUser.ShowInformation(kCorrectedMessage);
+  if (FConfigurator.Config().Changed())
+    FUser.ShowCorrected(std::vector<std::uint8_t>(Bytes.begin(), Bytes.begin() + kConfigSize));
 }
 
 void TConfigDocument::SaveConfig(const std::string& AFileName) {

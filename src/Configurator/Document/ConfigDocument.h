@@ -19,12 +19,20 @@ namespace Zelmar {
 enum class TAnswer : std::uint8_t { anYes, anNo, anCancel };
 using enum TAnswer;
 
+inline constexpr const char* kCorrectedMessage =
+    "Некоторые значения выходят за допустимые границы.\n\rКонфигурация была исправлена.";
+
 class IDocumentUser {
 public:
   virtual ~IDocumentUser() = default;
   // A question with the buttons Yes, No and Cancel; closing it counts as Cancel.
   virtual TAnswer AskYesNoCancel(const std::string& AText) = 0;
   virtual void ShowInformation(const std::string& AText) = 0;
+  // After a load that corrected values: AStored is the image as the file held it.
+  virtual void ShowCorrected(const std::vector<std::uint8_t>& AStored) {
+    (void)AStored;
+    ShowInformation(kCorrectedMessage);
+  }
   // An existing file to open, or nothing when the user cancels.
   virtual std::optional<std::string> ChooseFileToOpen(const std::string& ATitle,
                                                       const std::string& AFolder,
@@ -46,8 +54,6 @@ public:
 inline constexpr const char* kDefaultDocumentName = "По умолчанию";
 inline constexpr const char* kConfigFileFilter = "720|*.720";
 inline constexpr const char* kConfigFileExtension = "720";
-inline constexpr const char* kCorrectedMessage =
-    "Некоторые значения выходят за допустимые границы.\n\rКонфигурация была исправлена.";
 
 class TConfigDocument {
 public:

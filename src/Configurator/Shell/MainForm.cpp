@@ -7,6 +7,7 @@
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
+#include "Configurator/Settings/Corrections.h"
 #include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/WindowProperties.h"
 
@@ -51,6 +52,10 @@ namespace {
 
 constexpr const char* kReady = "Готов";
 constexpr const char* kRunning = "Выполнение команды";
+constexpr const char* kUncorrectedImage =
+    "Конфигурация не записана: некоторые значения выходят за допустимые границы. Откройте или "
+    "вычитайте конфигурацию заново.";
+constexpr int kNamedInText = 5; // the others are in the box's details
 // The tables whose column widths the user sets and the window remembers.
 constexpr const char* kRememberedGrids[] = {"Notifications", "SmsTexts"};
 
@@ -58,7 +63,7 @@ QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 
 } // namespace
 
-TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(AHints) {
+TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   setWindowTitle("Конфигуратор Zelmar720");
   setWindowIcon(QIcon(":/icons/zelmar720-64.png"));
   setMinimumSize(885, 660);
@@ -91,13 +96,6 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
   BindPageButtons();
   BindDevice();
   SetStatus(kReady);
-  DocumentAction([&] {
-    if (AFiles.isEmpty())
-      FDocument.ResetToDefaults();
-    else
-      FDocument.LoadConfig(AFiles.front().toStdString());
-  });
-  if (windowTitle().isEmpty()) setWindowTitle(Q(FDocument.Title()));
   FFirmwareFolder = QDir::currentPath();
   FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
 
@@ -108,6 +106,21 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
   connect(Idle, &QTimer::timeout, this, &TMainForm::UpdateActions);
   Idle->start(100);
   UpdateActions();
+}
+
+bool TMainForm::Start(const QStringList& AFiles) {
+  bool Opened = true;
+  DocumentAction([&] {
+    if (AFiles.isEmpty()) {
+      FDocument.ResetToDefaults();
+      return;
+    }
+    Opened = false;
+    FDocument.LoadConfig(AFiles.front().toStdString());
+    Opened = true;
+  });
+  setWindowTitle(Q(FDocument.Title()));
+  return Opened;
 }
 
 TMainForm::~TMainForm() {
@@ -391,6 +404,16 @@ void TMainForm::LoadConfig() {
 void TMainForm::StoreConfig() {
   CommitEdits();
   const std::vector<std::uint8_t> Image = FDocument.ImageForUnit();
+  // The unit would take what a load of the same image corrects: never send such an image.
+  if (const QString Corrected = Q(DescribeAll(FindCorrections(Image), true));
+      !Corrected.isEmpty()) {
+    const QStringList Lines = Corrected.split('\n', Qt::SkipEmptyParts);
+    QString Text = QString(kUncorrectedImage) + "\n\n" + Lines.mid(0, kNamedInText).join('\n');
+    if (Lines.size() > kNamedInText)
+      Text += QString("\n… и ещё %1").arg(Lines.size() - kNamedInText);
+    FUser.ShowMessage(mkError, Text, Corrected);
+    return;
+  }
   auto& Store = FCommands.Hold(std::make_unique<TCommandStoreConfig>(Image));
   BindProgress(Store.OnPersentComplete);
   Store.OnSuccessful = [this, Image] {

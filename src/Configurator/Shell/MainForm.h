@@ -37,8 +37,13 @@ namespace Zelmar::Shell {
 class TMainForm : public QMainWindow {
   Q_OBJECT
 public:
-  // AFiles: the command line's files (the first is opened); AHints: the hint texts.
-  TMainForm(THintsManager& AHints, const QStringList& AFiles);
+  // AHints: the hint texts.
+  explicit TMainForm(THintsManager& AHints);
+
+  // The document the window starts with: the factory settings, or the first of the command
+  // line's files. False, once its error has been shown, when that file cannot be opened: the
+  // program then ends rather than show an image nobody loaded.
+  bool Start(const QStringList& AFiles);
   ~TMainForm() override;
 
   // Lists a port the system does not publish (the stand-in unit of the demo) and selects it.

@@ -1,5 +1,7 @@
 #include "Configurator/Shell/WindowUser.h"
 
+#include "Configurator/Settings/Corrections.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,8 +19,8 @@ TAnswer TWindowUser::AskYesNoCancel(const std::string& AText) {
   const QString Text = QString::fromStdString(AText);
   if (OnAsk) return OnAsk(Text);
   const auto Button = QMessageBox::question(
-      FWindow, QApplication::applicationDisplayName(), Text,
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+      FWindow, kProgramTitle, Text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+      QMessageBox::Yes);
   if (Button == QMessageBox::Yes) return anYes;
   if (Button == QMessageBox::No) return anNo;
   return anCancel;
@@ -28,19 +30,24 @@ void TWindowUser::ShowInformation(const std::string& AText) {
   ShowMessage(mkNotice, QString::fromStdString(AText));
 }
 
-void TWindowUser::ShowMessage(TMessageKind AKind, const QString& AText) {
+void TWindowUser::ShowCorrected(const std::vector<std::uint8_t>& AStored) {
+  ShowMessage(mkNotice, kCorrectedMessage,
+              QString::fromStdString(DescribeAll(FindCorrections(AStored), true)));
+}
+
+void TWindowUser::ShowMessage(TMessageKind AKind, const QString& AText, const QString& ADetails) {
   // The document's texts break lines with "\n\r"; a box needs only the line feed.
   QString Text = AText;
   Text.remove('\r');
   if (OnMessage) {
-    OnMessage(AKind, Text);
+    OnMessage(AKind, Text, ADetails);
     return;
   }
   QApplication::beep();
-  if (AKind == mkError)
-    QMessageBox::critical(FWindow, QApplication::applicationDisplayName(), Text);
-  else
-    QMessageBox::information(FWindow, QApplication::applicationDisplayName(), Text);
+  QMessageBox Box(AKind == mkError ? QMessageBox::Critical : QMessageBox::Information,
+                  kProgramTitle, Text, QMessageBox::Ok, FWindow);
+  Box.setDetailedText(ADetails);
+  Box.exec();
 }
 
 std::optional<std::string> TWindowUser::ChooseFileToOpen(const std::string& ATitle,

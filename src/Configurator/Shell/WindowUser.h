@@ -14,9 +14,14 @@ namespace Zelmar::Shell {
 enum class TMessageKind : std::uint8_t { mkNotice, mkSuccess, mkError };
 using enum TMessageKind;
 
+// The title of every box the window shows.
+inline constexpr const char* kProgramTitle = "Конфигуратор Zelmar720";
+
 // Shows a message box of the kind: an error box with the error sound for mkError, an
-// information box otherwise; one OK button.
-using TMessageBoxHook = std::function<void(TMessageKind AKind, const QString& AText)>;
+// information box otherwise; one OK button. ADetails, when not empty, is shown in the box's
+// details area.
+using TMessageBoxHook =
+    std::function<void(TMessageKind AKind, const QString& AText, const QString& ADetails)>;
 
 class TWindowUser : public IDocumentUser {
 public:
@@ -24,6 +29,8 @@ public:
 
   TAnswer AskYesNoCancel(const std::string& AText) override;
   void ShowInformation(const std::string& AText) override;
+  // The notice, with the corrected settings (stored -> corrected) in its details.
+  void ShowCorrected(const std::vector<std::uint8_t>& AStored) override;
   std::optional<std::string> ChooseFileToOpen(const std::string& ATitle, const std::string& AFolder,
                                               const std::string& AFilter) override;
   std::optional<std::string> ChooseFileToSave(const std::string& ATitle, const std::string& AFolder,
@@ -36,7 +43,7 @@ public:
   std::function<std::optional<std::string>(bool ASave)> OnChooseFile;
   TMessageBoxHook OnMessage;
 
-  void ShowMessage(TMessageKind AKind, const QString& AText);
+  void ShowMessage(TMessageKind AKind, const QString& AText, const QString& ADetails = {});
 
 private:
   QPointer<QWidget> FWindow;

@@ -5,6 +5,7 @@
 #include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/Fonts.h"
 #include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/QtTranslations.h"
 #include "Simulator/UnitServer.h"
 #include "Support/SeenLine.h"
 
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 
 namespace Zelmar::Shell {
 namespace {
@@ -51,15 +53,17 @@ protected:
 
   // The window, with the user's answers and boxes recorded.
   std::unique_ptr<TMainForm> Open(const QStringList& AFiles = {}) {
-    auto Window = std::make_unique<TMainForm>(Hints, AFiles);
-    Window->User().OnMessage = [this](TMessageKind AKind, const QString& AText) {
-      Boxes.push_back({AKind, AText});
+    auto Window = std::make_unique<TMainForm>(Hints);
+    Window->User().OnMessage = [this](TMessageKind AKind, const QString& AText,
+                                      const QString& ADetails) {
+      Boxes.push_back({AKind, AText, ADetails});
     };
     Window->User().OnAsk = [this](const QString& AText) {
       Questions.push_back(AText);
       return Answer;
     };
     Window->Controls().SetErrorPresenter([](QWidget&, const std::string&) {});
+    Started = Window->Start(AFiles);
     Window->show();
     return Window;
   }
@@ -77,6 +81,7 @@ protected:
   struct TBox {
     TMessageKind Kind;
     QString Text;
+    QString Details;
   };
   QTemporaryDir Folder;
   TFontsManager Fonts;
@@ -87,6 +92,7 @@ protected:
   std::vector<TBox> Boxes;
   std::vector<QString> Questions;
   TAnswer Answer = anNo;
+  bool Started = false;
 };
 
 TEST_F(MainWindow, StartsReadyWithOnlyTheDocumentActions) {
@@ -110,6 +116,79 @@ TEST_F(MainWindow, StartsReadyWithOnlyTheDocumentActions) {
   EXPECT_EQ(Window->Pages()->tabText(9), "О программе");
   EXPECT_EQ(Window->VersionLabel()->text(), "Версия: 1.00");
   EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(MainWindow, AFileArgumentThatCannotBeOpenedEndsTheStartWithItsError) {
+  const QString Short = Folder.filePath("short.720");
+  {
+    QFile File(Short);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(QByteArray(100, '\x01'));
+  }
+  for (const QString& File : {Folder.filePath("missing.720"), Short}) {
+    SCOPED_TRACE(File.toStdString());
+    Boxes.clear();
+    auto Window = Open({File});
+    EXPECT_FALSE(Started) << "the program ends instead of showing an image nobody loaded";
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Kind, mkError);
+    EXPECT_TRUE(Boxes[0].Text.contains(File)) << Boxes[0].Text.toStdString();
+  }
+}
+
+TEST_F(MainWindow, TheNoticeOfALoadThatCorrectedValuesListsThem) {
+  const QString Zero = Folder.filePath("zero.720");
+  {
+    QFile File(Zero);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(QByteArray(8192, '\0'));
+  }
+  auto Window = Open({Zero});
+  EXPECT_TRUE(Started);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Kind, mkNotice);
+  EXPECT_EQ(Boxes[0].Text,
+            "Некоторые значения выходят за допустимые границы.\nКонфигурация была исправлена.");
+  EXPECT_TRUE(Boxes[0].Details.contains("Входы: InputTrigger1 «Вход 1: Сработка»: 0.0 с -> 0.1 с"))
+      << Boxes[0].Details.toStdString();
+  const QStringList Lines = Boxes[0].Details.split('\n', Qt::SkipEmptyParts);
+  EXPECT_GT(Lines.size(), 30) << "every corrected setting, one per line";
+  for (const QString& Line : Lines)
+    EXPECT_TRUE(Line.contains(" -> ")) << "only what was corrected: " << Line.toStdString();
+  EXPECT_EQ(Window->windowTitle(), "Конфигуратор Zelmar720 - \"" + Zero + "\"");
+}
+
+TEST_F(MainWindow, AnImageALoadWouldCorrectIsNeverSentToTheUnit) {
+  auto Window = Open();
+  Attach(*Window);
+  const auto Before = Unit->Config();
+  // An image no refresh has seen, as the window showed when its start file could not be opened.
+  std::istringstream Zero(std::string(8192, '\0'));
+  Window->Config().Read(Zero);
+  Window->UpdateActions();
+  ASSERT_TRUE(Window->acStoreConfig->isEnabled());
+  Window->acStoreConfig->trigger();
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Kind, mkError);
+  EXPECT_TRUE(Boxes[0].Text.startsWith("Конфигурация не записана"));
+  EXPECT_TRUE(Boxes[0].Text.contains("InputTrigger1")) << "the text names the settings";
+  EXPECT_TRUE(Boxes[0].Details.contains("Входы: InputDelay1 «Вход 1: Задержка»: 0.0 с -> 1.0 с"));
+  EXPECT_FALSE(Window->Device().Active()) << "nothing was started";
+  EXPECT_EQ(Unit->Config(), Before);
+
+  // Once refreshed (as any load does), the same write goes through.
+  Window->Configurator().Update();
+  Window->acStoreConfig->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
+  EXPECT_EQ(Boxes.back().Text, "Конфигурация успешно записана ");
+}
+
+TEST(QtTranslations, QtsOwnButtonsSpeakRussian) {
+  ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance()))
+      << "Qt's translations are missing (Debian: qt6-translations-l10n)";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Да");
 }
 
 TEST_F(MainWindow, EveryControlOfThePagesIsOnScreen) {
