@@ -143,7 +143,9 @@ private:
   TValidateEvent FOnValidate;
 };
 
-// A position between Min and Max; positions outside are clamped.
+// A position between Min and Max. A position set outside them is clamped by the headless track;
+// the window's track keeps it and shows it marked until the user moves the track. A new range
+// brings the position into it.
 class ITrackBar : public IControl {
 public:
   virtual int Min() const = 0;

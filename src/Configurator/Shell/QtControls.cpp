@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QTimer>
 
 #include <algorithm>
@@ -356,30 +355,44 @@ void TQtMaskEdit::Post() {
   if (FErrorPresenter) FErrorPresenter(*Edit, ErrorText);
 }
 
-TQtTrackBar::TQtTrackBar() : TQtControl(new QSlider(Qt::Horizontal)) {
-  QSlider* Slider = View();
-  Slider->setTickPosition(QSlider::TicksBelow);
-  Slider->setRange(0, 10);
-  // The slider clamps its position to a new range itself and reports the move.
-  QObject::connect(Slider, &QSlider::valueChanged, Context(), [this] { FireChange(); });
+TQtTrackBar::TQtTrackBar() : TQtControl(new TTrackView) {
+  QSlider* Slider = View()->Slider();
+  // Any action of the user takes the slider's position, even one that leaves it where it stood
+  // (a value outside the scale shows the slider at an end); the program's moves are silenced by
+  // the view.
+  QObject::connect(Slider, &QSlider::actionTriggered, Context(),
+                   [this, Slider] { SetPosition(Slider->sliderPosition()); });
+  QObject::connect(Slider, &QSlider::valueChanged, Context(),
+                   [this](int AValue) { SetPosition(AValue); });
+  Synchronize();
 }
-
-int TQtTrackBar::Min() const { return View() ? View()->minimum() : 0; }
 
 void TQtTrackBar::SetMin(int AMin) {
-  if (QSlider* Slider = View()) Slider->setMinimum(AMin);
+  FMin = AMin;
+  FMax = std::max(FMax, FMin);
+  SetPosition(std::clamp(FPosition, FMin, FMax)); // shows the new range even when unmoved
 }
-
-int TQtTrackBar::Max() const { return View() ? View()->maximum() : 0; }
 
 void TQtTrackBar::SetMax(int AMax) {
-  if (QSlider* Slider = View()) Slider->setMaximum(AMax);
+  FMax = AMax;
+  FMin = std::min(FMin, FMax);
+  SetPosition(std::clamp(FPosition, FMin, FMax)); // shows the new range even when unmoved
 }
 
-int TQtTrackBar::Position() const { return View() ? View()->value() : 0; }
-
 void TQtTrackBar::SetPosition(int APosition) {
-  if (QSlider* Slider = View()) Slider->setValue(APosition);
+  const bool Changed = APosition != FPosition;
+  FPosition = APosition;
+  Synchronize();
+  if (Changed) FireChange();
+}
+
+void TQtTrackBar::SetScale(const TTrackScale& AScale) {
+  if (TTrackView* Track = View()) Track->SetScale(AScale);
+  Synchronize();
+}
+
+void TQtTrackBar::Synchronize() {
+  if (TTrackView* Track = View()) Track->Show(FMin, FMax, FPosition);
 }
 
 TQtControls::TQtControls() = default;
@@ -401,6 +414,7 @@ void TQtControls::Adopt(const std::string& AName, IControl& AControl) {
   if (QWidget* View = dynamic_cast<TQtControlBase&>(AControl).Widget())
     View->setObjectName(ToQt(AName)); // the layout code and tests find the widget by it
   if (auto* Edit = dynamic_cast<TQtMaskEdit*>(&AControl)) Edit->SetErrorPresenter(FErrorPresenter);
+  if (auto* Track = dynamic_cast<TQtTrackBar*>(&AControl)) Track->SetScale(TrackScaleOf(AName));
 }
 
 QWidget* TQtControls::Widget(const std::string& AName) const {

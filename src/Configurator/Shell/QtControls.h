@@ -13,6 +13,7 @@
 #include "Configurator/Controls/ControlSource.h"
 #include "Configurator/Shell/QtControl.h"
 #include "Configurator/Shell/QtGrid.h"
+#include "Configurator/Shell/TrackView.h"
 
 #include <functional>
 #include <map>
@@ -27,7 +28,6 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 
 namespace Zelmar {
 
@@ -160,15 +160,29 @@ private:
   bool FPosting = false;
 };
 
-class TQtTrackBar : public TQtControl<ITrackBar, QSlider> {
+// The pages pass a stored value to its track unrepaired, so a position set outside Min..Max is
+// kept as set: Position() answers it and the view shows it marked as outside the scale, the
+// slider standing at the nearer end, until the user moves the slider (even against that end),
+// which takes the slider's position. A new range brings the position into it. The scale the
+// view shows is the one of the control's name (TrackScales.h).
+class TQtTrackBar : public TQtControl<ITrackBar, TTrackView> {
 public:
   TQtTrackBar();
-  int Min() const override;
+  int Min() const override { return FMin; }
   void SetMin(int AMin) override;
-  int Max() const override;
+  int Max() const override { return FMax; }
   void SetMax(int AMax) override;
-  int Position() const override;
+  int Position() const override { return FPosition; }
   void SetPosition(int APosition) override;
+
+  void SetScale(const TTrackScale& AScale);
+
+private:
+  void Synchronize();
+
+  int FMin = 0;
+  int FMax = 10;
+  int FPosition = 0;
 };
 
 class TQtControls;

@@ -3,6 +3,7 @@
 
 #include "Configurator/Shell/QtControls.h"
 #include "Configurator/Shell/QtDialogs.h"
+#include "Configurator/Shell/TrackView.h"
 
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Pages/FormMessages.h"
@@ -358,24 +359,34 @@ TEST_F(QtChoiceControls, PushButtonClicksAndShowsItsGlyphResource) {
   EXPECT_EQ(Button.Glyph(), "NO.SUCH.GLYPH");
 }
 
-TEST_F(QtChoiceControls, TrackBarClampsAndFiresOnRealChange) {
+QSlider* SliderOf(const TQtControls& AControls, const std::string& AName) {
+  auto* View = WidgetOf<TTrackView>(AControls, AName);
+  return View ? View->Slider() : nullptr;
+}
+
+TEST_F(QtChoiceControls, TrackBarFiresOnRealChangeAndANewRangeBringsThePositionIn) {
   ITrackBar& Track = Controls.TrackBar("Track");
   Track.SetMin(-32);
   Track.SetMax(0);
+  Track.SetHint("Подсказка");
   Show({"Track"});
+  QWidget* View = Controls.Widget("Track");
+  EXPECT_EQ(View->objectName(), "Track");
+  EXPECT_EQ(View->property(kHintKeyProperty).toString(), "Подсказка");
   TCounter Moves;
   Moves.Watch(Track);
-  Track.SetPosition(-40);
-  EXPECT_EQ(Track.Position(), -32);
+  Track.SetPosition(-32);
   Track.SetPosition(-32);
   EXPECT_EQ(Moves.Count, 1);
 
-  auto* Widget = WidgetOf<QSlider>(Controls, "Track");
-  Widget->setFocus();
-  QTest::keyClick(Widget, Qt::Key_Right);
+  QSlider* Slider = SliderOf(Controls, "Track");
+  ASSERT_NE(Slider, nullptr);
+  Slider->setFocus();
+  QTest::keyClick(Slider, Qt::Key_Right);
   EXPECT_EQ(Track.Position(), -31);
   Track.SetMin(-10); // a narrower scale moves the position along
   EXPECT_EQ(Track.Position(), -10);
+  EXPECT_EQ(Slider->minimum(), -10);
   EXPECT_EQ(Moves.Count, 3);
 }
 
@@ -805,6 +816,154 @@ TEST_F(QtOutputDialog, EditsARecordAsTheUserSetsIt) {
   });
   EXPECT_TRUE(TEditorOutput::Edit(Controls, Config, kRecord, "caption"));
   EXPECT_EQ(ImageBytes(Config, kRecord, 8), (TBytes{0x01, 0, 0, 25, 0, 0, 0, 0}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Track bars on their pages: the value in its unit beside the slider, the scale under it
+
+constexpr const char* kTrackNames[] = {
+    "AccelerometerWarning", "AccelerometerAlarm", "BuiltInShockWarning",
+    "BuiltInShockAlarm",    "MicrophoneLevel",    "SpeakerLevel",
+    "SimHeaterHalfPower",   "SimHeaterFullPower", "SafeSpeed",
+    "Speed1Excess",         "Speed1Restore",      "Speed2Excess",
+    "Speed2Restore"};
+
+class QtTracks : public testing::Test {
+protected:
+  void SetUp() override {
+    CreatePages(Configurator);
+    Configurator.MakeAsDefault();
+    for (const char* Name : kTrackNames)
+      Host.Place(Controls.Widget(Name));
+    Host.Show();
+  }
+  // Loads a byte as a file would and shows it.
+  void Load(TAddress AAddress, std::uint8_t AByte) {
+    Testing::LoadBytes(Config, AAddress, {AByte});
+    Configurator.Update();
+  }
+  TTrackView& View(const std::string& AName) {
+    auto* Result = WidgetOf<TTrackView>(Controls, AName);
+    EXPECT_NE(Result, nullptr) << AName;
+    return *Result;
+  }
+  QString ValueText(const std::string& AName) { return View(AName).ValueLabel()->text(); }
+  bool Marked(const std::string& AName) {
+    const QLabel* Value = View(AName).ValueLabel();
+    const bool Red = Value->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    const bool Told = Value->toolTip() == "вне шкалы" &&
+                      Value->property(kHintKeyProperty).toString() == "вне шкалы";
+    EXPECT_EQ(Red, Told) << AName;
+    return Red && Told;
+  }
+
+  TConfigAccessor Config;
+  TQtControls Controls;
+  TConfigurator Configurator{Config, Controls};
+  THost Host{{400, 900}};
+};
+
+TEST_F(QtTracks, ShowTheValueInItsUnitAndFollowTheUsersDrag) {
+  struct TCase {
+    const char* Name;
+    TAddress Address;
+    std::uint8_t Stored;
+    const char* Shown;
+    int DraggedTo;
+    std::uint8_t StoredAfter;
+    const char* ShownAfter;
+    const char* FirstNumber;
+    const char* LastNumber;
+  };
+  const TCase Cases[] = {
+      {"AccelerometerWarning", 4994, 24, "2,4°", 15, 60, "6,0°", "0", "6,0"},
+      {"BuiltInShockAlarm", 5039, 32, "8", 10, 40, "10", "0", "15"},
+      {"MicrophoneLevel", 4877, 15, "15", 3, 3, "3", "0", "15"},
+      {"SpeakerLevel", 4878, 70, "0", 15, 100, "15", "0", "15"},
+      {"SimHeaterFullPower", 5011, 32, "−32 °C", -20, 20, "−20 °C", "−32", "0"},
+      {"SafeSpeed", 5030, 255, "255 км/ч", 130, 130, "130 км/ч", "0", "255"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Load(Case.Address, Case.Stored);
+    EXPECT_EQ(ValueText(Case.Name), QString(Case.Shown));
+    EXPECT_FALSE(Marked(Case.Name));
+
+    View(Case.Name).Slider()->setSliderPosition(Case.DraggedTo);
+    EXPECT_EQ(ValueText(Case.Name), QString(Case.ShownAfter));
+    EXPECT_EQ(Config.Data()[Case.Address], Case.StoredAfter) << "the move reached the editor";
+
+    const std::vector<QLabel*> Numbers = View(Case.Name).ShownNumbers();
+    ASSERT_GE(Numbers.size(), 2u);
+    EXPECT_EQ(Numbers.front()->text(), QString(Case.FirstNumber));
+    EXPECT_EQ(Numbers.back()->text(), QString(Case.LastNumber));
+    for (std::size_t i = 1; i < Numbers.size(); ++i)
+      EXPECT_LT(Numbers[i - 1]->geometry().right(), Numbers[i]->geometry().left())
+          << Numbers[i]->text().toStdString() << " overlaps the number before it";
+  }
+  EXPECT_EQ(View("AccelerometerAlarm").TitleLabel()->text(), "Градусы наклона");
+  EXPECT_TRUE(View("AccelerometerAlarm").TitleLabel()->isVisible());
+  EXPECT_FALSE(View("SafeSpeed").TitleLabel()->isVisible());
+}
+
+TEST_F(QtTracks, AValueOutsideTheScaleIsShownAsStoredUntilTheUserMovesTheSlider) {
+  struct TCase {
+    const char* Name;
+    TAddress Address;
+    std::uint8_t Stored;
+    int Position;
+    const char* Shown;
+    int SliderAt;
+    std::function<void(QSlider&)> Move;
+    int PositionAfter;
+    std::uint8_t StoredAfter;
+    const char* ShownAfter;
+  };
+  const auto StepDown = [](QSlider& ASlider) {
+    ASlider.triggerAction(QAbstractSlider::SliderSingleStepSub); // against the end it stands at
+  };
+  const auto StepUp = [](QSlider& ASlider) {
+    ASlider.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  };
+  const auto DragTo10 = [](QSlider& ASlider) { ASlider.setSliderPosition(10); };
+  const TCase Cases[] = {
+      {"SimHeaterHalfPower", 5010, 40, -40, "−40 °C", -32, StepDown, -32, 32, "−32 °C"},
+      {"SpeakerLevel", 4878, 0, -35, "−35", 0, StepUp, 1, 72, "1"},
+      {"AccelerometerAlarm", 4995, 252, 63, "25,2°", 15, DragTo10, 10, 40, "4,0°"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Load(Case.Address, Case.Stored);
+    ITrackBar& Track = Controls.TrackBar(Case.Name);
+    EXPECT_EQ(Track.Position(), Case.Position) << "read back as stored";
+    EXPECT_EQ(ValueText(Case.Name), QString(Case.Shown));
+    EXPECT_TRUE(Marked(Case.Name));
+    QSlider& Slider = *View(Case.Name).Slider();
+    EXPECT_EQ(Slider.value(), Case.SliderAt);
+    EXPECT_EQ(Config.Data()[Case.Address], Case.Stored);
+
+    Case.Move(Slider);
+    EXPECT_EQ(Track.Position(), Case.PositionAfter);
+    EXPECT_EQ(ValueText(Case.Name), QString(Case.ShownAfter));
+    EXPECT_FALSE(Marked(Case.Name));
+    EXPECT_EQ(Config.Data()[Case.Address], Case.StoredAfter);
+  }
+}
+
+TEST_F(QtTracks, FitInAFewTextLinesAtTheWindowsFont) {
+  for (const char* Name : kTrackNames) {
+    SCOPED_TRACE(Name);
+    TTrackView& Track = View(Name);
+    QFont Font = Track.font();
+    Font.setPointSize(8);
+    Track.setFont(Font);
+    const QSize Size = Track.sizeHint();
+    const int Line = Track.fontMetrics().height();
+    EXPECT_GE(Size.width(), 220);
+    EXPECT_LE(Size.width(), 260);
+    EXPECT_LE(Size.height(), Line * 3);
+    EXPECT_GE(Size.height(), Line * 2) << "the slider and the numbers under it";
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
