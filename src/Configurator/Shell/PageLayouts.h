@@ -33,4 +33,8 @@ struct TPageLayout {
 // The pages in tab order, their widgets taken from AControls.
 std::vector<TPageLayout> BuildPageLayouts(TQtControls& AControls, TPageButtons& AButtons);
 
+// Sizes the combo boxes to their items and the tables' rows and columns, once the pages have
+// filled them.
+void FitPages(TQtControls& AControls);
+
 } // namespace Zelmar::Shell
