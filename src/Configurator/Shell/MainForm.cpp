@@ -80,10 +80,11 @@ TMainForm::TMainForm(THintsManager& AHints, const QStringList& AFiles) : FHints(
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
+  CompactTabs(FPages);
   for (const TPageLayout& Page : BuildPageLayouts(FControls, FPageButtons))
-    FPages->addTab(Page.Page, Page.Caption);
+    FPages->addTab(Page.Page, QIcon(Page.Icon), Page.Caption);
   FAbout = new TAboutPage;
-  FPages->addTab(FAbout, "О программе");
+  FPages->addTab(FAbout, QIcon(":/icons/TAB.ABOUT.png"), "О программе");
   Layout->addWidget(FPages, 1);
   setCentralWidget(Central);
   CreateStatusBar();

@@ -10,9 +10,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -599,6 +602,28 @@ QWidget* EngineModulePage(TBuilder& B, TPageButtons& AButtons) {
 
 } // namespace
 
+namespace {
+
+// Tabs with less padding around their picture and caption: the ten of them, each with its
+// 24 x 24 picture, fit the window's least width.
+class TCompactTabStyle : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric AMetric, const QStyleOption* AOption,
+                  const QWidget* AWidget) const override {
+    if (AMetric == PM_TabBarTabHSpace) return 4;
+    return QProxyStyle::pixelMetric(AMetric, AOption, AWidget);
+  }
+};
+
+} // namespace
+
+void CompactTabs(QTabWidget* APages) {
+  auto* Style = new TCompactTabStyle;
+  Style->setParent(APages->tabBar());
+  APages->tabBar()->setStyle(Style);
+  APages->setIconSize({24, 24});
+}
+
 void FitPages(TQtControls& AControls) {
   // A combo box as wide as its longest item where the style's own size hint falls short.
   for (const std::string& Name : AControls.Names())
@@ -643,15 +668,15 @@ void FitPages(TQtControls& AControls) {
 std::vector<TPageLayout> BuildPageLayouts(TQtControls& AControls, TPageButtons& AButtons) {
   TBuilder B(AControls);
   return {
-      {"Входы", (InputsPage(B, AButtons))},
-      {"Выходы", OutputsPage(B, AButtons)},
-      {"Уведомления", NotificationsPage(B, AButtons)},
-      {"SMS", SmsPage(B)},
-      {"Доступ", (RemoteAccessPage(B))},
-      {"Ключи и постановки", (KeysPage(B, AButtons))},
-      {"Системные", (SystemPage(B))},
-      {"GPS", (GpsPage(B))},
-      {"ECM", (EngineModulePage(B, AButtons))},
+      {"Входы", InputsPage(B, AButtons), ":/icons/TAB.INPUTS.png"},
+      {"Выходы", OutputsPage(B, AButtons), ":/icons/TAB.OUTPUTS.png"},
+      {"Уведомления", NotificationsPage(B, AButtons), ":/icons/TAB.NOTIFICATIONS.png"},
+      {"SMS", SmsPage(B), ":/icons/TAB.SMS.png"},
+      {"Доступ", RemoteAccessPage(B), ":/icons/TAB.ACCESS.png"},
+      {"Ключи и постановки", KeysPage(B, AButtons), ":/icons/TAB.KEYS.png"},
+      {"Системные", SystemPage(B), ":/icons/TAB.SYSTEM.png"},
+      {"GPS", GpsPage(B), ":/icons/TAB.GPS.png"},
+      {"ECM", EngineModulePage(B, AButtons), ":/icons/TAB.ENGINE.png"},
   };
 }
 

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -318,6 +319,154 @@ TEST_F(WindowLayout, EveryTextIsWholeAndNothingOverlapsAtTheMinimumAndTheDefault
       const QString Faults = LayoutFaults(*Window, Name);
       EXPECT_TRUE(Faults.isEmpty()) << Faults.toStdString();
     }
+}
+
+// The left and right edges of a column of a table, on screen.
+std::pair<int, int> ColumnSpan(const QTableView* ATable, int AColumn) {
+  const QHeaderView* Header = ATable->horizontalHeader();
+  const int Left =
+      ATable->viewport()->mapToGlobal(QPoint(Header->sectionViewportPosition(AColumn), 0)).x();
+  return {Left, Left + Header->sectionSize(AColumn)};
+}
+
+TEST_F(WindowLayout, OutputModesStandOverTheirColumnsAndBothTablesLineUp) {
+  auto Window = Open();
+  const QSize Default = Window->size();
+  auto* Actions = qobject_cast<QTableView*>(Window->Controls().Widget("OutputActions"));
+  auto* Conditions = qobject_cast<QTableView*>(Window->Controls().Widget("OutputConditions"));
+  ASSERT_TRUE(Actions && Conditions);
+  for (const QSize Size : {kMinimumSize, Default, QSize(1400, 900)}) {
+    ShowAt(*Window, Size, 1);
+    const std::string At = std::to_string(Size.width()) + " px";
+    for (int Column = 0; Column <= 6; ++Column)
+      EXPECT_EQ(ColumnSpan(Actions, Column), ColumnSpan(Conditions, Column))
+          << At << ", column " << Column;
+    for (int Output = 1; Output <= 6; ++Output) {
+      QWidget* Mode = Window->Controls().Widget("OutputMode" + std::to_string(Output));
+      const int Centre = Mode->mapToGlobal(Mode->rect().center()).x();
+      const auto [Left, Right] = ColumnSpan(Actions, Output);
+      EXPECT_TRUE(Centre > Left && Centre < Right)
+          << At << ": the mode box of output " << Output << " is centred at " << Centre
+          << ", its column runs from " << Left << " to " << Right;
+    }
+  }
+}
+
+TEST_F(WindowLayout, PictogramsOfTheActionsAreDrawnLegibly) {
+  auto Window = Open();
+  ShowAt(*Window, kMinimumSize, 1);
+  auto* Actions = qobject_cast<QTableView*>(Window->Controls().Widget("OutputActions"));
+  auto& Grid = Window->Controls().Grid("OutputActions");
+  // "Постановка: Под охрану" switches output 2 on: a level pictogram, no digits.
+  const TGridCell Cell{18, 2};
+  ASSERT_FALSE(Grid.CellText(Cell).empty());
+  ASSERT_EQ(QString::fromStdString(Grid.CellText(Cell)).count(QRegularExpression("[0-9]")), 0);
+  Actions->scrollTo(Actions->model()->index(Cell.Row, Cell.Column));
+  QApplication::processEvents();
+  const QRect Rect = Actions->visualRect(Actions->model()->index(Cell.Row, Cell.Column));
+  const QImage Image = Actions->viewport()->grab(Rect).toImage();
+  int Top = Image.height(), Bottom = -1;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 2; X < Image.width() - 2; ++X)
+      if (qGray(Image.pixel(X, Y)) < 100) {
+        Top = std::min(Top, Y);
+        Bottom = std::max(Bottom, Y);
+      }
+  ASSERT_GE(Bottom, 0) << "nothing drawn in the cell";
+  EXPECT_GE(Bottom - Top + 1, 10) << "the pictogram is too small to read";
+  EXPECT_LT(Bottom, Image.height() - 1) << "the pictogram is cut off below";
+}
+
+TEST_F(WindowLayout, TheAboutPageKeepsItsHeadingTogetherAtTheTop) {
+  auto Window = Open();
+  for (const QSize Size : {kMinimumSize, Window->size()}) {
+    ShowAt(*Window, Size, 9);
+    ASSERT_FALSE(Window->DebugLog()->isVisible());
+    QList<QLabel*> Labels;
+    for (QLabel* Label : Window->Pages()->widget(9)->findChildren<QLabel*>())
+      if (Label->isVisible()) Labels << Label;
+    ASSERT_EQ(Labels.size(), 4) << "logo, title, version, date";
+    std::sort(Labels.begin(), Labels.end(), [](QLabel* A, QLabel* B) { return A->y() < B->y(); });
+    EXPECT_LE(Labels.front()->y(), 12);
+    for (int k = 1; k < Labels.size(); ++k)
+      EXPECT_LE(Labels[k]->y() - Labels[k - 1]->geometry().bottom(), 10)
+          << "gap above " << Labels[k]->text().toStdString();
+  }
+}
+
+TEST_F(WindowLayout, StaticCaptionsShowTheHintsWrittenForThem) {
+  auto Window = Open();
+  for (const QString Caption : {"Порог предупреждения", "Время на выход (задержка постановки)",
+                                "Режим работы GPS", "Номера телефонов"}) {
+    QWidget* Found = nullptr;
+    for (QLabel* Label : Window->findChildren<QLabel*>())
+      if (Label->text() == Caption) Found = Label;
+    for (QGroupBox* Box : Window->findChildren<QGroupBox*>())
+      if (Box->title() == Caption) Found = Box;
+    ASSERT_NE(Found, nullptr) << Caption.toStdString();
+    const QString Hint = Hints.GetHint(Caption);
+    ASSERT_NE(Hint, Caption) << "a hint is written for " << Caption.toStdString();
+    EXPECT_EQ(Window->HintAt(Found, Found->mapToGlobal(QPoint(2, 2))), Hint)
+        << Caption.toStdString();
+  }
+}
+
+TEST_F(WindowLayout, KeysRunTheDocumentAndDeviceActions) {
+  auto Window = Open();
+  EXPECT_EQ(Window->acLoadConfig->toolTip(), "Вычитать (Ctrl+R)");
+  EXPECT_EQ(Window->acStoreConfig->toolTip(), "Записать (Ctrl+Shift+W)");
+  EXPECT_EQ(Window->acOpen->toolTip(), "Открыть (Ctrl+O)");
+  Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+  QTest::keyClick(Window.get(), Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Choices, (QList<bool>{false, true})) << "open, then save as";
+  Window->acSave->setEnabled(true);
+  QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Choices.size(), 3) << "an unnamed document is saved under a name chosen";
+
+  Simulator::TUnitOptions Options;
+  Options.ConfigFile = Folder.filePath("unit.img").toStdString();
+  Simulator::TUnitServer Unit(Options);
+  Window->AddPort("Демо-блок", QString::fromStdString(Unit.Path()), true);
+  Window->UpdateActions();
+  QTest::keyClick(Window.get(), Qt::Key_R, Qt::ControlModifier);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Boxes.contains("Конфигурация успешно вычитана"); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->Device().Active(); }, kWaitMs));
+  Window->UpdateActions();
+  QTest::keyClick(Window.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return Boxes.contains("Конфигурация успешно записана "); }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window->Device().Active(); }, kWaitMs));
+}
+
+TEST_F(WindowLayout, TheRibbonIsReachedByTabAndStaysPutWhenAFirmwareFileIsChosen) {
+  auto Window = Open();
+  ShowAt(*Window, kMinimumSize, 0);
+  QList<QToolButton*> Buttons;
+  for (QToolButton* Button : Window->findChildren<QToolButton*>())
+    if (Button->defaultAction() && Button->defaultAction() != Window->acCancelCommand)
+      Buttons << Button;
+  ASSERT_EQ(Buttons.size(), 9);
+  QList<QPoint> Before;
+  for (QToolButton* Button : Buttons) {
+    EXPECT_TRUE(Button->focusPolicy() & Qt::TabFocus) << Button->text().toStdString();
+    Before << Button->mapToGlobal(QPoint());
+  }
+  const QString Path = Folder.filePath(QString("прошивка-") + QString(120, 'x') + ".bin");
+  Window->SetFirmwareFileName(Path);
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+  for (int k = 0; k < Buttons.size(); ++k)
+    EXPECT_EQ(Buttons[k]->mapToGlobal(QPoint()), Before[k]) << Buttons[k]->text().toStdString();
+  QLabel* Label = Window->FirmwareLabel();
+  EXPECT_TRUE(Label->isEnabled());
+  EXPECT_EQ(Window->HintAt(Label, Label->mapToGlobal(QPoint(2, 2))), Path) << "the whole path";
+  TLayoutFaults Faults("ribbon");
+  CheckLabel(Label, Faults);
+  EXPECT_TRUE(Faults.Empty()) << Faults.Text().toStdString();
+  EXPECT_TRUE(Label->text().startsWith("прошивка-")) << Label->text().toStdString();
 }
 
 TEST_F(WindowLayout, TheCheckFindsCutTextsAndOverlaps) {
