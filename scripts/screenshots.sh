@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Saves a picture of every tab of the window (offscreen, no display needed) into a folder,
-# docs/screenshots unless another is given.
+# docs/screenshots unless another is given. The window is taken at its least size, a client area
+# of 879 x 632, where its texts are the most crowded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${1:-docs/screenshots}"
 cmake --preset default >/dev/null
 cmake --build --preset default --target zelmar720
-QT_QPA_PLATFORM=offscreen build/default/src/Apps/Gui/zelmar720 --screenshots "$folder"
+QT_QPA_PLATFORM=offscreen build/default/src/Apps/Gui/zelmar720 --screenshots "$folder" \
+  -qwindowgeometry 879x632
 ls "$folder"

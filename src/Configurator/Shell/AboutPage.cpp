@@ -16,7 +16,7 @@ TAboutPage::TAboutPage() {
   auto* Logo = new QLabel;
   Logo->setPixmap(QPixmap(":/icons/zelmar720-64.png"));
   auto* Title = new QLabel("Конфигуратор Zelmar720");
-  QFont Bold = Title->font();
+  QFont Bold; // bold only: the size comes from the window
   Bold.setBold(true);
   Title->setFont(Bold);
   FVersionLabel =
@@ -35,12 +35,16 @@ TAboutPage::TAboutPage() {
   Layout->addWidget(BuildLabel);
   Layout->addWidget(FLog, 1);
   Layout->addWidget(FClearLog, 0, Qt::AlignLeft);
+  // Takes the room the hidden log leaves, so that the heading stays together at the top.
+  FFiller = new QWidget;
+  Layout->addWidget(FFiller, 1);
 }
 
 void TAboutPage::UpdateLogVisibility() {
   const bool HasLog = !FLog->document()->isEmpty();
   FLog->setVisible(HasLog);
   FClearLog->setVisible(HasLog);
+  FFiller->setVisible(!HasLog);
 }
 
 } // namespace Zelmar::Shell

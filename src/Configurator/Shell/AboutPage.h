@@ -24,6 +24,7 @@ private:
   QPlainTextEdit* FLog;
   QPushButton* FClearLog;
   QLabel* FVersionLabel;
+  QWidget* FFiller;
 };
 
 } // namespace Zelmar::Shell

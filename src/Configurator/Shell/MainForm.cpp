@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -66,8 +67,12 @@ QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   setWindowTitle("Конфигуратор Zelmar720");
   setWindowIcon(QIcon(":/icons/zelmar720-64.png"));
-  setMinimumSize(885, 660);
-  resize(1240, 800);
+  // Tahoma 8 pt where the window was drawn first; the platform's own sans face here.
+  QFont Font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  Font.setPointSize(8);
+  setFont(Font);
+  setMinimumSize(879, 632);
+  resize(1100, 740);
   CreateActions();
 
   // The layout first: the pages then find their widgets with captions in place.
@@ -80,10 +85,11 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
+  CompactTabs(FPages);
   for (const TPageLayout& Page : BuildPageLayouts(FControls, FPageButtons))
-    FPages->addTab(Page.Page, Page.Caption);
+    FPages->addTab(Page.Page, QIcon(Page.Icon), Page.Caption);
   FAbout = new TAboutPage;
-  FPages->addTab(FAbout, "О программе");
+  FPages->addTab(FAbout, QIcon(":/icons/TAB.ABOUT.png"), "О программе");
   Layout->addWidget(FPages, 1);
   setCentralWidget(Central);
   CreateStatusBar();
@@ -92,7 +98,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
 
   RefreshCommPorts();
   CreatePages(FConfigurator);
-  FitGrids();
+  FitPages(FControls);
   BindPageButtons();
   BindDevice();
   SetStatus(kReady);
@@ -138,24 +144,36 @@ TMainForm::~TMainForm() {
 
 void TMainForm::CreateActions() {
   auto Make = [this](const QString& ACaption, const QString& AHint, QStyle::StandardPixmap AIcon,
-                     auto AWork) {
+                     auto AWork, const QKeySequence& AKeys = {}) {
     auto* Action = new QAction(style()->standardIcon(AIcon), ACaption, this);
-    Action->setToolTip(AHint);
-    Action->setStatusTip(AHint);
+    // The key is named with the hint, as the window shows no menu that would name it.
+    const QString Hint =
+        AKeys.isEmpty() ? AHint
+                        : QString("%1 (%2)").arg(AHint, AKeys.toString(QKeySequence::NativeText));
+    Action->setShortcut(AKeys);
+    Action->setToolTip(Hint);
+    Action->setStatusTip(Hint);
     connect(Action, &QAction::triggered, this, AWork);
     return Action;
   };
-  acOpen = Make("Открыть", "Открыть", QStyle::SP_DialogOpenButton,
-                [this] { DocumentAction([this] { FDocument.Open(); }); });
-  acSave = Make("Сохранить", "Сохранить", QStyle::SP_DialogSaveButton,
-                [this] { DocumentAction([this] { FDocument.Save(); }); });
-  acSaveAs = Make("Сохранить как...", "Сохранить как", QStyle::SP_DriveHDIcon,
-                  [this] { DocumentAction([this] { FDocument.SaveAs(); }); });
+  acOpen = Make(
+      "Открыть", "Открыть", QStyle::SP_DialogOpenButton,
+      [this] { DocumentAction([this] { FDocument.Open(); }); }, QKeySequence::Open);
+  acSave = Make(
+      "Сохранить", "Сохранить", QStyle::SP_DialogSaveButton,
+      [this] { DocumentAction([this] { FDocument.Save(); }); }, QKeySequence("Ctrl+S"));
+  acSaveAs = Make(
+      "Сохранить как...", "Сохранить как", QStyle::SP_DriveHDIcon,
+      [this] { DocumentAction([this] { FDocument.SaveAs(); }); }, QKeySequence("Ctrl+Shift+S"));
   acDefaults = Make("Сброс настроек", "Сброс настроек", QStyle::SP_BrowserReload,
                     [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
   acSelectCommPort = Make("Порт", "Порт", QStyle::SP_ComputerIcon, [this] { SelectCommPort(); });
-  acLoadConfig = Make("Вычитать", "Вычитать", QStyle::SP_ArrowDown, [this] { LoadConfig(); });
-  acStoreConfig = Make("Записать", "Записать", QStyle::SP_ArrowUp, [this] { StoreConfig(); });
+  acLoadConfig = Make(
+      "Вычитать", "Вычитать", QStyle::SP_ArrowDown, [this] { LoadConfig(); },
+      QKeySequence("Ctrl+R"));
+  acStoreConfig = Make(
+      "Записать", "Записать", QStyle::SP_ArrowUp, [this] { StoreConfig(); },
+      QKeySequence("Ctrl+Shift+W"));
   acShowFirmwareInfo = Make("Инфо", "Получить информацию об устройстве",
                             QStyle::SP_MessageBoxInformation, [this] { ShowFirmwareInfo(); });
   acFirmwareSelect = Make("Выбрать прошивку", "Выбор файла прошивки", QStyle::SP_FileIcon,
@@ -164,6 +182,8 @@ void TMainForm::CreateActions() {
       Make("Обновить", "Обновить", QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
   acCancelCommand =
       Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] { FDevice.Cancel(); });
+  // The window's own keys, whatever has the focus inside it.
+  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
 }
 
 void TMainForm::CreateStatusBar() {
@@ -207,27 +227,6 @@ void TMainForm::BindDevice() {
         });
       },
   });
-}
-
-void TMainForm::FitGrids() {
-  // The event column as wide as its texts; the others share the rest, or (where the user sets
-  // widths, which are remembered) start from a sensible width.
-  for (const char* Name : {"OutputConditions", "OutputActions", "Notifications", "SmsTexts"}) {
-    auto* Table = qobject_cast<QTableView*>(FControls.Widget(Name));
-    if (!Table) continue;
-    QHeaderView* Header = Table->horizontalHeader();
-    const bool Remembered = std::string(Name) == "Notifications" || std::string(Name) == "SmsTexts";
-    Header->setSectionResizeMode(Remembered ? QHeaderView::Interactive : QHeaderView::Stretch);
-    Header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    if (Remembered) Header->setStretchLastSection(true);
-  }
-  if (auto* Conditions = qobject_cast<QTableView*>(FControls.Widget("OutputConditions"))) {
-    Conditions->resizeRowsToContents();
-    int Height = Conditions->horizontalHeader()->height() + 2 * Conditions->frameWidth();
-    for (int Row = 0; Row < Conditions->model()->rowCount(); ++Row)
-      Height += Conditions->rowHeight(Row);
-    Conditions->setFixedHeight(Height);
-  }
 }
 
 void TMainForm::BindPageButtons() {
@@ -351,8 +350,7 @@ void TMainForm::DocumentAction(const std::function<void()>& AAction) {
 
 void TMainForm::SetFirmwareFileName(const QString& AFileName) {
   FFirmwareFileName = AFileName;
-  FirmwareLabel()->setText(QFileInfo(AFileName).fileName());
-  FirmwareLabel()->setEnabled(true);
+  FRibbon->SetFirmwareFile(AFileName);
   FFirmwareFolder = QFileInfo(AFileName).absolutePath();
 }
 

@@ -115,7 +115,6 @@ private:
   void CreateStatusBar();
   void BindDevice();
   void BindPageButtons();
-  void FitGrids();
   // The text under a screen point of a table of the active page.
   QString TableText(unsigned AGridHandle, QPoint AScreenPoint) const;
 

@@ -1,12 +1,22 @@
 #include "Configurator/Shell/PageLayouts.h"
 
+#include "Configurator/Shell/QtControl.h"
+
+#include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -14,9 +24,39 @@ namespace Zelmar::Shell {
 
 namespace {
 
+// Marks a track bar for the group that places it.
+constexpr const char* kTrackProperty = "layoutTrack";
+// The room a track bar with its scale and value takes: its width; its height is two and a half
+// lines of text.
+constexpr int kTrackWidth = 250;
+// The pictograms' font in the tables, at a size where they read well.
+const QString kSymbolFont = "Pulse";
+constexpr int kSymbolPointSize = 12;
+
 std::string N(const char* AName, int AIndex) { return AName + std::to_string(AIndex + 1); }
 
-// Places controls by name into grids and groups.
+// A column's head: it asks for the width of its longest word only, and for the lines the text
+// takes at that width, so that the column's controls set the width and the head wraps to it.
+class THeadLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+
+  // The lines are fixed by the longest word: the layout need not ask again for each width.
+  bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+  QSize minimumSizeHint() const override {
+    const QFontMetrics Metrics = fontMetrics();
+    int Width = 0;
+    for (const QString& Word : text().split(' '))
+      Width = std::max(Width, Metrics.horizontalAdvance(Word));
+    const int Height =
+        Metrics.boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, text()).height();
+    return QSize(Width, Height) + QSize(2 * margin(), 2 * margin());
+  }
+};
+
+// Places controls by name into grids and groups. Static captions carry their own text as hint
+// key, so that the hints written for them show over them.
 class TBuilder {
 public:
   explicit TBuilder(TQtControls& AControls) : C(AControls) {}
@@ -34,7 +74,10 @@ public:
   }
   QWidget* Combo(const std::string& AName) {
     C.ComboBox(AName);
-    return C.Widget(AName);
+    auto* Box = static_cast<QComboBox*>(C.Widget(AName));
+    // Wide enough for its longest item, which the page adds later.
+    Box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return Box;
   }
   QWidget* Button(const std::string& AName, const QString& ACaption = {}) {
     C.PushButton(AName).SetCaption(ACaption.toStdString());
@@ -46,7 +89,9 @@ public:
   }
   QWidget* Track(const std::string& AName) {
     C.TrackBar(AName);
-    return C.Widget(AName);
+    QWidget* Widget = C.Widget(AName);
+    Widget->setProperty(kTrackProperty, true);
+    return Widget;
   }
   QWidget* Grid(const std::string& AName) {
     C.Grid(AName);
@@ -58,6 +103,7 @@ public:
     QBoxLayout* Layout = AVertical ? static_cast<QBoxLayout*>(new QVBoxLayout(Box))
                                    : static_cast<QBoxLayout*>(new QHBoxLayout(Box));
     Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(AVertical ? 2 : 8);
     for (const std::string& Name : ANames) {
       C.RadioButton(Name);
       Layout->addWidget(C.Widget(Name));
@@ -65,65 +111,248 @@ public:
     Layout->addStretch();
     return Box;
   }
-  static QLabel* Label(const QString& AText) { return new QLabel(AText); }
+  static QLabel* Label(const QString& AText) {
+    auto* Label = new QLabel(AText);
+    Label->setProperty(kHintKeyProperty, AText);
+    return Label;
+  }
+  // A column's head, on as many lines as the column's width needs.
+  static QLabel* Head(const QString& AText,
+                      Qt::Alignment AAlignment = Qt::AlignHCenter | Qt::AlignBottom) {
+    auto* Caption = new THeadLabel(AText);
+    Caption->setProperty(kHintKeyProperty, AText);
+    Caption->setWordWrap(true);
+    Caption->setAlignment(AAlignment);
+    return Caption;
+  }
   static QWidget* WithUnit(QWidget* AEdit, const QString& AUnit) {
     auto* Box = new QWidget;
     auto* Layout = new QHBoxLayout(Box);
     Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(3);
     Layout->addWidget(AEdit);
     Layout->addWidget(new QLabel(AUnit));
     Layout->addStretch();
     return Box;
   }
-  // A group of rows; a null cell stays empty.
+  // A group of rows; a null cell stays empty, a row of one cell spans the group. A track bar's
+  // column and row keep the room the track bar with its scale takes.
   static QGroupBox* Group(const QString& ATitle,
                           std::initializer_list<std::initializer_list<QWidget*>> ARows) {
     auto* Box = new QGroupBox(ATitle);
+    Box->setProperty(kHintKeyProperty, ATitle);
     auto* Grid = new QGridLayout(Box);
+    Grid->setContentsMargins(6, 4, 6, 4);
+    Grid->setHorizontalSpacing(4);
+    Grid->setVerticalSpacing(2);
     int Row = 0;
+    int Columns = 1;
+    for (const auto& Cells : ARows)
+      Columns = std::max(Columns, static_cast<int>(Cells.size()));
     for (const auto& Cells : ARows) {
       int Column = 0;
       for (QWidget* Cell : Cells) {
-        if (Cell) Grid->addWidget(Cell, Row, Column);
+        const int Span = Cells.size() == 1 ? Columns : 1;
+        if (Cell) Grid->addWidget(Cell, Row, Column, 1, Span);
+        if (Cell && Cell->property(kTrackProperty).toBool()) {
+          Grid->setColumnMinimumWidth(Column, kTrackWidth);
+          Grid->setRowMinimumHeight(Row, Cell->fontMetrics().height() * 5 / 2);
+        }
         ++Column;
       }
       ++Row;
     }
-    Grid->setColumnStretch(Grid->columnCount(), 1);
+    Grid->setColumnStretch(Columns, 1);
     return Box;
   }
-  static QWidget* Column(std::initializer_list<QWidget*> AWidgets) {
+  // A track bar under its caption, with the room the track bar takes kept.
+  QWidget* Captioned(const QString& ACaption, const std::string& ATrack) {
+    QWidget* Box = Column({Label(ACaption), Track(ATrack)}, 0);
+    auto* Layout = static_cast<QBoxLayout*>(Box->layout());
+    Layout->addSpacerItem(
+        new QSpacerItem(kTrackWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    Box->setMinimumHeight(Box->fontMetrics().height() * 7 / 2);
+    return Box;
+  }
+  static QWidget* Column(std::initializer_list<QWidget*> AWidgets, int ASpacing = 4) {
     auto* Box = new QWidget;
     auto* Layout = new QVBoxLayout(Box);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(ASpacing);
     for (QWidget* Widget : AWidgets)
       Layout->addWidget(Widget);
     Layout->addStretch();
     return Box;
   }
-  static QWidget* Side(std::initializer_list<QWidget*> AWidgets) {
+  static QWidget* Side(std::initializer_list<QWidget*> AWidgets, int AMargin = 4) {
     auto* Box = new QWidget;
     auto* Layout = new QHBoxLayout(Box);
+    Layout->setContentsMargins(AMargin, AMargin, AMargin, AMargin);
+    Layout->setSpacing(4);
     for (QWidget* Widget : AWidgets)
       Layout->addWidget(Widget, 0, Qt::AlignTop);
+    Layout->addStretch();
     return Box;
-  }
-  static QWidget* Scrolled(QWidget* APage) {
-    auto* Area = new QScrollArea;
-    Area->setWidget(APage);
-    Area->setWidgetResizable(true);
-    Area->setFrameShape(QFrame::NoFrame);
-    return Area;
   }
 
   TQtControls& C;
 };
 
+// The outputs page's mode boxes, each over its output's column of the action table; the two
+// tables share their column widths. Where a box is wider than its column, the boxes stand in
+// two staggered rows, so that each still stands over its own column.
+class TOutputModes : public QWidget {
+public:
+  explicit TOutputModes(QLabel* ACaption) : FCaption(ACaption) {
+    ACaption->setParent(this);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+  void AddMode(QWidget* ABox) {
+    ABox->setParent(this);
+    FModes.push_back(ABox);
+  }
+  void Follow(QTableView* AActions, QTableView* AConditions) {
+    FActions = AActions;
+    FConditions = AConditions;
+    FActions->installEventFilter(this);
+    connect(FActions->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { PlaceModes(); });
+  }
+
+  QSize sizeHint() const override {
+    const int Row = RowHeight();
+    return {FCaption->sizeHint().width(), FRows * Row + (FRows - 1) * kRowGap};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+    if (AWatched == FActions &&
+        (AEvent->type() == QEvent::Resize || AEvent->type() == QEvent::Show))
+      FitColumns();
+    return QWidget::eventFilter(AWatched, AEvent);
+  }
+  void resizeEvent(QResizeEvent* AEvent) override {
+    QWidget::resizeEvent(AEvent);
+    PlaceModes();
+  }
+
+private:
+  static constexpr int kRowGap = 2;
+  static constexpr int kGap = 4;
+
+  // The width the column's cells ask for.
+  static int Hint(const QAbstractItemView* ATable, int AColumn) {
+    return ATable->sizeHintForColumn(AColumn);
+  }
+
+  int RowHeight() const {
+    int Height = FCaption->sizeHint().height();
+    for (const QWidget* Box : FModes)
+      Height = std::max(Height, Box->sizeHint().height());
+    return Height;
+  }
+
+  // The event column as wide as its texts where the room allows, the outputs sharing the rest;
+  // in a narrow window the outputs keep what their captions' words need and long event texts
+  // take two lines.
+  void FitColumns() {
+    const int Outputs = static_cast<int>(FModes.size());
+    if (!FActions || FActions->model()->columnCount() != Outputs + 1 ||
+        FConditions->model()->columnCount() != Outputs + 1)
+      return;
+    QHeaderView* Header = FActions->horizontalHeader();
+    const int Margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Header) + 4;
+    const QFontMetrics Metrics = Header->fontMetrics();
+    int OutputWidth = 0;
+    for (int Column = 1; Column <= Outputs; ++Column) {
+      const QString Caption = FActions->model()->headerData(Column, Qt::Horizontal).toString();
+      for (const QString& Word : Caption.split(' '))
+        OutputWidth = std::max(OutputWidth, Metrics.horizontalAdvance(Word) + Margin);
+      OutputWidth = std::max(OutputWidth, Hint(FActions, Column));
+    }
+    const int EventWidth = std::max(Hint(FActions, 0), Hint(FConditions, 0));
+    const int Room = FActions->viewport()->width();
+    OutputWidth = std::max(OutputWidth, (Room - EventWidth) / Outputs);
+    const int Event = std::max(Room - Outputs * OutputWidth, Metrics.averageCharWidth() * 12);
+    for (QTableView* Table : {FActions, FConditions}) {
+      QHeaderView* Columns = Table->horizontalHeader();
+      Columns->setStretchLastSection(false);
+      Columns->setSectionResizeMode(QHeaderView::Fixed);
+      Columns->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+      Table->setColumnWidth(0, Event);
+      for (int Column = 1; Column <= Outputs; ++Column)
+        Table->setColumnWidth(Column, OutputWidth);
+      int Lines = 0;
+      for (int Column = 0; Column <= Outputs; ++Column)
+        Lines = std::max(
+            Lines, Metrics
+                       .boundingRect(QRect(0, 0, Columns->sectionSize(Column) - Margin + 4, 10000),
+                                     Qt::TextWordWrap,
+                                     Table->model()->headerData(Column, Qt::Horizontal).toString())
+                       .height());
+      Columns->setMinimumHeight(Lines + Margin);
+      Table->setWordWrap(Event < EventWidth);
+      Table->resizeRowsToContents();
+    }
+    int Height = FConditions->horizontalHeader()->minimumHeight() + 2 * FConditions->frameWidth();
+    for (int Row = 0; Row < FConditions->model()->rowCount(); ++Row)
+      Height += FConditions->rowHeight(Row);
+    FConditions->setFixedHeight(Height);
+    PlaceModes();
+  }
+
+  void PlaceModes() {
+    if (!FActions) return;
+    const QHeaderView* Header = FActions->horizontalHeader();
+    const int Outputs = static_cast<int>(FModes.size());
+    if (Header->count() != Outputs + 1) return;
+    // Each box centred over its column, in a row of every box, or of every other box.
+    const int Origin = mapFromGlobal(FActions->viewport()->mapToGlobal(QPoint())).x();
+    std::vector<int> Left(FModes.size()), Width(FModes.size());
+    int Rows = 1;
+    for (int k = 0; k < Outputs; ++k) {
+      const int Column = k + 1;
+      Width[k] = FModes[k]->sizeHint().width();
+      Left[k] = Origin + Header->sectionViewportPosition(Column) +
+                (Header->sectionSize(Column) - Width[k]) / 2;
+      if (Width[k] + kGap > Header->sectionSize(Column)) Rows = 2;
+    }
+    const int Row = RowHeight();
+    for (int First = 0; First < Rows; ++First) {
+      // Pushed left off the right edge and off each other, then right off the caption.
+      int Limit = width();
+      for (int k = Outputs - 1; k >= 0; --k) {
+        if (k % Rows != First) continue;
+        Left[k] = std::min(Left[k], Limit - Width[k]);
+        Limit = Left[k] - kGap;
+      }
+      int Floor = First == 0 ? FCaption->sizeHint().width() + kGap : 0;
+      for (int k = First; k < Outputs; k += Rows) {
+        Left[k] = std::max(Left[k], Floor);
+        Floor = Left[k] + Width[k] + kGap;
+      }
+    }
+    FCaption->setGeometry(0, 0, FCaption->sizeHint().width(), Row);
+    for (int k = 0; k < Outputs; ++k)
+      FModes[k]->setGeometry(Left[k], (k % Rows) * (Row + kRowGap), Width[k], Row);
+    if (Rows != FRows) {
+      FRows = Rows;
+      updateGeometry();
+    }
+  }
+
+  QLabel* FCaption;
+  std::vector<QWidget*> FModes;
+  QPointer<QTableView> FActions;
+  QPointer<QTableView> FConditions;
+  int FRows = 1;
+};
+
 QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
-  auto* Inputs = new QGroupBox("Входы");
-  auto* Grid = new QGridLayout(Inputs);
-  const char* const Columns[] = {"Режим", "Полярность сработки", "Сработка", "Задержка"};
-  for (int Column = 0; Column < 4; ++Column)
-    Grid->addWidget(B.Label(Columns[Column]), 0, Column + 1);
+  auto* Inputs = B.Group("Входы", {{nullptr, B.Head("Режим"), B.Head("Полярность сработки"),
+                                    B.Head("Сработка"), B.Head("Задержка")}});
+  auto* Grid = static_cast<QGridLayout*>(Inputs->layout());
   for (int k = 0; k < 6; ++k) {
     Grid->addWidget(B.Label(QString("Вход %1").arg(k + 1)), k + 1, 0);
     Grid->addWidget(B.Combo(N("InputMode", k)), k + 1, 1);
@@ -133,52 +362,63 @@ QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
   }
   auto* Sensors = B.Group(
       "Внешние двухзонные датчики",
-      {{nullptr, B.Label("Контроль"), B.Label("Сработка"), B.Label("Задержка")},
+      {{nullptr, B.Head("Контроль"), B.Head("Сработка"), nullptr, B.Head("Задержка")},
        {B.Label("Датчик удара"), B.Check("ShockSensorControl"), B.Spin("ShockSensorTrigger", "с"),
         B.Check("ShockSensorDelay"), B.Spin("ShockSensorDelayTime", "с")},
        {B.Label("Датчик объема"), B.Check("VolumeSensorControl"),
         B.Spin("VolumeSensorTrigger", "с")},
        {B.Label("Питание при снятии с охраны"), B.Radios({"SensorPowerKeep", "SensorPowerOff"})}});
+  // The power row's radios run across the columns.
+  auto* SensorGrid = static_cast<QGridLayout*>(Sensors->layout());
+  QLayoutItem* Power = SensorGrid->itemAtPosition(3, 1);
+  SensorGrid->removeItem(Power);
+  SensorGrid->addItem(Power, 3, 1, 1, 4);
   AButtons.TuneAccelerometer = new QPushButton("Настройка акселерометра");
   auto* Tilt = B.Group("Датчик наклона и перемещения",
                        {{B.Check("AccelerometerControl", "Контроль акселерометра")},
-                        {B.Label("Порог предупреждения"), B.Track("AccelerometerWarning")},
-                        {B.Label("Порог тревоги"), B.Track("AccelerometerAlarm")},
-                        {B.Label("Градусы наклона: 0 … 6,0"), AButtons.TuneAccelerometer}});
+                        {B.Captioned("Порог предупреждения", "AccelerometerWarning")},
+                        {B.Captioned("Порог тревоги", "AccelerometerAlarm")},
+                        {B.Label("Градусы наклона: 0 … 6,0")},
+                        {AButtons.TuneAccelerometer}});
   auto* Shock = B.Group("Встроенный датчик удара",
                         {{B.Check("BuiltInShockControl", "Контроль")},
-                         {B.Label("Порог предупреждения"), B.Track("BuiltInShockWarning")},
-                         {B.Label("Порог тревоги"), B.Track("BuiltInShockAlarm")}});
+                         {B.Captioned("Порог предупреждения", "BuiltInShockWarning")},
+                         {B.Captioned("Порог тревоги", "BuiltInShockAlarm")}});
   auto* Voltages = B.Group(
-      "Напряжения", {{nullptr, B.Label("Контроль"), B.Label("Неисправность"),
-                      B.Label("Восстановление"), B.Label("Сработка")},
+      "Напряжения", {{nullptr, B.Head("Контроль"), B.Head("Неисправность"),
+                      B.Head("Восстановление"), B.Head("Сработка")},
                      {B.Label("Бортовое напряжение"), B.Check("BoardVoltageControl"),
                       B.Spin("BoardVoltageFault", "В"), B.Spin("BoardVoltageRestore", "В"),
                       B.Spin("BoardVoltageTrigger", "с")},
                      {B.Label("Резервная батарея"), B.Check("ReserveBatteryControl"),
                       B.Spin("ReserveBatteryFault", "В"), B.Spin("ReserveBatteryRestore", "В"),
                       B.Spin("ReserveBatteryTrigger", "с")}});
-  auto* Others = B.Group("Другие", {{nullptr, B.Label("Контроль"), B.Label("Включение"),
-                                     B.Label("Выключение"), B.Label("Сработка")},
-                                    {B.Label("Запуск двигателя"), B.Check("EngineStartControl"),
-                                     B.Spin("EngineStartOn", "В"), B.Spin("EngineStartOff", "В"),
-                                     B.Spin("EngineStartTrigger", "с")}});
-  return B.Side({B.Column({Inputs, Sensors, Voltages, Others}), B.Column({Tilt, Shock})});
+  auto* Others = B.Group(
+      "Другие",
+      {{nullptr, B.Head("Контроль"), B.Head("Включение"), B.Head("Выключение"), B.Head("Сработка")},
+       {B.Label("Запуск двигателя"), B.Check("EngineStartControl"), B.Spin("EngineStartOn", "В"),
+        B.Spin("EngineStartOff", "В"), B.Spin("EngineStartTrigger", "с")}});
+  // Voltages and the other supplies side by side below: the page keeps room for taller tabs.
+  return B.Side({B.Column({B.Side({B.Column({Inputs, Sensors}), B.Column({Tilt, Shock})}, 0),
+                           B.Side({Voltages, Others}, 0)})});
 }
 
 QWidget* OutputsPage(TBuilder& B, TPageButtons& AButtons) {
-  auto* Modes = new QWidget;
-  auto* ModesLayout = new QHBoxLayout(Modes);
-  ModesLayout->addWidget(B.Label("Режим выхода:"));
+  auto* Modes = new TOutputModes(B.Label("Режим выхода:"));
   for (int k = 0; k < 6; ++k)
-    ModesLayout->addWidget(B.Combo(N("OutputMode", k)));
+    Modes->AddMode(B.Combo(N("OutputMode", k)));
   AButtons.ClearOutputs = new QPushButton("Очистить таблицу");
   auto* Page = new QWidget;
   auto* Layout = new QVBoxLayout(Page);
+  Layout->setContentsMargins(4, 4, 4, 4);
+  Layout->setSpacing(4);
   Layout->addWidget(Modes);
-  Layout->addWidget(B.Grid("OutputConditions"));
-  Layout->addWidget(B.Grid("OutputActions"), 1);
+  auto* Conditions = static_cast<QTableView*>(B.Grid("OutputConditions"));
+  auto* Actions = static_cast<QTableView*>(B.Grid("OutputActions"));
+  Layout->addWidget(Conditions);
+  Layout->addWidget(Actions, 1);
   Layout->addWidget(AButtons.ClearOutputs, 0, Qt::AlignLeft);
+  Modes->Follow(Actions, Conditions);
   return Page;
 }
 
@@ -186,6 +426,7 @@ QWidget* NotificationsPage(TBuilder& B, TPageButtons& AButtons) {
   AButtons.ClearNotifications = new QPushButton("Очистить таблицу");
   auto* Page = new QWidget;
   auto* Layout = new QVBoxLayout(Page);
+  Layout->setContentsMargins(4, 4, 4, 4);
   Layout->addWidget(B.Grid("Notifications"), 1);
   Layout->addWidget(AButtons.ClearNotifications, 0, Qt::AlignLeft);
   return Page;
@@ -194,16 +435,17 @@ QWidget* NotificationsPage(TBuilder& B, TPageButtons& AButtons) {
 QWidget* SmsPage(TBuilder& B) {
   auto* Page = new QWidget;
   auto* Layout = new QVBoxLayout(Page);
+  Layout->setContentsMargins(4, 4, 4, 4);
   Layout->addWidget(B.Grid("SmsTexts"), 1);
   return Page;
 }
 
 QWidget* RemoteAccessPage(TBuilder& B) {
-  auto* Numbers = new QGroupBox("Зарегистрированные номера");
-  auto* Grid = new QGridLayout(Numbers);
-  Grid->addWidget(B.Label("Реакция на звонок"), 0, 1);
-  Grid->addWidget(B.Label("SMS доступ"), 0, 2);
-  Grid->addWidget(B.Label("DTMF доступ"), 0, 3);
+  auto* Numbers = B.Group("Зарегистрированные номера",
+                          {{nullptr, B.Head("Реакция на звонок", Qt::AlignLeft | Qt::AlignBottom),
+                            B.Head("SMS доступ", Qt::AlignLeft | Qt::AlignBottom),
+                            B.Head("DTMF доступ", Qt::AlignLeft | Qt::AlignBottom)}});
+  auto* Grid = static_cast<QGridLayout*>(Numbers->layout());
   for (int k = 0; k < 8; ++k) {
     Grid->addWidget(B.Label(QString::number(k + 1)), k + 1, 0);
     Grid->addWidget(B.Combo(N("RemoteReaction", k)), k + 1, 1);
@@ -211,24 +453,24 @@ QWidget* RemoteAccessPage(TBuilder& B) {
     Grid->addWidget(B.Check(N("RemoteDtmf", k), "DTMF доступ"), k + 1, 3);
   }
   auto* Access = B.Group(
-      "Доступ", {{B.Label("Режим доступа"), B.Radios({"AccessModeAny", "AccessModeRegistered"})},
-                 {B.Label("Запрос пароля"), B.Combo("PasswordRequest")},
-                 {B.Label("Пароль"), B.Edit("Password"), B.Button("PasswordShow")},
-                 {B.Label("Подтверждение SMS-команд сообщением о состоянии системы"),
-                  B.Radios({"SmsConfirmationOff", "SmsConfirmationOn"})}});
+      "Доступ",
+      {{B.Label("Режим доступа"), B.Radios({"AccessModeAny", "AccessModeRegistered"}, true)},
+       {B.Label("Запрос пароля"), B.Combo("PasswordRequest")},
+       {B.Label("Пароль"), B.Side({B.Edit("Password"), B.Button("PasswordShow")}, 0)},
+       {B.Label("Подтверждение SMS-команд сообщением о состоянии системы")},
+       {nullptr, B.Radios({"SmsConfirmationOff", "SmsConfirmationOn"})}});
   auto* Audio = B.Group(
-      "Аудиопорт", {{B.Label("Макс. время включения аудиопорта"), B.Spin("AudioPortTime", "с")},
-                    {B.Label("Уровнь микрофона"), B.Track("MicrophoneLevel")},
-                    {B.Label("Уровнь динамика"), B.Track("SpeakerLevel")}});
-  return B.Side({Numbers, B.Column({Access, Audio})});
+      "Аудиопорт",
+      {{B.Side({B.Label("Макс. время включения аудиопорта"), B.Spin("AudioPortTime", "с")}, 0)},
+       {B.Label("Уровнь микрофона"), B.Track("MicrophoneLevel")},
+       {B.Label("Уровнь динамика"), B.Track("SpeakerLevel")}});
+  return B.Side({B.Column({Numbers, Audio}), Access});
 }
 
 QWidget* KeysPage(TBuilder& B, TPageButtons& AButtons) {
-  auto* Keys = new QGroupBox("Ключи");
-  auto* Grid = new QGridLayout(Keys);
-  Grid->addWidget(B.Label("Код доступа VALET"), 0, 0);
-  Grid->addWidget(B.Edit("ValetCode"), 0, 1);
-  Grid->addWidget(B.Button("ValetCodeShow"), 0, 2);
+  auto* Keys = B.Group(
+      "Ключи", {{B.Label("Код доступа VALET"), B.Edit("ValetCode"), B.Button("ValetCodeShow")}});
+  auto* Grid = static_cast<QGridLayout*>(Keys->layout());
   for (int k = 0; k < 10; ++k) {
     AButtons.RegisterKey[static_cast<std::size_t>(k)] = new QPushButton("Регистрация");
     AButtons.DeleteKey[static_cast<std::size_t>(k)] = new QPushButton("Удалить");
@@ -237,6 +479,7 @@ QWidget* KeysPage(TBuilder& B, TPageButtons& AButtons) {
     Grid->addWidget(AButtons.RegisterKey[static_cast<std::size_t>(k)], k + 1, 2);
     Grid->addWidget(AButtons.DeleteKey[static_cast<std::size_t>(k)], k + 1, 3);
   }
+  Grid->setColumnStretch(4, 1);
   auto* Arming = B.Group(
       "Постановка",
       {{B.Label("Время на выход (задержка постановки)"), B.Spin("ExitTime", "с")},
@@ -269,9 +512,8 @@ QWidget* KeysPage(TBuilder& B, TPageButtons& AButtons) {
 }
 
 QWidget* SystemPage(TBuilder& B) {
-  auto* Phones = new QGroupBox("Номера телефонов");
-  auto* Grid = new QGridLayout(Phones);
-  Grid->addWidget(B.Label("Отправлять баланс"), 0, 2);
+  auto* Phones = B.Group("Номера телефонов", {{nullptr, nullptr, B.Label("Отправлять баланс")}});
+  auto* Grid = static_cast<QGridLayout*>(Phones->layout());
   for (int k = 0; k < 8; ++k) {
     Grid->addWidget(B.Label(QString::number(k + 1)), k + 1, 0);
     Grid->addWidget(B.Edit(N("PhoneNumber", k)), k + 1, 1);
@@ -284,7 +526,7 @@ QWidget* SystemPage(TBuilder& B) {
   auto* Balance = B.Group(
       "Баланс",
       {{B.Label("Режим отправки состояния баланса"),
-        B.Radios({"BalanceModePeriodic", "BalanceModeThreshold"})},
+        B.Radios({"BalanceModePeriodic", "BalanceModeThreshold"}, true)},
        {B.Label("Уровень критичного баланса"), B.Spin("CriticalBalance", "грн")},
        {B.Label("Периодичность отправки каждые"), B.Spin("BalancePeriod", "снятий с охраны")},
        {B.Label("Строка проверки баланса"), B.Edit("BalanceRequest")}});
@@ -293,7 +535,7 @@ QWidget* SystemPage(TBuilder& B) {
                          {B.Label("Количество попыток дозвона"), B.Spin("CallAttempts", "раз")},
                          {B.Label("Количество попыток отправки SMS"), B.Spin("SmsAttempts", "раз")},
                          {B.Label("Приоритет отправки SMS извещений"),
-                          B.Radios({"SmsPrioritySmsFirst", "SmsPriorityInTurn"})},
+                          B.Radios({"SmsPrioritySmsFirst", "SmsPriorityInTurn"}, true)},
                          {B.Label("Способ перебора попыток"),
                           B.Radios({"AttemptOrderSequential", "AttemptOrderCyclic"})}});
   auto* Gsm =
@@ -328,16 +570,16 @@ QWidget* EngineModulePage(TBuilder& B, TPageButtons& AButtons) {
         B.Radios({"EngineCheckTachometer", "EngineCheckVoltage", "EngineCheckOilPressure"}, true)},
        {B.Label("Полярность аварийного давления масла"), B.Button("OilPressurePolarity")},
        {B.Label("При неготовности свечей накала"),
-        B.Radios({"GlowPlugsNotReadyStart", "GlowPlugsNotReadyWait"})},
+        B.Radios({"GlowPlugsNotReadyStart", "GlowPlugsNotReadyWait"}, true)},
        {B.Label("Режим транзисторного выхода"),
-        B.Radios({"TransistorOutputBlocking", "TransistorOutputStartConfirmation"})},
+        B.Radios({"TransistorOutputBlocking", "TransistorOutputStartConfirmation"}, true)},
        {B.Label("ПЗ до постановки под охрану (АКПП)"),
         B.Radios({"IgnitionHoldOff", "IgnitionHoldOn"})},
        {B.Label("Режим реле обхода иммобилайзера"),
         B.Radios({"ImmobiliserBypassRfid", "ImmobiliserBypassVats"})},
        {B.Label("Контроль датчика скорости/пути"),
         B.Radios({"SpeedSensorControlOff", "SpeedSensorControlOn"})},
-       {AButtons.CheckEngine}});
+       {AButtons.CheckEngine, nullptr}});
   auto* Times =
       B.Group("Запуск",
               {{B.Label("Максимальное время прогрева свечей накала"), B.Spin("GlowPlugTime", "с")},
@@ -360,18 +602,81 @@ QWidget* EngineModulePage(TBuilder& B, TPageButtons& AButtons) {
 
 } // namespace
 
+namespace {
+
+// Tabs with less padding around their picture and caption: the ten of them, each with its
+// 24 x 24 picture, fit the window's least width.
+class TCompactTabStyle : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric AMetric, const QStyleOption* AOption,
+                  const QWidget* AWidget) const override {
+    if (AMetric == PM_TabBarTabHSpace) return 4;
+    return QProxyStyle::pixelMetric(AMetric, AOption, AWidget);
+  }
+};
+
+} // namespace
+
+void CompactTabs(QTabWidget* APages) {
+  auto* Style = new TCompactTabStyle;
+  Style->setParent(APages->tabBar());
+  APages->tabBar()->setStyle(Style);
+  APages->setIconSize({24, 24});
+}
+
+void FitPages(TQtControls& AControls) {
+  // A combo box as wide as its longest item where the style's own size hint falls short.
+  for (const std::string& Name : AControls.Names())
+    if (auto* Box = qobject_cast<QComboBox*>(AControls.Widget(Name))) {
+      int Longest = 0;
+      for (int Item = 0; Item < Box->count(); ++Item)
+        Longest = std::max(Longest, Box->fontMetrics().horizontalAdvance(Box->itemText(Item)));
+      QStyleOptionComboBox Option;
+      Option.initFrom(Box);
+      Option.rect = QRect(0, 0, 1000, Box->sizeHint().height());
+      const QRect Field = Box->style()->subControlRect(QStyle::CC_ComboBox, &Option,
+                                                       QStyle::SC_ComboBoxEditField, Box);
+      Box->setMinimumWidth(Longest + 1000 - Field.width() + 4);
+    }
+  // Rows as high as a line of the window's text, or of the pictograms some tables draw.
+  QFont Symbols(kSymbolFont);
+  Symbols.setPointSize(kSymbolPointSize);
+  for (const char* Name : {"OutputConditions", "OutputActions", "Notifications", "SmsTexts"})
+    if (auto* Table = qobject_cast<QTableView*>(AControls.Widget(Name))) {
+      const int Height = std::max(Table->fontMetrics().height(), QFontMetrics(Symbols).height());
+      Table->verticalHeader()->setDefaultSectionSize(Height + 4);
+    }
+  // The outputs' tables are fitted by their mode boxes. Where the user sets widths (which are
+  // remembered), the event column starts as wide as its texts, the numbers as their captions.
+  for (const char* Name : {"Notifications", "SmsTexts"}) {
+    auto* Table = qobject_cast<QTableView*>(AControls.Widget(Name));
+    if (!Table) continue;
+    QHeaderView* Header = Table->horizontalHeader();
+    Header->setSectionResizeMode(QHeaderView::Interactive);
+    Header->setStretchLastSection(true);
+    Table->resizeColumnToContents(0);
+    const int Margin = 2 * Table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Header);
+    for (int Column = 1; Column < Header->count(); ++Column)
+      Table->setColumnWidth(
+          Column, std::max(Header->sectionSizeHint(Column),
+                           Header->fontMetrics().horizontalAdvance(
+                               Table->model()->headerData(Column, Qt::Horizontal).toString()) +
+                               Margin + 16));
+  }
+}
+
 std::vector<TPageLayout> BuildPageLayouts(TQtControls& AControls, TPageButtons& AButtons) {
   TBuilder B(AControls);
   return {
-      {"Входы", TBuilder::Scrolled(InputsPage(B, AButtons))},
-      {"Выходы", OutputsPage(B, AButtons)},
-      {"Уведомления", NotificationsPage(B, AButtons)},
-      {"SMS", SmsPage(B)},
-      {"Доступ", TBuilder::Scrolled(RemoteAccessPage(B))},
-      {"Ключи и постановки", TBuilder::Scrolled(KeysPage(B, AButtons))},
-      {"Системные", TBuilder::Scrolled(SystemPage(B))},
-      {"GPS", TBuilder::Scrolled(GpsPage(B))},
-      {"ECM", TBuilder::Scrolled(EngineModulePage(B, AButtons))},
+      {"Входы", InputsPage(B, AButtons), ":/icons/TAB.INPUTS.png"},
+      {"Выходы", OutputsPage(B, AButtons), ":/icons/TAB.OUTPUTS.png"},
+      {"Уведомления", NotificationsPage(B, AButtons), ":/icons/TAB.NOTIFICATIONS.png"},
+      {"SMS", SmsPage(B), ":/icons/TAB.SMS.png"},
+      {"Доступ", RemoteAccessPage(B), ":/icons/TAB.ACCESS.png"},
+      {"Ключи и постановки", KeysPage(B, AButtons), ":/icons/TAB.KEYS.png"},
+      {"Системные", SystemPage(B), ":/icons/TAB.SYSTEM.png"},
+      {"GPS", GpsPage(B), ":/icons/TAB.GPS.png"},
+      {"ECM", EngineModulePage(B, AButtons), ":/icons/TAB.ENGINE.png"},
   };
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace Zelmar::Shell {
@@ -28,9 +29,17 @@ struct TPageButtons {
 struct TPageLayout {
   QString Caption;
   QWidget* Page;
+  QString Icon; // the tab's 24 x 24 picture
 };
 
 // The pages in tab order, their widgets taken from AControls.
 std::vector<TPageLayout> BuildPageLayouts(TQtControls& AControls, TPageButtons& AButtons);
+
+// Lays the tabs of the pages out to fit the window's least width with their pictures.
+void CompactTabs(QTabWidget* APages);
+
+// Sizes the combo boxes to their items and the tables' rows and columns, once the pages have
+// filled them.
+void FitPages(TQtControls& AControls);
 
 } // namespace Zelmar::Shell

@@ -29,6 +29,7 @@ std::uint32_t NextGridHandle() {
 // Paints each cell in the style the grid's handler gives it, centres check boxes, draws the
 // vertical lines between columns, and limits and posts edited texts.
 const QString kSymbolFont = "Pulse";
+constexpr int kLegibleSymbolPoints = 12;
 
 class TGridDelegate : public QStyledItemDelegate {
 public:
@@ -123,6 +124,9 @@ private:
     QStyleOptionViewItem Option = AOption;
     initStyleOption(&Option, AIndex);
     if (Option.font.family() != kSymbolFont || Option.text.isEmpty()) return false;
+    // Smaller, the pictograms' levels and frames run together.
+    if (Option.font.pointSize() < kLegibleSymbolPoints)
+      Option.font.setPointSize(kLegibleSymbolPoints);
     const QString Text = Option.text;
     Option.text.clear();
     const QWidget* View = Option.widget;

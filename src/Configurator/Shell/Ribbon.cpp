@@ -3,8 +3,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,25 +14,45 @@ namespace Zelmar::Shell {
 
 namespace {
 
-QToolButton* LargeButton(QAction* AAction) {
+// The firmware file's name takes this many average characters; a longer one is elided, so
+// that choosing a file moves nothing on the ribbon.
+constexpr int kFirmwareNameChars = 24;
+const QString kNoFirmware = "Файл прошивки не выбран";
+
+// A small ribbon button: icon with its caption beside it. It takes the keyboard focus, so that
+// the ribbon is reachable with Tab.
+QToolButton* SmallButton(QAction* AAction) {
   auto* Button = new QToolButton;
   Button->setDefaultAction(AAction);
-  Button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  Button->setIconSize({32, 32});
+  Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  Button->setIconSize({16, 16});
   Button->setAutoRaise(true);
-  Button->setMinimumWidth(Button->fontMetrics().horizontalAdvance(AAction->text()) + 12);
+  Button->setFocusPolicy(Qt::StrongFocus);
+  Button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return Button;
 }
 
-// A ribbon group: its items above, its caption below.
-QWidget* RibbonGroup(const QString& ACaption, std::initializer_list<QWidget*> AItems) {
+// A ribbon group: its items in two rows of columns (AColumns, each a column top to bottom,
+// a null item leaves its place empty), its caption below.
+QWidget* RibbonGroup(const QString& ACaption,
+                     std::initializer_list<std::initializer_list<QWidget*>> AColumns) {
   auto* Group = new QFrame;
   Group->setFrameShape(QFrame::StyledPanel);
   auto* Layout = new QVBoxLayout(Group);
-  Layout->setContentsMargins(4, 2, 4, 2);
-  auto* Items = new QHBoxLayout;
-  for (QWidget* Item : AItems)
-    Items->addWidget(Item);
+  Layout->setContentsMargins(4, 2, 4, 1);
+  Layout->setSpacing(1);
+  auto* Items = new QGridLayout;
+  Items->setHorizontalSpacing(4);
+  Items->setVerticalSpacing(1);
+  int Column = 0;
+  for (const auto& Cells : AColumns) {
+    int Row = 0;
+    for (QWidget* Cell : Cells) {
+      if (Cell) Items->addWidget(Cell, Row, Column, Qt::AlignLeft | Qt::AlignVCenter);
+      ++Row;
+    }
+    ++Column;
+  }
   Layout->addLayout(Items, 1);
   auto* Caption = new QLabel(ACaption);
   Caption->setAlignment(Qt::AlignCenter);
@@ -47,24 +68,50 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   FPortBox = new QComboBox;
   FPortBox->setEditable(false);
   FPortBox->setMinimumWidth(140);
+  FPortBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   FPortBox->setToolTip("Порт");
   FPortBox->installEventFilter(this);
-  FFirmwareLabel = new QLabel("Файл прошивки не выбран");
+  FFirmwareLabel = new QLabel;
+  FFirmwareLabel->setObjectName("FirmwareFile");
   FFirmwareLabel->setEnabled(false);
   FFirmwareLabel->setToolTip("Имя файла прошивки");
+  FFirmwareName = kNoFirmware;
+  ShowFirmwareName();
 
   auto* Layout = new QHBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
-  Layout->addWidget(RibbonGroup("Порт устройства", {FPortBox}));
+  Layout->setSpacing(4);
+  Layout->addWidget(RibbonGroup("Порт устройства", {{FPortBox}}));
   Layout->addWidget(RibbonGroup(
-      "Конфигурация", {LargeButton(AActions.Open), LargeButton(AActions.Save),
-                       LargeButton(AActions.SaveAs), LargeButton(AActions.Defaults),
-                       LargeButton(AActions.LoadConfig), LargeButton(AActions.StoreConfig)}));
+      "Конфигурация", {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
+                       {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},
+                       {SmallButton(AActions.LoadConfig), SmallButton(AActions.StoreConfig)}}));
   Layout->addWidget(
       RibbonGroup("Программное обеспечение устройства",
-                  {LargeButton(AActions.ShowFirmwareInfo), FFirmwareLabel,
-                   LargeButton(AActions.FirmwareSelect), LargeButton(AActions.StoreFirmware)}));
+                  {{SmallButton(AActions.ShowFirmwareInfo), SmallButton(AActions.StoreFirmware)},
+                   {FFirmwareLabel, SmallButton(AActions.FirmwareSelect)}}));
   Layout->addStretch();
+}
+
+void TRibbon::SetFirmwareFile(const QString& APath) {
+  FFirmwareName = QFileInfo(APath).fileName();
+  FFirmwareLabel->setToolTip(APath);
+  FFirmwareLabel->setEnabled(true);
+  ShowFirmwareName();
+}
+
+void TRibbon::ShowFirmwareName() {
+  const QFontMetrics Metrics = FFirmwareLabel->fontMetrics();
+  FFirmwareLabel->setFixedWidth(
+      std::max(Metrics.averageCharWidth() * kFirmwareNameChars,
+               Metrics.horizontalAdvance(kNoFirmware) + 2 * FFirmwareLabel->margin() + 2));
+  FFirmwareLabel->setText(
+      Metrics.elidedText(FFirmwareName, Qt::ElideMiddle, FFirmwareLabel->width()));
+}
+
+void TRibbon::changeEvent(QEvent* AEvent) {
+  QWidget::changeEvent(AEvent);
+  if (AEvent->type() == QEvent::FontChange) ShowFirmwareName();
 }
 
 bool TRibbon::eventFilter(QObject* AWatched, QEvent* AEvent) {

@@ -1,6 +1,7 @@
 #pragma once
 // The ribbon over the pages: the port box, the document actions and the device's software
-// actions, each group with its caption below its items.
+// actions, each group with its caption below its
+// items in two rows of small buttons, so that the three groups fit the window's least width.
 
 #include <QWidget>
 
@@ -31,11 +32,19 @@ public:
 
   QComboBox* PortBox() const { return FPortBox; }
   QLabel* FirmwareLabel() const { return FFirmwareLabel; }
+  // Shows the chosen firmware file's name (elided to the label's fixed width; the whole path
+  // is its hint) and enables the label.
+  void SetFirmwareFile(const QString& APath);
 
 protected:
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+  void changeEvent(QEvent* AEvent) override;
 
 private:
+  // Fits the label to the font and shows FFirmwareName in it.
+  void ShowFirmwareName();
+
+  QString FFirmwareName;
   QComboBox* FPortBox;
   QLabel* FFirmwareLabel;
   std::function<void()> FOnPortListOpening;

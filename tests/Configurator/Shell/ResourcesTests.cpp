@@ -252,6 +252,28 @@ TEST(Icons, EdgeIconsShowTheDirectionOfTheirEdge) {
   EXPECT_LT(MeanOpaqueRow(Shear, 0, Edge), MeanOpaqueRow(Shear, 24 - Edge, 24) - 8);
 }
 
+TEST(Icons, EveryTabHasAPictureOfItsOwn) {
+  const QStringList Names{"INPUTS", "OUTPUTS", "NOTIFICATIONS", "SMS",    "ACCESS",
+                          "KEYS",   "SYSTEM",  "GPS",           "ENGINE", "ABOUT"};
+  std::vector<QImage> Images;
+  for (const QString& Name : Names) {
+    const QImage Image = Icon("TAB." + Name + ".png");
+    ASSERT_FALSE(Image.isNull()) << Name.toStdString();
+    EXPECT_EQ(Image.size(), QSize(24, 24)) << Name.toStdString();
+    EXPECT_GT(OpaqueCount(Image), 60) << Name.toStdString() << " is nearly empty";
+    EXPECT_LT(OpaqueCount(Image), 24 * 24 * 3 / 4) << Name.toStdString() << " is a blot";
+    Images.push_back(Image);
+  }
+  for (std::size_t A = 0; A < Images.size(); ++A)
+    for (std::size_t B = A + 1; B < Images.size(); ++B) {
+      int Different = 0;
+      for (int Y = 0; Y < 24; ++Y)
+        for (int X = 0; X < 24; ++X)
+          Different += Opaque(Images[A], X, Y) != Opaque(Images[B], X, Y);
+      EXPECT_GT(Different, 40) << Names[A].toStdString() << " and " << Names[B].toStdString();
+    }
+}
+
 TEST(Icons, ApplicationIconComesInTwoSizes) {
   for (const int Size : {64, 256}) {
     const QImage Image = Icon(QStringLiteral("zelmar720-%1.png").arg(Size));

@@ -3,6 +3,8 @@
 
   INPUT.FRONT.png     24 x 24  an input that triggers on the rising edge of its signal
   INPUT.SHEAR.png     24 x 24  an input that triggers on the falling edge
+  TAB.*.png          24 x 24  the pages' tabs: inputs, outputs, notifications, SMS, access,
+                              keys, system, GPS, engine module, about
   zelmar720-64.png    64 x 64  the application icon
   zelmar720-256.png  256 x 256
 
@@ -51,6 +53,101 @@ def edge_icon(rising):
     draw.rectangle([(centre_x - 1) * s, shaft_top * s, (centre_x + 1) * s - 1,
                     shaft_bottom * s - 1], fill=ARROW)
     return image.resize((EDGE_SIZE, EDGE_SIZE), Image.BOX)
+
+
+
+TAB_INK = (40, 72, 120, 255)  # the pictogram
+TAB_ACCENT = (208, 96, 32, 255)  # what it is about
+
+
+def tab_icon(draw_it):
+    """A 24 x 24 tab pictogram, drawn by draw_it(draw, s) on an eight times finer grid."""
+    s = EDGE_SCALE
+    image = Image.new("RGBA", (EDGE_SIZE * s, EDGE_SIZE * s), (0, 0, 0, 0))
+    draw_it(ImageDraw.Draw(image), s)
+    return image.resize((EDGE_SIZE, EDGE_SIZE), Image.BOX)
+
+
+def at(s, *points):
+    return [(x * s, y * s) for x, y in points]
+
+
+def arrow(d, s, x0, x1, y, colour):
+    """A horizontal arrow from x0 to x1 (either way) at row y."""
+    d.line(at(s, (x0, y), (x1 - (2 if x1 > x0 else -2), y)), fill=colour, width=3 * s)
+    tip = 5 if x1 > x0 else -5
+    d.polygon(at(s, (x1, y), (x1 - tip, y - 4.5), (x1 - tip, y + 4.5)), fill=colour)
+
+
+def draw_inputs(d, s):  # a signal entering the unit
+    d.rectangle(at(s, (12, 3), (21, 21)), outline=TAB_INK, width=2 * s)
+    arrow(d, s, 1, 15, 12, TAB_ACCENT)
+
+
+def draw_outputs(d, s):  # a signal leaving it
+    d.rectangle(at(s, (2, 3), (11, 21)), outline=TAB_INK, width=2 * s)
+    arrow(d, s, 8, 23, 12, TAB_ACCENT)
+
+
+def draw_notifications(d, s):  # a bell
+    d.pieslice(at(s, (5, 3), (19, 19)), 180, 360, fill=TAB_INK)
+    d.rectangle(at(s, (5, 11), (19, 17)), fill=TAB_INK)
+    d.rectangle(at(s, (3, 17), (21, 19)), fill=TAB_INK)
+    d.ellipse(at(s, (10, 19), (14, 23)), fill=TAB_ACCENT)
+
+
+def draw_sms(d, s):  # an envelope
+    d.rectangle(at(s, (2, 5), (22, 19)), outline=TAB_INK, width=2 * s)
+    d.line(at(s, (3, 6), (12, 13), (21, 6)), fill=TAB_ACCENT, width=2 * s, joint="curve")
+
+
+def draw_access(d, s):  # a mobile phone
+    d.rounded_rectangle(at(s, (6, 1), (18, 23)), radius=2 * s, outline=TAB_INK, width=2 * s)
+    d.rectangle(at(s, (8, 4), (16, 15)), fill=TAB_ACCENT)
+    d.ellipse(at(s, (11, 18), (13, 20)), fill=TAB_INK)
+
+
+def draw_keys(d, s):  # a key
+    d.ellipse(at(s, (1, 6), (11, 16)), outline=TAB_INK, width=3 * s)
+    d.rectangle(at(s, (10, 10), (23, 12.5)), fill=TAB_INK)
+    d.rectangle(at(s, (17, 12), (19, 17)), fill=TAB_ACCENT)
+    d.rectangle(at(s, (21, 12), (23, 16)), fill=TAB_ACCENT)
+
+
+def draw_system(d, s):  # a gear
+    import math
+    for k in range(8):
+        a = k * math.pi / 4
+        x, y = 12 + 9 * math.cos(a), 12 + 9 * math.sin(a)
+        d.ellipse(at(s, (x - 2.5, y - 2.5), (x + 2.5, y + 2.5)), fill=TAB_INK)
+    d.ellipse(at(s, (4, 4), (20, 20)), fill=TAB_INK)
+    d.ellipse(at(s, (9, 9), (15, 15)), fill=(0, 0, 0, 0))
+
+
+def draw_gps(d, s):  # a map pin
+    d.ellipse(at(s, (5, 1), (19, 15)), fill=TAB_ACCENT)
+    d.polygon(at(s, (6.5, 11), (17.5, 11), (12, 23)), fill=TAB_ACCENT)
+    d.ellipse(at(s, (9, 5), (15, 11)), fill=(255, 255, 255, 255))
+
+
+def draw_engine(d, s):  # an engine block with its intake and fan
+    d.rectangle(at(s, (5, 8), (19, 20)), fill=TAB_INK)
+    d.rectangle(at(s, (8, 4), (16, 8)), fill=TAB_INK)
+    d.rectangle(at(s, (1, 11), (5, 16)), fill=TAB_INK)
+    d.rectangle(at(s, (19, 10), (23, 18)), outline=TAB_INK, width=2 * s)
+    d.ellipse(at(s, (9, 11), (15, 17)), fill=TAB_ACCENT)
+
+
+def draw_about(d, s):  # "i" in a circle
+    d.ellipse(at(s, (1, 1), (23, 23)), fill=TAB_INK)
+    d.ellipse(at(s, (10.5, 4.5), (13.5, 7.5)), fill=(255, 255, 255, 255))
+    d.rectangle(at(s, (10.5, 9.5), (13.5, 19)), fill=(255, 255, 255, 255))
+
+
+TABS = [("INPUTS", draw_inputs), ("OUTPUTS", draw_outputs),
+        ("NOTIFICATIONS", draw_notifications), ("SMS", draw_sms), ("ACCESS", draw_access),
+        ("KEYS", draw_keys), ("SYSTEM", draw_system), ("GPS", draw_gps), ("ENGINE", draw_engine),
+        ("ABOUT", draw_about)]
 
 
 def quadratic(p0, p1, p2, steps):
@@ -108,6 +205,8 @@ def application_icon(size):
 def main(folder):
     edge_icon(True).save(os.path.join(folder, "INPUT.FRONT.png"), optimize=True)
     edge_icon(False).save(os.path.join(folder, "INPUT.SHEAR.png"), optimize=True)
+    for name, draw_it in TABS:
+        tab_icon(draw_it).save(os.path.join(folder, f"TAB.{name}.png"), optimize=True)
     for size in (64, 256):
         application_icon(size).save(os.path.join(folder, f"zelmar720-{size}.png"),
                                     optimize=True)
