@@ -146,6 +146,7 @@ void TMainForm::CreateActions() {
   auto Make = [this](const QString& ACaption, const QString& AHint, QStyle::StandardPixmap AIcon,
                      auto AWork, const QKeySequence& AKeys = {}) {
     auto* Action = new QAction(style()->standardIcon(AIcon), ACaption, this);
+    Action->setIconText(ACaption); // a tool button would drop the caption's "..."
     // The key is named with the hint, as the window shows no menu that would name it.
     const QString Hint =
         AKeys.isEmpty() ? AHint

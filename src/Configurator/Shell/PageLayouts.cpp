@@ -87,8 +87,10 @@ public:
     C.MaskEdit(AName);
     return C.Widget(AName);
   }
-  QWidget* Track(const std::string& AName) {
-    C.TrackBar(AName);
+  // A track carries its caption as hint key; the editor of a single track sets its own later.
+  QWidget* Track(const std::string& AName, const QString& ACaption = {}) {
+    ITrackBar& Bar = C.TrackBar(AName);
+    if (!ACaption.isEmpty()) Bar.SetHint(ACaption.toStdString());
     QWidget* Widget = C.Widget(AName);
     Widget->setProperty(kTrackProperty, true);
     return Widget;
@@ -167,7 +169,7 @@ public:
   }
   // A track bar under its caption, with the room the track bar takes kept.
   QWidget* Captioned(const QString& ACaption, const std::string& ATrack) {
-    QWidget* Box = Column({Label(ACaption), Track(ATrack)}, 0);
+    QWidget* Box = Column({Label(ACaption), Track(ATrack, ACaption)}, 0);
     auto* Layout = static_cast<QBoxLayout*>(Box->layout());
     Layout->addSpacerItem(
         new QSpacerItem(kTrackWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
@@ -378,7 +380,7 @@ QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
                        {{B.Check("AccelerometerControl", "Контроль акселерометра")},
                         {B.Captioned("Порог предупреждения", "AccelerometerWarning")},
                         {B.Captioned("Порог тревоги", "AccelerometerAlarm")},
-                        {B.Label("Градусы наклона: 0 … 6,0")},
+                        {B.Label("Градусы наклона")},
                         {AButtons.TuneAccelerometer}});
   auto* Shock = B.Group("Встроенный датчик удара",
                         {{B.Check("BuiltInShockControl", "Контроль")},
@@ -462,8 +464,8 @@ QWidget* RemoteAccessPage(TBuilder& B) {
   auto* Audio = B.Group(
       "Аудиопорт",
       {{B.Side({B.Label("Макс. время включения аудиопорта"), B.Spin("AudioPortTime", "с")}, 0)},
-       {B.Label("Уровнь микрофона"), B.Track("MicrophoneLevel")},
-       {B.Label("Уровнь динамика"), B.Track("SpeakerLevel")}});
+       {B.Label("Уровнь микрофона"), B.Track("MicrophoneLevel", "Уровнь микрофона")},
+       {B.Label("Уровнь динамика"), B.Track("SpeakerLevel", "Уровнь динамика")}});
   return B.Side({B.Column({Numbers, Audio}), Access});
 }
 
@@ -519,10 +521,11 @@ QWidget* SystemPage(TBuilder& B) {
     Grid->addWidget(B.Edit(N("PhoneNumber", k)), k + 1, 1);
     Grid->addWidget(B.Check(N("SendBalance", k), "Отправка баланса"), k + 1, 2);
   }
-  auto* Heater = B.Group("Обогрев SIM-карты при отрицательных температурах",
-                         {{B.Check("SimHeaterOn", "Разрешить обогрев")},
-                          {B.Label("50%    мощности"), B.Track("SimHeaterHalfPower")},
-                          {B.Label("100%  мощности"), B.Track("SimHeaterFullPower")}});
+  auto* Heater =
+      B.Group("Обогрев SIM-карты при отрицательных температурах",
+              {{B.Check("SimHeaterOn", "Разрешить обогрев")},
+               {B.Label("50%    мощности"), B.Track("SimHeaterHalfPower", "50%    мощности")},
+               {B.Label("100%  мощности"), B.Track("SimHeaterFullPower", "100%  мощности")}});
   auto* Balance = B.Group(
       "Баланс",
       {{B.Label("Режим отправки состояния баланса"),
@@ -551,12 +554,16 @@ QWidget* GpsPage(TBuilder& B) {
       {{B.Label("Режим работы GPS"),
         B.Radios({"GpsModeOff", "GpsModeSleep", "GpsModePulse", "GpsModeContinuous"}, true)},
        {B.Label("Формат координат"), B.Radios({"CoordinatesNmea", "CoordinatesDecimal"}, true)}});
-  auto* Speeds =
-      B.Group("Скорость", {{B.Label("Безопасная скорость"), B.Track("SafeSpeed")},
-                           {B.Label("Порог превышения скорости 1"), B.Track("Speed1Excess")},
-                           {B.Label("Порог восстановления скорости 1"), B.Track("Speed1Restore")},
-                           {B.Label("Порог превышения скорости 2"), B.Track("Speed2Excess")},
-                           {B.Label("Порог восстановления скорости 2"), B.Track("Speed2Restore")}});
+  auto* Speeds = B.Group(
+      "Скорость", {{B.Label("Безопасная скорость"), B.Track("SafeSpeed", "Безопасная скорость")},
+                   {B.Label("Порог превышения скорости 1"),
+                    B.Track("Speed1Excess", "Порог превышения скорости 1")},
+                   {B.Label("Порог восстановления скорости 1"),
+                    B.Track("Speed1Restore", "Порог восстановления скорости 1")},
+                   {B.Label("Порог превышения скорости 2"),
+                    B.Track("Speed2Excess", "Порог превышения скорости 2")},
+                   {B.Label("Порог восстановления скорости 2"),
+                    B.Track("Speed2Restore", "Порог восстановления скорости 2")}});
   return B.Side({Modes, Speeds});
 }
 

@@ -9,16 +9,17 @@ namespace Zelmar {
 
 namespace {
 
-// A tilt threshold position is 4 raw units, 0,4 degree each.
-TTrackScale TiltScale() { return {"Градусы наклона", 0.4, 1, "°", 1, {0, 3, 6, 9, 12, 15}}; }
-TTrackScale LevelScale() { return {{}, 1, 0, {}, 1, {0, 5, 10, 15}}; }
-TTrackScale HeaterScale() { return {{}, 1, 0, " °C", 4, {-32, -24, -16, -8, 0}}; }
+// A tilt threshold position is 4 raw units, 0,4 degree each. The page titles the scale
+// "Градусы наклона" under its two tracks.
+TTrackScale TiltScale() { return {0.4, 1, "°", 1, {0, 3, 6, 9, 12, 15}}; }
+TTrackScale LevelScale() { return {1, 0, {}, 1, {0, 5, 10, 15}}; }
+TTrackScale HeaterScale() { return {1, 0, " °C", 4, {-32, -24, -16, -8, 0}}; }
 TTrackScale SpeedScale() {
   std::vector<int> Marks;
   for (int Speed = 0; Speed <= 240; Speed += 20)
     Marks.push_back(Speed);
   Marks.push_back(255); // a byte's end
-  return {{}, 1, 0, " км/ч", 20, Marks};
+  return {1, 0, " км/ч", 20, Marks};
 }
 
 const std::map<std::string, TTrackScale>& Scales() {

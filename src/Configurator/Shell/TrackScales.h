@@ -11,7 +11,6 @@
 namespace Zelmar {
 
 struct TTrackScale {
-  QString Title;          // names the scale's unit at its end; empty for none
   double Step = 1;        // the value of one position
   int Decimals = 0;       // of a shown value
   QString Unit;           // follows a shown value as written, with its own space where it needs one

@@ -31,7 +31,7 @@ int TTrackSlider::CentreOf(int AValue) const {
 }
 
 TTrackView::TTrackView()
-    : FSlider(new TTrackSlider), FNumbers(new QWidget), FValue(new QLabel), FTitle(new QLabel) {
+    : FSlider(new TTrackSlider), FNumbers(new QWidget), FValue(new QLabel) {
   auto* Layout = new QGridLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
   Layout->setHorizontalSpacing(6);
@@ -39,7 +39,6 @@ TTrackView::TTrackView()
   Layout->addWidget(FSlider, 0, 0);
   Layout->addWidget(FNumbers, 1, 0);
   Layout->addWidget(FValue, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-  Layout->addWidget(FTitle, 1, 1, Qt::AlignLeft | Qt::AlignTop);
   Layout->setColumnStretch(0, 1);
   FNumbers->setFixedHeight(fontMetrics().height());
   // The numbers stand under the slider's marks: placed anew whenever either is resized (the
@@ -53,8 +52,6 @@ TTrackView::TTrackView()
 void TTrackView::SetScale(const TTrackScale& AScale) {
   FScale = AScale;
   FSlider->setTickInterval(AScale.TickInterval);
-  FTitle->setText(AScale.Title);
-  FTitle->setVisible(!AScale.Title.isEmpty());
   FValue->setText(TrackValueText(FScale, FSlider->value()));
   FitValueColumn();
   Renumber();

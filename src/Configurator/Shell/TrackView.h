@@ -29,7 +29,6 @@ public:
 
   QSlider* Slider() const { return FSlider; }
   QLabel* ValueLabel() const { return FValue; }
-  QLabel* TitleLabel() const { return FTitle; }
   const TTrackScale& Scale() const { return FScale; }
   void SetScale(const TTrackScale& AScale);
 
@@ -57,7 +56,6 @@ private:
   TTrackSlider* FSlider;
   QWidget* FNumbers; // holds the number labels, placed under their marks by hand
   QLabel* FValue;
-  QLabel* FTitle;
   TTrackScale FScale;
   std::vector<std::pair<int, QLabel*>> FMarks; // position, its number
 };

@@ -274,13 +274,16 @@ protected:
   void TearDown() override { QSettings().clear(); }
 
   std::unique_ptr<TMainForm> Open() {
-    auto Window = std::make_unique<TMainForm>(Hints, QStringList{});
-    Window->User().OnMessage = [this](TMessageKind, const QString& AText) { Boxes << AText; };
+    auto Window = std::make_unique<TMainForm>(Hints);
+    Window->User().OnMessage = [this](TMessageKind, const QString& AText, const QString&) {
+      Boxes << AText;
+    };
     Window->User().OnAsk = [](const QString&) { return anNo; };
     Window->User().OnChooseFile = [this](bool ASave) {
       Choices << ASave;
       return std::optional<std::string>();
     };
+    Window->Start({});
     Window->show();
     return Window;
   }
@@ -409,6 +412,14 @@ TEST_F(WindowLayout, StaticCaptionsShowTheHintsWrittenForThem) {
     EXPECT_EQ(Window->HintAt(Found, Found->mapToGlobal(QPoint(2, 2))), Hint)
         << Caption.toStdString();
   }
+  // The two tracks of a pair have no editor of their own to name them: they carry their caption.
+  for (const char* Track : {"AccelerometerWarning", "BuiltInShockWarning"}) {
+    QWidget* Widget = Window->Controls().Widget(Track);
+    ASSERT_NE(Widget, nullptr);
+    EXPECT_EQ(Window->HintAt(Widget, Widget->mapToGlobal(QPoint(2, 2))),
+              Hints.GetHint("Порог предупреждения"))
+        << Track;
+  }
 }
 
 TEST_F(WindowLayout, KeysRunTheDocumentAndDeviceActions) {
@@ -449,6 +460,10 @@ TEST_F(WindowLayout, TheRibbonIsReachedByTabAndStaysPutWhenAFirmwareFileIsChosen
     if (Button->defaultAction() && Button->defaultAction() != Window->acCancelCommand)
       Buttons << Button;
   ASSERT_EQ(Buttons.size(), 9);
+  QStringList Captions;
+  for (QToolButton* Button : Buttons)
+    Captions << Button->text();
+  EXPECT_TRUE(Captions.contains("Сохранить как...")) << Captions.join(", ").toStdString();
   QList<QPoint> Before;
   for (QToolButton* Button : Buttons) {
     EXPECT_TRUE(Button->focusPolicy() & Qt::TabFocus) << Button->text().toStdString();

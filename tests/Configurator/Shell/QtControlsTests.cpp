@@ -901,9 +901,6 @@ TEST_F(QtTracks, ShowTheValueInItsUnitAndFollowTheUsersDrag) {
       EXPECT_LT(Numbers[i - 1]->geometry().right(), Numbers[i]->geometry().left())
           << Numbers[i]->text().toStdString() << " overlaps the number before it";
   }
-  EXPECT_EQ(View("AccelerometerAlarm").TitleLabel()->text(), "Градусы наклона");
-  EXPECT_TRUE(View("AccelerometerAlarm").TitleLabel()->isVisible());
-  EXPECT_FALSE(View("SafeSpeed").TitleLabel()->isVisible());
 }
 
 TEST_F(QtTracks, AValueOutsideTheScaleIsShownAsStoredUntilTheUserMovesTheSlider) {
