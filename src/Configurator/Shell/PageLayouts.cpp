@@ -29,6 +29,7 @@ constexpr const char* kTrackProperty = "layoutTrack";
 // The room a track bar with its scale and value takes: its width; its height is two and a half
 // lines of text.
 constexpr int kTrackWidth = 250;
+constexpr int kSpeedTrackWidth = 380;
 // The pictograms' font in the tables, at a size where they read well.
 const QString kSymbolFont = "Pulse";
 constexpr int kSymbolPointSize = 12;
@@ -564,6 +565,10 @@ QWidget* GpsPage(TBuilder& B) {
                     B.Track("Speed2Excess", "Порог превышения скорости 2")},
                    {B.Label("Порог восстановления скорости 2"),
                     B.Track("Speed2Restore", "Порог восстановления скорости 2")}});
+  // The page has the room for every mark of the speed scale, 0, 20 … 240, 255.
+  for (const char* Speed :
+       {"SafeSpeed", "Speed1Excess", "Speed1Restore", "Speed2Excess", "Speed2Restore"})
+    B.C.Widget(Speed)->setMinimumWidth(kSpeedTrackWidth);
   return B.Side({Modes, Speeds});
 }
 

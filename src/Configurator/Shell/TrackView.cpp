@@ -135,7 +135,8 @@ void TTrackView::PlaceNumbers() {
   const int Count = static_cast<int>(FMarks.size());
   if (Count == 0) return;
   const int Offset = FSlider->x() - FNumbers->x();
-  const int Gap = FNumbers->fontMetrics().averageCharWidth(); // the least room between numbers
+  // The least room between numbers: half a character still reads as a space.
+  const int Gap = FNumbers->fontMetrics().averageCharWidth() / 2;
   std::vector<QRect> Places;
   for (const auto& [Position, Label] : FMarks) {
     Label->adjustSize();
