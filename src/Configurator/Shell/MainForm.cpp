@@ -102,8 +102,6 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   BindPageButtons();
   BindDevice();
   SetStatus(kReady);
-  FFirmwareFolder = QDir::currentPath();
-  FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
 
   FHintHandler =
       new THintHandler(this, FHints, FMouse, FHintPanel,
@@ -126,6 +124,8 @@ bool TMainForm::Start(const QStringList& AFiles) {
     Opened = true;
   });
   setWindowTitle(Q(FDocument.Title()));
+  FFirmwareFolder = QDir::currentPath();
+  FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
   return Opened;
 }
 
@@ -568,9 +568,13 @@ void TMainForm::StoreProperties() const {
 
 void TMainForm::RestoreProperties() {
   const TWindowProperties Properties = TWindowProperties::Load();
-  if (Properties.ConfigurationsFolder)
+  // A remembered folder since removed would have the file dialogs offer its name as a file name.
+  const auto Existing = [](const std::optional<QString>& AFolder) {
+    return AFolder && QFileInfo(*AFolder).isDir();
+  };
+  if (Existing(Properties.ConfigurationsFolder))
     FDocument.SetConfigurationsFolder(Properties.ConfigurationsFolder->toStdString());
-  FFirmwareFolder = Properties.FirmwareFolder.value_or(FFirmwareFolder);
+  if (Existing(Properties.FirmwareFolder)) FFirmwareFolder = *Properties.FirmwareFolder;
   FPages->setCurrentIndex(Properties.ActivePage);
   for (const char* Grid : kRememberedGrids)
     if (auto* Table = qobject_cast<QTableView*>(FControls.Widget(Grid))) {

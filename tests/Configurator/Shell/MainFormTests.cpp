@@ -496,6 +496,17 @@ TEST_F(MainWindow, RemembersItsProperties) {
   EXPECT_TRUE(Window->Device().Port() != nullptr) << "the remembered port is selected";
 }
 
+TEST_F(MainWindow, AFolderRemovedSinceItWasRememberedIsNotRestored) {
+  const QString Kept = Folder.filePath("kept"), Gone = Folder.filePath("gone");
+  ASSERT_TRUE(QDir().mkpath(Kept));
+  QSettings().setValue("ConfigurationsFolder", Gone);
+  QSettings().setValue("FirmwareFolder", Kept);
+  auto Window = Open();
+  Window->RestoreProperties();
+  EXPECT_EQ(QString::fromStdString(Window->Document().ConfigurationsFolder()), QDir::currentPath());
+  EXPECT_EQ(Window->FirmwareFolder(), Kept);
+}
+
 TEST_F(MainWindow, TheAccelerometerWizardRunsItsEightPresses) {
   auto Window = Open();
   Simulator::TUnitOptions Options;
