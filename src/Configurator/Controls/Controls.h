@@ -115,8 +115,8 @@ public:
 };
 
 // Called when the user posts a text: AError arrives set when the text breaks the mask or the
-// maximum length; the handler may set or clear it and give the error text. A text still in
-// error is not taken.
+// maximum length, with AErrorText telling why (see MaskRefusal); the handler may set or clear
+// it and give the error text. A text still in error is not taken.
 using TValidateEvent = std::function<void(IControl& ASender, const std::string& ADisplayValue,
                                           std::string& AErrorText, bool& AError)>;
 
@@ -135,11 +135,16 @@ public:
   virtual void SetMasked(bool AMasked) = 0;
   virtual std::string Mask() const = 0;
   virtual void SetMask(const std::string& ARegularExpression) = 0;
+  // What the mask takes, in the user's words: told when a text breaks it, since the expression
+  // itself means nothing to the user. Empty: a general reason.
+  const std::string& MaskDescription() const { return FMaskDescription; }
+  void SetMaskDescription(std::string ADescription) { FMaskDescription = std::move(ADescription); }
 
   const TValidateEvent& OnValidate() const { return FOnValidate; }
   void SetOnValidate(TValidateEvent AHandler) { FOnValidate = std::move(AHandler); }
 
 private:
+  std::string FMaskDescription;
   TValidateEvent FOnValidate;
 };
 

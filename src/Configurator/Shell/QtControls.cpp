@@ -340,12 +340,8 @@ void TQtMaskEdit::Post() {
   const std::string Text = Edit->text().toStdString();
   if (Text == FText) return; // nothing new to take
   const TReentryGuard Guard(FPosting);
-  bool Error = !MaskAccepts(FMask, FMaxLength, Text);
-  std::string ErrorText;
-  if (Error && FMaxLength > 0 && CharacterCount(Text) > static_cast<std::size_t>(FMaxLength))
-    ErrorText = "длиннее " + std::to_string(FMaxLength) + " символов";
-  else if (Error)
-    ErrorText = "не подходит под маску " + FMask;
+  std::string ErrorText = MaskRefusal(*this, Text);
+  bool Error = !ErrorText.empty();
   if (const TValidateEvent Validate = OnValidate()) Validate(*this, Text, ErrorText, Error);
   if (!Error) {
     SetText(Text);

@@ -5,6 +5,7 @@
 #include "Configurator/Shell/QtDialogs.h"
 
 #include "Configurator/Extended/EditorOutput.h"
+#include "Configurator/Extended/EditorsText.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/FormSMS.h"
@@ -413,17 +414,17 @@ TEST_F(QtMaskEdit, PostedTextsPassMaskAndLengthOrAreRefused) {
     const char* Before;
     const char* Typed;
     const char* Taken; // the text after posting
-    bool Refused;      // an error shown
+    const char* Error; // shown; empty for none
   };
   const TCase Cases[] = {
-      {"\\d{0,4}", 0, "", "12", "12", false},
-      {"\\d{0,4}", 0, "1", "12a3", "123", false},  // keystrokes out of the mask are kept out
-      {"\\d{0,4}", 0, "", "12345", "1234", false}, // the mask spans the whole text
-      {kKeyMask, 0, "", "12-34", "", true},        // a text that could still become one
-      {kKeyMask, 0, "", "0a-1B-2c-3D-4e-5F", "0a-1B-2c-3D-4e-5F", false},
-      {kKeyMask, 0, "0A-1B-2C-3D-4E-5F", "", "", false}, // the empty text is always allowed
-      {"", 3, "", "abcd", "abc", false},
-      {"", 0, "", "абв", "абв", false},
+      {"\\d{0,4}", 0, "", "12", "12", ""},
+      {"\\d{0,4}", 0, "1", "12a3", "123", ""},  // keystrokes out of the mask are kept out
+      {"\\d{0,4}", 0, "", "12345", "1234", ""}, // the mask spans the whole text
+      {kKeyMask, 0, "", "12-34", "", "недопустимые символы"}, // a text that could still become one
+      {kKeyMask, 0, "", "0a-1B-2c-3D-4e-5F", "0a-1B-2c-3D-4e-5F", ""},
+      {kKeyMask, 0, "0A-1B-2C-3D-4E-5F", "", "", ""}, // the empty text is always allowed
+      {"", 3, "", "abcd", "abc", ""},
+      {"", 0, "", "абв", "абв", ""},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(std::string(Case.Mask) + " / " + Case.Typed);
@@ -437,7 +438,8 @@ TEST_F(QtMaskEdit, PostedTextsPassMaskAndLengthOrAreRefused) {
     QTest::keyClick(Widget, Qt::Key_Return);
     EXPECT_EQ(Edit.Text(), Case.Taken);
     EXPECT_EQ(Widget->text().toStdString(), Case.Taken) << "a refused text is replaced";
-    EXPECT_EQ(Errors.size(), Case.Refused ? 1u : 0u);
+    EXPECT_EQ(Errors,
+              *Case.Error ? std::vector<std::string>{Case.Error} : std::vector<std::string>{});
   }
 }
 
@@ -469,6 +471,41 @@ TEST_F(QtMaskEdit, ValidationDecidesAndLeavingTheFieldPostsToo) {
 
   Edit.SetMasked(true);
   EXPECT_EQ(Widget->echoMode(), QLineEdit::Password);
+}
+
+// The key code editor on the window's edit: the same texts as headless, one form shown.
+TEST_F(QtMaskEdit, AKeyCodeIsTakenWithOrWithoutDashesAndShownInOneForm) {
+  TConfigAccessor Config;
+  TConfigurator Configurator{Config, Controls};
+  Configurator.GetForm<Testing::TTestForm>().Add(
+      std::make_unique<TEditorCodeiButton>("Ключ", &Edit, 300));
+  const struct {
+    const char* Typed;
+    const char* Shown;
+    TBytes Stored;
+    const char* Error;
+  } Cases[] = {
+      {"0a1b2c3d4e5f", "0A-1B-2C-3D-4E-5F", {0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F}, ""},
+      {"ab-cd-ef-01-23-45", "AB-CD-EF-01-23-45", {0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45}, ""},
+      {"000000000000",
+       "AB-CD-EF-01-23-45",
+       {0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45},
+       "Введен недопустимый код"},
+      {"12-34",
+       "AB-CD-EF-01-23-45",
+       {0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45},
+       "код ключа — 12 шестнадцатеричных цифр (0–9, A–F), например 01-23-45-67-89-AB"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Typed);
+    Errors.clear();
+    TypeOver(Widget, QString::fromUtf8(Case.Typed));
+    QTest::keyClick(Widget, Qt::Key_Return);
+    EXPECT_EQ(Widget->text().toStdString(), Case.Shown);
+    EXPECT_EQ(ImageBytes(Config, 300, 6), Case.Stored);
+    EXPECT_EQ(Errors,
+              *Case.Error ? std::vector<std::string>{Case.Error} : std::vector<std::string>{});
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -783,7 +820,7 @@ TEST_F(QtOutputDialog, AcceptsByApplyOnlyAndNeverStaysOpenAfterItsScript) {
 TEST_F(QtOutputDialog, EditsARecordAsTheUserSetsIt) {
   TConfigAccessor Config;
   constexpr TAddress kRecord = 48;
-  // Unchanged: the limits of the "none" type lie above the zeros shown; applying writes nothing.
+  // Unchanged: applying writes nothing.
   Controls.SetDialogScript(kOutputDialog, [](QDialog& ADialog, TQtControls&, const std::string&) {
     QTest::mouseClick(Button(ADialog, "Apply"), Qt::LeftButton);
   });
