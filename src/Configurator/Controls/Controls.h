@@ -221,6 +221,9 @@ public:
   virtual void CancelEdit() = 0;
   // Identifies the grid to whoever asks for the text under a screen point.
   virtual std::uint32_t Handle() const = 0;
+  // What separates the units from the fractions of the numbers in cell texts: as the spin edits
+  // beside the grid show them.
+  virtual char DecimalSeparator() const = 0;
   // The cell (or column caption) under a point of the screen, if any.
   virtual std::optional<TGridCell> CellAt(TPoint AScreenPoint) const = 0;
 

@@ -95,8 +95,17 @@ void TQtControlBase::SetHintKey(const std::string& AHint) {
   if (FWidget) FWidget->setProperty(kHintKeyProperty, ToQt(AHint));
 }
 
+QLocale NumberLocale() {
+  const QLocale User;
+  const QString Point = User.decimalPoint();
+  const bool Plain = User.zeroDigit() == QStringLiteral("0") && Point.size() == 1 &&
+                     Point.at(0).unicode() > ' ' && Point.at(0).unicode() < 0x80;
+  return Plain ? User : QLocale::c();
+}
+
 TQtSpinEdit::TQtSpinEdit() : TQtControl(new QDoubleSpinBox) {
   QDoubleSpinBox* Spin = View();
+  Spin->setLocale(NumberLocale());
   Spin->setKeyboardTracking(false); // a number is taken when committed, not per keystroke
   Spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue); // typed out of range: clamped
   Spin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -135,6 +135,18 @@ void DragCell(QTableWidget& AGrid, const TGridCell& AFrom, const TGridCell& ATo)
   QTest::mouseRelease(Viewport, Qt::LeftButton, {}, To);
 }
 
+// QLocale's default while it lives; the window's numbers follow it.
+class TDefaultLocale {
+public:
+  explicit TDefaultLocale(const QLocale& ALocale) { QLocale::setDefault(ALocale); }
+  ~TDefaultLocale() { QLocale::setDefault(FBefore); }
+  TDefaultLocale(const TDefaultLocale&) = delete;
+  TDefaultLocale& operator=(const TDefaultLocale&) = delete;
+
+private:
+  QLocale FBefore; // taken before the constructor's body sets the new one
+};
+
 // The editor open in a grid, if any.
 QLineEdit* GridEditor(QTableWidget& AGrid) {
   return qobject_cast<QLineEdit*>(AGrid.indexWidget(AGrid.currentIndex()));
@@ -854,7 +866,6 @@ protected:
     Configurator.MakeAsDefault();
     for (const char* Name : {"InputTrigger1", "OutputMode3", "InputPolarity1"})
       Host.Place(Controls.Widget(Name));
-    WidgetOf<QDoubleSpinBox>(Controls, "InputTrigger1")->setLocale(QLocale::c());
     Host.PlaceBeside(Controls.Widget("OutputActions"), 3);
     for (const char* Name : {"OutputConditions", "Notifications", "SmsTexts"})
       Host.PlaceBeside(Controls.Widget(Name));
@@ -865,6 +876,7 @@ protected:
     return ImageBytes(Config, TFormOutputs::ActionAddress(AEvent, AOutput), 8);
   }
 
+  TDefaultLocale Locale{QLocale::c()}; // numbers with a point, whatever the machine's locale
   TConfigAccessor Config;
   TQtControls Controls;
   TConfigurator Configurator{Config, Controls};
@@ -875,7 +887,7 @@ TEST_F(QtPages, TheWidgetsShowTheImage) {
   EXPECT_EQ(WidgetOf<QDoubleSpinBox>(Controls, "InputTrigger1")->text(), "0.2");
   EXPECT_EQ(WidgetOf<QComboBox>(Controls, "OutputMode1")->currentText(), "Сирена");
   EXPECT_EQ(WidgetOf<QComboBox>(Controls, "OutputMode3")->currentText(), "Универсальный");
-  EXPECT_EQ(GridWidget("OutputActions").item(18, 3)->text(), "< 7,0 >");
+  EXPECT_EQ(GridWidget("OutputActions").item(18, 3)->text(), "< 7.0 >");
   EXPECT_EQ(GridWidget("OutputActions").horizontalHeaderItem(1)->text(), "Выход 1 (релейный)");
   EXPECT_EQ(GridWidget("Notifications").item(0, 1)->text(), "*");
   EXPECT_EQ(GridWidget("SmsTexts").item(0, 1)->text(), "Зажигание включено");
@@ -927,8 +939,37 @@ TEST_F(QtPages, OutputActionsOpenInTheDialogAndCopyByDragAndDrop) {
 
   DragCell(Actions, {18, 3}, {21, 5});
   EXPECT_EQ(Action(21, 5), Action(18, 3));
-  EXPECT_EQ(Actions.item(21, 5)->text(), "< 7,0 >");
-  EXPECT_EQ(Actions.item(18, 3)->text(), "< 7,0 >");
+  EXPECT_EQ(Actions.item(21, 5)->text(), "< 7.0 >");
+  EXPECT_EQ(Actions.item(18, 3)->text(), "< 7.0 >");
+}
+
+TEST(QtNumbers, SpinEditsGridsAndTheOutputDialogShareTheDecimalSeparator) {
+  for (const QLocale& Locale : {QLocale(QLocale::Russian), QLocale::c()}) {
+    const TDefaultLocale Default(Locale);
+    const std::string Point = Locale.decimalPoint().toStdString();
+    SCOPED_TRACE(Locale.name().toStdString());
+    TConfigAccessor Config;
+    TQtControls Controls;
+    TConfigurator Configurator{Config, Controls};
+    CreatePages(Configurator);
+    Configurator.MakeAsDefault();
+    const TAddress Cell = TFormOutputs::ActionAddress(18, 3);
+    Testing::LoadBytes(Config, Cell, {0x01, 5, 0, 5, 0, 0, 0, 1}); // 0.5 s, after 0.5 s
+    Configurator.Update();
+    Controls.SpinEdit("InputTrigger1").SetValue(0.5);
+
+    EXPECT_EQ(WidgetOf<QDoubleSpinBox>(Controls, "InputTrigger1")->text().toStdString(),
+              "0" + Point + "5");
+    EXPECT_EQ(WidgetOf<QTableWidget>(Controls, "OutputActions")->item(18, 3)->text().toStdString(),
+              "0" + Point + "5 < 0" + Point + "5 >");
+    std::string Pulse;
+    Controls.SetDialogScript(
+        kOutputDialog, [&](QDialog&, TQtControls& ADialog, const std::string&) {
+          Pulse = WidgetOf<QDoubleSpinBox>(ADialog, "PulseTime")->text().toStdString();
+        });
+    TEditorOutput::Edit(Controls, Config, Cell, "caption");
+    EXPECT_EQ(Pulse, "0" + Point + "5 с.");
+  }
 }
 
 TEST_F(QtPages, AnSmsTextTypedIsStoredWhenTheRowIsLeft) {
