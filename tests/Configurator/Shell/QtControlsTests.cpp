@@ -395,7 +395,8 @@ TEST_F(QtChoiceControls, TrackBarClampsAndFiresOnRealChange) {
 // ---------------------------------------------------------------------------------------------
 // Mask edit
 
-constexpr const char* kKeyMask = "((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}";
+constexpr const char* kKeyMask =
+    "((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}|(\\d|[A-F]|[a-f]){12,12}";
 
 class QtMaskEdit : public testing::Test {
 protected:
@@ -434,6 +435,8 @@ TEST_F(QtMaskEdit, PostedTextsPassMaskAndLengthOrAreRefused) {
       {"\\d{0,4}", 0, "", "12345", "1234", ""}, // the mask spans the whole text
       {kKeyMask, 0, "", "12-34", "", "недопустимые символы"}, // a text that could still become one
       {kKeyMask, 0, "", "0a-1B-2c-3D-4e-5F", "0a-1B-2c-3D-4e-5F", ""},
+      {kKeyMask, 0, "", "0a1B2c3D4e5F", "0a1B2c3D4e5F", ""},
+      {kKeyMask, 0, "", "0a1B2c3D4e5", "", "недопустимые символы"},
       {kKeyMask, 0, "0A-1B-2C-3D-4E-5F", "", "", ""}, // the empty text is always allowed
       {"", 3, "", "abcd", "abc", ""},
       {"", 0, "", "абв", "абв", ""},
