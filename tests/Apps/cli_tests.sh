@@ -85,6 +85,12 @@ check "an SMS text reads back" grep -q '^Sms.9 = Окно открыто ' <<<"$
 check "a typed tie goes to the even tenth" test "$(byte "$car" 4815)" -eq 2
 check "and upwards when that is even" test "$(byte "$car" 4819)" -eq 4
 
+"$cli" set "$car" Key1=0a1b2c3d4e5f Key2=ab-cd-ef-01-23-45; rc=$?
+check "key codes typed with or without dashes" \
+  test "$rc|$(bytes "$car" 4880 6)|$(bytes "$car" 4887 6)" = "0|0a1b2c3d4e5f|abcdef012345"
+check "show them in one form" \
+  test "$("$cli" show "$car" | grep -c '^Key[12] = \(0A-1B-2C-3D-4E-5F\|AB-CD-EF-01-23-45\) ')" -eq 2
+
 # --- refusals: a clear Russian reason, exit 1, the file untouched
 cp "$car" "$dir/before.720"
 refused() { # name, expected text, assignments...
@@ -108,6 +114,8 @@ refused "a too long SMS" 'длиннее 64 символов' Sms.1="$(printf '�
 refused "an action of a siren output" 'недоступна' 'Action.5.1=<'
 refused "a malformed action" 'не действие' 'Action.5.4=<<'
 refused "a track beyond its scale" 'вне шкалы 0..15' AccelerometerWarning=16
+refused "a short key code" 'не принят: код ключа — 12 шестнадцатеричных цифр' Key3=12-34
+refused "an all-zero key code" '"000000000000" не принят: Введен недопустимый код' Key3=000000000000
 long=$(printf 'Ж%.0s' {1..60})
 err=$("$cli" set "$car" "$long=1" 2>&1); rc=$?
 check "an unknown setting is refused" test $rc -eq 1

@@ -115,8 +115,8 @@ public:
 };
 
 // Called when the user posts a text: AError arrives set when the text breaks the mask or the
-// maximum length; the handler may set or clear it and give the error text. A text still in
-// error is not taken.
+// maximum length, with AErrorText telling why (see MaskRefusal); the handler may set or clear
+// it and give the error text. A text still in error is not taken.
 using TValidateEvent = std::function<void(IControl& ASender, const std::string& ADisplayValue,
                                           std::string& AErrorText, bool& AError)>;
 
@@ -135,11 +135,16 @@ public:
   virtual void SetMasked(bool AMasked) = 0;
   virtual std::string Mask() const = 0;
   virtual void SetMask(const std::string& ARegularExpression) = 0;
+  // What the mask takes, in the user's words: told when a text breaks it, since the expression
+  // itself means nothing to the user. Empty: a general reason.
+  const std::string& MaskDescription() const { return FMaskDescription; }
+  void SetMaskDescription(std::string ADescription) { FMaskDescription = std::move(ADescription); }
 
   const TValidateEvent& OnValidate() const { return FOnValidate; }
   void SetOnValidate(TValidateEvent AHandler) { FOnValidate = std::move(AHandler); }
 
 private:
+  std::string FMaskDescription;
   TValidateEvent FOnValidate;
 };
 
@@ -218,6 +223,9 @@ public:
   virtual void CancelEdit() = 0;
   // Identifies the grid to whoever asks for the text under a screen point.
   virtual std::uint32_t Handle() const = 0;
+  // What separates the units from the fractions of the numbers in cell texts: as the spin edits
+  // beside the grid show them.
+  virtual char DecimalSeparator() const = 0;
   // The cell (or column caption) under a point of the screen, if any.
   virtual std::optional<TGridCell> CellAt(TPoint AScreenPoint) const = 0;
 

@@ -18,4 +18,12 @@ bool MaskAccepts(const std::string& AMask, int AMaxLength, const std::string& AT
   return AMask.empty() || std::regex_match(AText, std::regex(AMask, std::regex::ECMAScript));
 }
 
+std::string MaskRefusal(const IMaskEdit& AEdit, const std::string& AText) {
+  if (MaskAccepts(AEdit.Mask(), AEdit.MaxLength(), AText)) return {};
+  const int MaxLength = AEdit.MaxLength();
+  if (MaxLength > 0 && CharacterCount(AText) > static_cast<std::size_t>(MaxLength))
+    return "длиннее " + std::to_string(MaxLength) + " символов";
+  return AEdit.MaskDescription().empty() ? "недопустимые символы" : AEdit.MaskDescription();
+}
+
 } // namespace Zelmar

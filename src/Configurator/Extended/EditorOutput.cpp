@@ -68,10 +68,26 @@ void TEditorOutput::Show(const TOutputAccessor& ARecord) {
 }
 
 void TEditorOutput::TypeClick() {
+  // What the previous choice raised, and the user left so, goes back: stepping through the
+  // types leaves no trace of those passed by.
+  for (const TRaised& Raised : FRaised)
+    if (Raised.Edit->Value() == Raised.To) {
+      Raised.Edit->SetMin(0);
+      Raised.Edit->SetValue(Raised.From);
+    }
+  FRaised.clear();
   FOutputType = FOutputType == otMultiPulse
                     ? otNone
                     : static_cast<TOutputType>(static_cast<int>(FOutputType) + 1);
   UpdateSettings();
+  // The type the user chooses starts from its least action (a pulse of 0 s would store one that
+  // does nothing). Only here: showing a record leaves its values as stored.
+  for (ISpinEdit* Edit : {&edtTurnOnDelay, &edtPulseTime, &edtFrontTime, &edtPulseCount})
+    if (Edit->Enabled() && Edit->Value() < Edit->Min()) {
+      const double From = Edit->Value();
+      Edit->SetValue(Edit->Min());
+      FRaised.push_back({Edit, From, Edit->Value()});
+    }
 }
 
 void TEditorOutput::UpdateSettings() {

@@ -7,6 +7,8 @@
 #include "Configurator/Controls/ControlSource.h"
 #include "Configurator/Extended/OutputAccessor.h"
 
+#include <vector>
+
 namespace Zelmar {
 
 inline constexpr const char* kOutputDialog = "OutputAction";
@@ -33,7 +35,14 @@ private:
   void UpdateSettings();
   void Apply(TOutputAccessor& ARecord) const;
 
+  // An edit the last type choice raised to its minimum.
+  struct TRaised {
+    ISpinEdit* Edit;
+    double From, To;
+  };
+
   TOutputType FOutputType = otNone;
+  std::vector<TRaised> FRaised;
   IPushButton& btnType;
   ISpinEdit& edtTurnOnDelay;
   ISpinEdit& edtPulseTime;

@@ -9,15 +9,32 @@ namespace {
 constexpr std::uint8_t kKeyCodeSize = 6;
 constexpr std::uint8_t kBalansCheckSize = 16;
 
+// Six pairs of hexadecimal digits, either joined by "-" or written together.
+constexpr const char* kKeyCodeMask =
+    "((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}|(\\d|[A-F]|[a-f]){12,12}";
+constexpr const char* kKeyCodeDescription =
+    "код ключа — 12 шестнадцатеричных цифр (0–9, A–F), например 01-23-45-67-89-AB";
+
 std::string DigitsMask(const char* AAlternatives, unsigned AMaxCount) {
   return std::string(AAlternatives) + "{0," + std::to_string(AMaxCount) + "}";
+}
+
+// The digits of a typed key code: without the "-", upper case.
+std::string KeyDigits(const std::string& AText) {
+  std::string Digits;
+  for (char Char : AText)
+    if (Char != '-')
+      Digits += Char >= 'a' && Char <= 'f' ? static_cast<char>(Char - 'a' + 'A') : Char;
+  return Digits;
 }
 
 } // namespace
 
 void TEditorValet::Initialize(TConfigAccessor& AConfig) {
   TEditorPassword::Initialize(AConfig);
-  MaskEdit().SetMask(DigitsMask("\\d", MaxSize() - 1u));
+  const unsigned Places = MaxSize() - 1u;
+  MaskEdit().SetMask(DigitsMask("\\d", Places));
+  MaskEdit().SetMaskDescription("код VALET — не более " + std::to_string(Places) + " цифр");
 }
 
 std::unique_ptr<TAccessor> TEditorCodeiButton::CreateAccessor() {
@@ -29,7 +46,8 @@ std::unique_ptr<TAccessor> TEditorCodeiButton::CreateAccessor() {
 void TEditorCodeiButton::Initialize(TConfigAccessor& AConfig) {
   TEditor::Initialize(AConfig);
   IMaskEdit& Edit = MaskEdit();
-  Edit.SetMask("((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}");
+  Edit.SetMask(kKeyCodeMask);
+  Edit.SetMaskDescription(kKeyCodeDescription);
   SubscribeChange(Edit);
   Edit.SetOnValidate(
       [this](IControl& ASender, const std::string& ADisplayValue, std::string& AErrorText,
@@ -49,23 +67,24 @@ TVariant TEditorCodeiButton::GetValue() {
 }
 
 void TEditorCodeiButton::SetValue(const TVariant& AValue) {
-  std::string Digits = VarToString(AValue);
-  Digits.erase(std::remove(Digits.begin(), Digits.end(), '-'), Digits.end());
-  AccessorAs<TAccessorStringBCD>().Value = Digits;
+  AccessorAs<TAccessorStringBCD>().Value = KeyDigits(VarToString(AValue));
   TEditor::SetValue(AValue);
 }
 
 void TEditorCodeiButton::VisualEditorChange(IControl&) {
   const std::string Text = MaskEdit().Text();
   if (Text == VarToString(GetValue())) return;
-  TFlagGuard Lock(FUpdateLock);
-  SetValue(Text);
+  {
+    TFlagGuard Lock(FUpdateLock);
+    SetValue(Text);
+  }
+  Update(); // the code as it is shown everywhere: upper case, in pairs
 }
 
-void TEditorCodeiButton::VisualEditorValidate(IControl& ASender, const std::string& ADisplayValue,
+void TEditorCodeiButton::VisualEditorValidate(IControl&, const std::string& ADisplayValue,
                                               std::string& AErrorText, bool& AError) {
-  TEditor::VisualEditorValidate(ASender, ADisplayValue, AErrorText, AError);
-  if (!AError && ADisplayValue == "00-00-00-00-00-00") {
+  // A text the mask refused keeps the mask's reason, which tells how a code is written.
+  if (!AError && KeyDigits(ADisplayValue) == std::string(2 * kKeyCodeSize, '0')) {
     AError = true;
     AErrorText = "Введен недопустимый код";
   }
@@ -82,9 +101,22 @@ TEditorBalansCheckString::TEditorBalansCheckString(std::string ACaption, IContro
     : TEditorText(std::move(ACaption), AVisualEditor, AAddress, kBalansCheckSize,
                   DigitsMask("(\\d|[#,+,*])", kBalansCheckSize - 1u)) {}
 
+void TEditorBalansCheckString::Initialize(TConfigAccessor& AConfig) {
+  TEditorText::Initialize(AConfig);
+  MaskEdit().SetMaskDescription("запрос баланса — не более " +
+                                std::to_string(kBalansCheckSize - 1) +
+                                " символов: цифры и знаки «*», «#», «+», «,»");
+}
+
 TEditorPhoneNumber::TEditorPhoneNumber(std::string ACaption, IControl* AVisualEditor,
                                        TAddress AAddress, std::uint8_t AMaxSize)
     : TEditorText(std::move(ACaption), AVisualEditor, AAddress, AMaxSize,
                   DigitsMask("(\\d|[+,*,#])", AMaxSize - 1u)) {}
+
+void TEditorPhoneNumber::Initialize(TConfigAccessor& AConfig) {
+  TEditorText::Initialize(AConfig);
+  MaskEdit().SetMaskDescription("номер телефона — не более " + std::to_string(MaxSize() - 1) +
+                                " символов: цифры и знаки «+», «*», «#», «,»");
+}
 
 } // namespace Zelmar

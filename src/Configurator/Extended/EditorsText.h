@@ -14,13 +14,14 @@ public:
 };
 
 // Six bytes shown as six pairs of hexadecimal digits joined by "-"; no key (all zeros) shows
-// as the empty text. The all-zero code typed in full is refused.
+// as the empty text. The user may type the twelve digits with or without the "-", in either
+// case; the code taken shows in the one form. The all-zero code typed in full is refused.
 class TEditorCodeiButton : public TEditor {
 public:
   using TEditor::TEditor;
 
   TVariant GetValue() override;
-  // Every "-" is dropped; the digits fill the six bytes, high nibble first.
+  // Every "-" is dropped; the digits fill the six bytes, high nibble first (either case).
   void SetValue(const TVariant& AValue) override;
   void VisualEditorChange(IControl& ASender) override;
   void VisualEditorValidate(IControl& ASender, const std::string& ADisplayValue,
@@ -39,6 +40,7 @@ private:
 class TEditorBalansCheckString : public TEditorText {
 public:
   TEditorBalansCheckString(std::string ACaption, IControl* AVisualEditor, TAddress AAddress);
+  void Initialize(TConfigAccessor& AConfig) override;
 };
 
 // A phone number: digits and "+", ",", "*", "#", at most MaxSize - 1 of them.
@@ -46,6 +48,7 @@ class TEditorPhoneNumber : public TEditorText {
 public:
   TEditorPhoneNumber(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
                      std::uint8_t AMaxSize);
+  void Initialize(TConfigAccessor& AConfig) override;
 };
 
 } // namespace Zelmar

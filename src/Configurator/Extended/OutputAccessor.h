@@ -30,8 +30,9 @@ public:
   // Sets the enable bit and the signal code of AType.
   void SetOutputType(TOutputType AType);
   // As the outputs page shows it: the type's symbol, the pulse time, the count and the delay in
-  // seconds with one decimal (ADecimalSeparator between the units and the tenths).
-  std::string DisplayText(char ADecimalSeparator = ',') const;
+  // seconds with one decimal (ADecimalSeparator between the units and the tenths: the grid's,
+  // see IGrid::DecimalSeparator).
+  std::string DisplayText(char ADecimalSeparator) const;
 
   // The symbol of a type in the "Pulse" symbol font.
   static const char* Symbol(TOutputType AType);

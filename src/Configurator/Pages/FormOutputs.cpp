@@ -131,7 +131,8 @@ void TFormOutputs::Update() {
   for (int Event = 0; Event < kEventCount; ++Event)
     for (int Output = 1; Output <= kOutputCount; ++Output) {
       FOutputAccessor.Read(ActionAddress(Event, Output));
-      FActions.SetCellText({Event, Output}, FOutputAccessor.DisplayText());
+      FActions.SetCellText({Event, Output},
+                           FOutputAccessor.DisplayText(FActions.DecimalSeparator()));
     }
   for (int Output = 1; Output <= kOutputCount; ++Output) {
     const int Condition = MovementCondition(Output);

@@ -69,6 +69,9 @@ TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&,
   lbSteps->setEnabled(false);
   btnRun->setGeometry(208, 85, 80, 25);
   btnRun->setDefault(true);
+  // While a step runs "Далее >" is disabled and the focus falls to "Отмена": Enter must not
+  // cancel the calibration there, only the default button takes it.
+  btnCancel->setAutoDefault(false);
   btnCancel->setGeometry(120, 85, 80, 25);
   connect(btnRun, &QPushButton::clicked, this, [this] { RunPressed(); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -136,11 +139,18 @@ void TfrmAccelTune::RunPressed() {
     // Refused or not started: the orientation stays armed, so a further press tries again.
     FCommands.Sweep();
     SetStage(FStage);
-    btnRun->setEnabled(true);
+    EnableRun();
     FShowError(QString::fromStdString(E.what()));
     return;
   }
   FStageForRun = atsUnknown;
+}
+
+void TfrmAccelTune::EnableRun() {
+  // Disabling it moved the focus away; Enter goes on with the next step.
+  btnRun->setEnabled(true);
+  btnRun->setDefault(true);
+  btnRun->setFocus();
 }
 
 void TfrmAccelTune::Activated() {
@@ -150,7 +160,7 @@ void TfrmAccelTune::Activated() {
 
 void TfrmAccelTune::Deactivated() {
   FCommands.SweepLater();
-  btnRun->setEnabled(true);
+  EnableRun();
   if (FDevice.HasErrors()) {
     SetStage(atsFinish);
     lbHelp->setText(QString::fromStdString(FDevice.ErrorMessage()));

@@ -57,6 +57,8 @@ private:
   void SetStage(TAccelTuneStage AStage);
   void NextStage();
   void RunPressed();
+  // "Далее >" usable again after a step, with the focus.
+  void EnableRun();
 
   Communication::TDevice& FDevice;
   TCommandHolder& FCommands;

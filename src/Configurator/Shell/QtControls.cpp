@@ -94,8 +94,17 @@ void TQtControlBase::SetHintKey(const std::string& AHint) {
   if (FWidget) FWidget->setProperty(kHintKeyProperty, ToQt(AHint));
 }
 
+QLocale NumberLocale() {
+  const QLocale User;
+  const QString Point = User.decimalPoint();
+  const bool Plain = User.zeroDigit() == QStringLiteral("0") && Point.size() == 1 &&
+                     Point.at(0).unicode() > ' ' && Point.at(0).unicode() < 0x80;
+  return Plain ? User : QLocale::c();
+}
+
 TQtSpinEdit::TQtSpinEdit() : TQtControl(new QDoubleSpinBox) {
   QDoubleSpinBox* Spin = View();
+  Spin->setLocale(NumberLocale());
   Spin->setKeyboardTracking(false); // a number is taken when committed, not per keystroke
   Spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue); // typed out of range: clamped
   Spin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -339,12 +348,8 @@ void TQtMaskEdit::Post() {
   const std::string Text = Edit->text().toStdString();
   if (Text == FText) return; // nothing new to take
   const TReentryGuard Guard(FPosting);
-  bool Error = !MaskAccepts(FMask, FMaxLength, Text);
-  std::string ErrorText;
-  if (Error && FMaxLength > 0 && CharacterCount(Text) > static_cast<std::size_t>(FMaxLength))
-    ErrorText = "длиннее " + std::to_string(FMaxLength) + " символов";
-  else if (Error)
-    ErrorText = "не подходит под маску " + FMask;
+  std::string ErrorText = MaskRefusal(*this, Text);
+  bool Error = !ErrorText.empty();
   if (const TValidateEvent Validate = OnValidate()) Validate(*this, Text, ErrorText, Error);
   if (!Error) {
     SetText(Text);

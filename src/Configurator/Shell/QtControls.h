@@ -15,6 +15,8 @@
 #include "Configurator/Shell/QtGrid.h"
 #include "Configurator/Shell/TrackView.h"
 
+#include <QLocale>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +32,12 @@ class QPushButton;
 class QRadioButton;
 
 namespace Zelmar {
+
+// The locale of the numbers the window shows: its spin edits show theirs in it, and its grids
+// write the fractions of their texts with its decimal separator, so that both read alike. The
+// user's (QLocale's default), or the C locale where the user's writes other digits or a
+// separator of more than one character, which the grids' texts could not follow.
+QLocale NumberLocale();
 
 // QDoubleSpinBox clamps its value whenever its range moves; the spin edit must not (a dialog
 // that moves limits must leave untouched values as they are). So the adapter keeps the limits

@@ -1,6 +1,7 @@
 #include "Configurator/Shell/QtGrid.h"
 
 #include "Common/Check.h"
+#include "Configurator/Shell/QtControls.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -315,8 +316,11 @@ void TQtGridView::keyPressEvent(QKeyEvent* AEvent) {
   QTableWidget::keyPressEvent(AEvent);
 }
 
-TQtGrid::TQtGrid() : TQtControl(new TQtGridView(*this)), FHandle(NextGridHandle()) {
+TQtGrid::TQtGrid()
+    : TQtControl(new TQtGridView(*this)), FHandle(NextGridHandle()),
+      FDecimalSeparator(NumberLocale().decimalPoint().at(0).toLatin1()) {
   View()->setProperty(kGridHandleProperty, FHandle);
+  View()->setLocale(NumberLocale());
   QObject::connect(View(), &QTableWidget::itemChanged, Context(),
                    [this](QTableWidgetItem* AItem) { ItemChanged(AItem); });
 }

@@ -82,6 +82,8 @@ public:
   void CommitEdit() override;
   void CancelEdit() override;
   std::uint32_t Handle() const override { return FHandle; }
+  // NumberLocale's, as the window's spin edits show numbers.
+  char DecimalSeparator() const override { return FDecimalSeparator; }
   std::optional<TGridCell> CellAt(TPoint AScreenPoint) const override;
 
   // The style the cell is painted with.
@@ -108,6 +110,7 @@ private:
   void ItemChanged(QTableWidgetItem* AItem);
 
   std::uint32_t FHandle;
+  char FDecimalSeparator;
   std::vector<TGridColumn> FColumns;
   bool FSilent = false; // the program is changing items: no events
 };

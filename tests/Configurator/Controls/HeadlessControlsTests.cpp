@@ -80,7 +80,14 @@ TEST(HeadlessMaskEdit, UserTextPassesMaskAndValidationOrIsRefused) {
   EXPECT_EQ(Edit.Text(), "12");
   EXPECT_FALSE(Edit.UserEnter("12a"));
   EXPECT_EQ(Edit.Text(), "12") << "a refused text changes nothing";
-  EXPECT_FALSE(Edit.ErrorText().empty());
+  EXPECT_EQ(Edit.ErrorText(), "недопустимые символы") << "never the expression itself";
+  Edit.SetMaskDescription("не более 4 цифр");
+  EXPECT_FALSE(Edit.UserEnter("12345"));
+  EXPECT_EQ(Edit.ErrorText(), "не более 4 цифр") << "the mask's own description";
+  Edit.SetMaxLength(3);
+  EXPECT_FALSE(Edit.UserEnter("1234"));
+  EXPECT_EQ(Edit.ErrorText(), "длиннее 3 символов");
+  Edit.SetMaxLength(0);
 
   Edit.SetOnValidate(
       [](IControl&, const std::string& AText, std::string& AErrorText, bool& AError) {

@@ -12,7 +12,8 @@ struct TMaskCase {
   bool Accepted;
 };
 
-const char kKeyCode[] = "((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}";
+const char kKeyCode[] =
+    "((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}|(\\d|[A-F]|[a-f]){12,12}";
 const char kBalance[] = "(\\d|[#,+,*]){0,15}";
 const char kPhone[] = "(\\d|[+,*,#]){0,11}";
 const char kValet[] = "\\d{0,4}";
@@ -24,7 +25,10 @@ TEST(Mask, AcceptsExactlyTheTextsOfTheSettingsMasks) {
       {kKeyCode, 0, "cd-ef-01-23-45-6a", true},
       {kKeyCode, 0, "00-00-00-00-00-00", true}, // refused later by the key editor, not the mask
       {kKeyCode, 0, "", true},                   // clears the key
-      {kKeyCode, 0, "0123456789AB", false},
+      {kKeyCode, 0, "0123456789ab", true}, // the same digits without the dashes
+      {kKeyCode, 0, "0123456789A", false},
+      {kKeyCode, 0, "0123456789ABC", false},
+      {kKeyCode, 0, "01-23456789AB", false}, // one way or the other
       {kKeyCode, 0, "01-23-45-67-89", false},
       {kKeyCode, 0, "01-23-45-67-89-AG", false},
       {kKeyCode, 0, "01-23-45-67-89-AB-", false},

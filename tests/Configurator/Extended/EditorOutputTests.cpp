@@ -124,5 +124,39 @@ TEST_F(OutputDialog, ApplyingWritesTheChosenAction) {
   EXPECT_EQ(Record(), (TBytes{0x01, 20, 0, 0xFF, 0xFF, 1, 0, 2}));
 }
 
+TEST_F(OutputDialog, ATypeTheUserChoosesStartsFromTheLeastActionOfThatType) {
+  const struct {
+    const char* Name;
+    TBytes Before;
+    int Clicks; // on the type button
+    TBytes After;
+  } Cases[] = {
+      {"empty -> pulse", {0, 0, 0, 0, 0, 0, 0, 0}, 3, {0x01, 0, 0, 1, 0, 0, 0, 0}},
+      {"empty -> series", {0, 0, 0, 0, 0, 0, 0, 0}, 4, {0x01, 0, 0, 1, 0, 1, 0, 2}},
+      {"pulse -> series", {0x01, 5, 0, 0x46, 0, 0, 0, 1}, 1, {0x01, 5, 0, 0x46, 0, 1, 0, 2}},
+      // the types passed by leave no minimums behind
+      {"negative -> none", {0x07, 0, 0, 0, 0, 0, 0, 0}, 3, TBytes(8, 0)},
+      {"series -> none keeps the times",
+       {0x01, 2, 0, 0x0F, 0, 5, 0, 3},
+       1,
+       {0, 2, 0, 0x0F, 0, 5, 0, 3}},
+      {"pulse of count 0, unchanged",
+       {0x01, 0, 0, 0x0A, 0, 0, 0, 0},
+       0,
+       {0x01, 0, 0, 0x0A, 0, 0, 0, 0}},
+      {"empty, unchanged", {0, 0, 0, 0, 0, 0, 0, 0}, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Load(Case.Before);
+    EXPECT_TRUE(Run([&](THeadlessControls& ADialog) {
+      for (int Click = 0; Click < Case.Clicks; ++Click)
+        Type(ADialog).UserClick();
+      return true;
+    }));
+    EXPECT_EQ(Record(), Case.After);
+  }
+}
+
 } // namespace
 } // namespace Zelmar

@@ -43,7 +43,7 @@ TEST(OutputAccessor, TypesAndTextsFollowTheRecord) {
   for (const auto& Case : Cases) {
     TRecord Record(Case.Bytes);
     EXPECT_EQ(Record.Output.GetOutputType(), Case.Type) << Case.Text;
-    EXPECT_EQ(Record.Output.DisplayText(), Case.Text);
+    EXPECT_EQ(Record.Output.DisplayText(','), Case.Text);
   }
   EXPECT_EQ(TRecord({0x01, 0, 0, 0x46, 0, 0, 0, 1}).Output.DisplayText('.'), "< 7.0 >");
 }
@@ -71,7 +71,7 @@ TEST(OutputAccessor, WritingStoresOnlyWhatChanged) {
   TEditorOutput::SetValue(Record.Config, kRecord, otMultiPulse, 0, 1, 2, 3);
   Record.Output.Read(kRecord);
   EXPECT_EQ(Record.Output.GetOutputType(), otMultiPulse);
-  EXPECT_EQ(Record.Output.DisplayText(), "< 1,0 > x 3");
+  EXPECT_EQ(Record.Output.DisplayText(','), "< 1,0 > x 3");
 }
 
 } // namespace

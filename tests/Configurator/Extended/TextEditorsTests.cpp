@@ -24,22 +24,41 @@ TEST_F(KeyCode, ShowsSixBytesAsPairsAndNoKeyAsEmpty) {
   EXPECT_EQ(Edit.Text(), "");
 }
 
-TEST_F(KeyCode, LowerCaseStoresTheSameBytesAndShowsUpperCase) {
-  ASSERT_TRUE(Edit.UserEnter("0a-bc-de-f1-23-45"));
-  EXPECT_EQ(Bytes(300, 6), (TBytes{0x0A, 0xBC, 0xDE, 0xF1, 0x23, 0x45}));
-  Form.Update();
-  EXPECT_EQ(Edit.Text(), "0A-BC-DE-F1-23-45");
-  ASSERT_TRUE(Edit.UserEnter(""));
-  EXPECT_EQ(Bytes(300, 6), TBytes(6, 0)) << "the empty text removes the key";
-}
+constexpr const char* kKeyCodeRule =
+    "код ключа — 12 шестнадцатеричных цифр (0–9, A–F), например 01-23-45-67-89-AB";
 
-TEST_F(KeyCode, RefusesMalformedAndAllZeroCodesWithTheirMessages) {
-  ASSERT_TRUE(Edit.UserEnter("11-22-33-44-55-66"));
-  EXPECT_FALSE(Edit.UserEnter("11-22-33"));
-  EXPECT_EQ(Edit.ErrorText(), "Введено некорректное значение");
-  EXPECT_FALSE(Edit.UserEnter("00-00-00-00-00-00"));
-  EXPECT_EQ(Edit.ErrorText(), "Введен недопустимый код");
-  EXPECT_EQ(Bytes(300, 6), (TBytes{0x11, 0x22, 0x33, 0x44, 0x55, 0x66}));
+TEST_F(KeyCode, TypedCodesAreTakenWithOrWithoutDashesAndShownInOneForm) {
+  const TBytes kPrevious{0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+  const struct {
+    const char* Typed;
+    const char* Shown; // afterwards; a refused text leaves the previous code
+    TBytes Stored;
+    const char* Error; // empty: taken
+  } Cases[] = {
+      {"0a1b2c3d4e5f", "0A-1B-2C-3D-4E-5F", {0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F}, ""},
+      {"0123456789AB", "01-23-45-67-89-AB", {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB}, ""},
+      {"0a-bc-de-f1-23-45", "0A-BC-DE-F1-23-45", {0x0A, 0xBC, 0xDE, 0xF1, 0x23, 0x45}, ""},
+      {"01-23-45-67-89-AB", "01-23-45-67-89-AB", {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB}, ""},
+      {"", "", TBytes(6, 0), ""}, // removes the key
+      {"000000000000", "11-22-33-44-55-66", kPrevious, "Введен недопустимый код"},
+      {"00-00-00-00-00-00", "11-22-33-44-55-66", kPrevious, "Введен недопустимый код"},
+      {"11-22-33", "11-22-33-44-55-66", kPrevious, kKeyCodeRule},
+      {"0123456789A", "11-22-33-44-55-66", kPrevious, kKeyCodeRule},
+      {"0123456789ABC", "11-22-33-44-55-66", kPrevious, kKeyCodeRule},
+      {"01-23456789AB", "11-22-33-44-55-66", kPrevious, kKeyCodeRule},
+      {"0123456789AG", "11-22-33-44-55-66", kPrevious, kKeyCodeRule},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Typed);
+    Load(300, kPrevious);
+    Form.Update();
+    EXPECT_EQ(Edit.UserEnter(Case.Typed), *Case.Error == 0);
+    EXPECT_EQ(Edit.ErrorText(), Case.Error);
+    EXPECT_EQ(Edit.Text(), Case.Shown);
+    EXPECT_EQ(Bytes(300, 6), Case.Stored);
+    Form.Update();
+    EXPECT_EQ(Edit.Text(), Case.Shown) << "the stored code reads back as shown";
+  }
 }
 
 TEST_F(KeyCode, OtherCharactersPackAsFifteen) {
@@ -60,6 +79,21 @@ void PrintTo(const TTypedText& ACase, std::ostream* AOut) {
   static const char* const kKinds[] = {"valet code", "balance-check string", "phone number"};
   *AOut << kKinds[static_cast<int>(ACase.Kind)] << " in " << int{ACase.MaxSize} << " bytes, \""
         << ACase.Text << "\" " << (ACase.Accepted ? "accepted" : "refused");
+}
+
+// What the user is told when a text of the case's kind is refused.
+std::string Rule(const TTypedText& ACase) {
+  const std::string Places = std::to_string(ACase.MaxSize - 1);
+  switch (ACase.Kind) {
+  case TTextKind::Valet: // its edit holds no more characters than the code has places
+    if (std::strlen(ACase.Text) > ACase.MaxSize - 1u) return "длиннее " + Places + " символов";
+    return "код VALET — не более " + Places + " цифр";
+  case TTextKind::BalanceCheck:
+    return "запрос баланса — не более 15 символов: цифры и знаки «*», «#», «+», «,»";
+  case TTextKind::Phone:
+    return "номер телефона — не более " + Places + " символов: цифры и знаки «+», «*», «#», «,»";
+  }
+  return {};
 }
 
 // One editor of the case's kind over a field framed by bytes that no setting owns.
@@ -101,7 +135,7 @@ TEST_P(MaskedText, AcceptedTextIsStoredZeroPaddedAndRefusedTextChangesNothing) {
 
   ASSERT_EQ(Edit.UserEnter(Case.Text), Case.Accepted) << Edit.ErrorText();
   if (!Case.Accepted) {
-    EXPECT_FALSE(Edit.ErrorText().empty());
+    EXPECT_EQ(Edit.ErrorText(), Rule(Case));
     EXPECT_EQ(Edit.Text(), kPrevious);
     EXPECT_EQ(Bytes(kAddress - 1, Size() + 2), Before);
     return;

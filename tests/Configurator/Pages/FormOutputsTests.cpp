@@ -36,7 +36,7 @@ TEST_F(OutputsPage, FactoryDefaultsOnAZeroedImage) {
   // What the grids show.
   EXPECT_EQ(this->Actions.CellText({18, 2}), "<");
   EXPECT_EQ(this->Actions.CellText({20, 2}), ">");
-  EXPECT_EQ(this->Actions.CellText({18, 3}), "< 7,0 >");
+  EXPECT_EQ(this->Actions.CellText({18, 3}), "< 7.0 >");
   EXPECT_EQ(this->Actions.CellText({0, 1}), "...");
   EXPECT_EQ(this->Actions.CellText({38, 0}), "Запуск системы");
   EXPECT_EQ(this->Actions.Columns()[1].Caption, "Выход 1 (релейный)");
@@ -86,7 +86,7 @@ TEST_F(OutputsPage, DragAndDropCopiesFromThePressedCellToTheDroppedOne) {
   Actions.SetFocusedCell({0, 5}); // a focused cell elsewhere is no source
   EXPECT_TRUE(Actions.UserDragDrop({18, 3}, {30, 5}));
   EXPECT_EQ(Action(30, 5), Action(18, 3));
-  EXPECT_EQ(Actions.CellText({30, 5}), "< 7,0 >");
+  EXPECT_EQ(Actions.CellText({30, 5}), "< 7.0 >");
   EXPECT_EQ(Action(0, 5), TBytes(8, 0));
 
   const TBytes Before = Bytes(0, 1872);
@@ -141,7 +141,7 @@ TEST_F(OutputsPage, TextUnderThePointer) {
   Configurator.MakeAsDefault();
   std::string Text;
   EXPECT_TRUE(Page.GetTextFromPoint(Actions.Handle(), THeadlessGrid::PointOf({18, 3}), Text));
-  EXPECT_EQ(Text, "< 7,0 >");
+  EXPECT_EQ(Text, "< 7.0 >");
   EXPECT_TRUE(Page.GetTextFromPoint(Actions.Handle(), THeadlessGrid::PointOf({-1, 2}), Text));
   EXPECT_EQ(Text, "Выход 2 (транзисторный)");
   EXPECT_FALSE(Page.GetTextFromPoint(Actions.Handle(), {5000, 5000}, Text));

@@ -6,6 +6,7 @@
 #include "Configurator/Shell/TrackView.h"
 
 #include "Configurator/Extended/EditorOutput.h"
+#include "Configurator/Extended/EditorsText.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/FormSMS.h"
@@ -134,6 +135,18 @@ void DragCell(QTableWidget& AGrid, const TGridCell& AFrom, const TGridCell& ATo)
     QTest::mouseMove(Viewport, From + (To - From) * Step / 4);
   QTest::mouseRelease(Viewport, Qt::LeftButton, {}, To);
 }
+
+// QLocale's default while it lives; the window's numbers follow it.
+class TDefaultLocale {
+public:
+  explicit TDefaultLocale(const QLocale& ALocale) { QLocale::setDefault(ALocale); }
+  ~TDefaultLocale() { QLocale::setDefault(FBefore); }
+  TDefaultLocale(const TDefaultLocale&) = delete;
+  TDefaultLocale& operator=(const TDefaultLocale&) = delete;
+
+private:
+  QLocale FBefore; // taken before the constructor's body sets the new one
+};
 
 // The editor open in a grid, if any.
 QLineEdit* GridEditor(QTableWidget& AGrid) {
@@ -393,7 +406,8 @@ TEST_F(QtChoiceControls, TrackBarFiresOnRealChangeAndANewRangeBringsThePositionI
 // ---------------------------------------------------------------------------------------------
 // Mask edit
 
-constexpr const char* kKeyMask = "((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}";
+constexpr const char* kKeyMask =
+    "((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}|(\\d|[A-F]|[a-f]){12,12}";
 
 class QtMaskEdit : public testing::Test {
 protected:
@@ -424,17 +438,19 @@ TEST_F(QtMaskEdit, PostedTextsPassMaskAndLengthOrAreRefused) {
     const char* Before;
     const char* Typed;
     const char* Taken; // the text after posting
-    bool Refused;      // an error shown
+    const char* Error; // shown; empty for none
   };
   const TCase Cases[] = {
-      {"\\d{0,4}", 0, "", "12", "12", false},
-      {"\\d{0,4}", 0, "1", "12a3", "123", false},  // keystrokes out of the mask are kept out
-      {"\\d{0,4}", 0, "", "12345", "1234", false}, // the mask spans the whole text
-      {kKeyMask, 0, "", "12-34", "", true},        // a text that could still become one
-      {kKeyMask, 0, "", "0a-1B-2c-3D-4e-5F", "0a-1B-2c-3D-4e-5F", false},
-      {kKeyMask, 0, "0A-1B-2C-3D-4E-5F", "", "", false}, // the empty text is always allowed
-      {"", 3, "", "abcd", "abc", false},
-      {"", 0, "", "абв", "абв", false},
+      {"\\d{0,4}", 0, "", "12", "12", ""},
+      {"\\d{0,4}", 0, "1", "12a3", "123", ""},  // keystrokes out of the mask are kept out
+      {"\\d{0,4}", 0, "", "12345", "1234", ""}, // the mask spans the whole text
+      {kKeyMask, 0, "", "12-34", "", "недопустимые символы"}, // a text that could still become one
+      {kKeyMask, 0, "", "0a-1B-2c-3D-4e-5F", "0a-1B-2c-3D-4e-5F", ""},
+      {kKeyMask, 0, "", "0a1B2c3D4e5F", "0a1B2c3D4e5F", ""},
+      {kKeyMask, 0, "", "0a1B2c3D4e5", "", "недопустимые символы"},
+      {kKeyMask, 0, "0A-1B-2C-3D-4E-5F", "", "", ""}, // the empty text is always allowed
+      {"", 3, "", "abcd", "abc", ""},
+      {"", 0, "", "абв", "абв", ""},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(std::string(Case.Mask) + " / " + Case.Typed);
@@ -448,7 +464,8 @@ TEST_F(QtMaskEdit, PostedTextsPassMaskAndLengthOrAreRefused) {
     QTest::keyClick(Widget, Qt::Key_Return);
     EXPECT_EQ(Edit.Text(), Case.Taken);
     EXPECT_EQ(Widget->text().toStdString(), Case.Taken) << "a refused text is replaced";
-    EXPECT_EQ(Errors.size(), Case.Refused ? 1u : 0u);
+    EXPECT_EQ(Errors,
+              *Case.Error ? std::vector<std::string>{Case.Error} : std::vector<std::string>{});
   }
 }
 
@@ -480,6 +497,41 @@ TEST_F(QtMaskEdit, ValidationDecidesAndLeavingTheFieldPostsToo) {
 
   Edit.SetMasked(true);
   EXPECT_EQ(Widget->echoMode(), QLineEdit::Password);
+}
+
+// The key code editor on the window's edit: the same texts as headless, one form shown.
+TEST_F(QtMaskEdit, AKeyCodeIsTakenWithOrWithoutDashesAndShownInOneForm) {
+  TConfigAccessor Config;
+  TConfigurator Configurator{Config, Controls};
+  Configurator.GetForm<Testing::TTestForm>().Add(
+      std::make_unique<TEditorCodeiButton>("Ключ", &Edit, 300));
+  const struct {
+    const char* Typed;
+    const char* Shown;
+    TBytes Stored;
+    const char* Error;
+  } Cases[] = {
+      {"0a1b2c3d4e5f", "0A-1B-2C-3D-4E-5F", {0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F}, ""},
+      {"ab-cd-ef-01-23-45", "AB-CD-EF-01-23-45", {0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45}, ""},
+      {"000000000000",
+       "AB-CD-EF-01-23-45",
+       {0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45},
+       "Введен недопустимый код"},
+      {"12-34",
+       "AB-CD-EF-01-23-45",
+       {0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45},
+       "код ключа — 12 шестнадцатеричных цифр (0–9, A–F), например 01-23-45-67-89-AB"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Typed);
+    Errors.clear();
+    TypeOver(Widget, QString::fromUtf8(Case.Typed));
+    QTest::keyClick(Widget, Qt::Key_Return);
+    EXPECT_EQ(Widget->text().toStdString(), Case.Shown);
+    EXPECT_EQ(ImageBytes(Config, 300, 6), Case.Stored);
+    EXPECT_EQ(Errors,
+              *Case.Error ? std::vector<std::string>{Case.Error} : std::vector<std::string>{});
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -794,7 +846,7 @@ TEST_F(QtOutputDialog, AcceptsByApplyOnlyAndNeverStaysOpenAfterItsScript) {
 TEST_F(QtOutputDialog, EditsARecordAsTheUserSetsIt) {
   TConfigAccessor Config;
   constexpr TAddress kRecord = 48;
-  // Unchanged: the limits of the "none" type lie above the zeros shown; applying writes nothing.
+  // Unchanged: applying writes nothing.
   Controls.SetDialogScript(kOutputDialog, [](QDialog& ADialog, TQtControls&, const std::string&) {
     QTest::mouseClick(Button(ADialog, "Apply"), Qt::LeftButton);
   });
@@ -973,7 +1025,6 @@ protected:
     Configurator.MakeAsDefault();
     for (const char* Name : {"InputTrigger1", "OutputMode3", "InputPolarity1"})
       Host.Place(Controls.Widget(Name));
-    WidgetOf<QDoubleSpinBox>(Controls, "InputTrigger1")->setLocale(QLocale::c());
     Host.PlaceBeside(Controls.Widget("OutputActions"), 3);
     for (const char* Name : {"OutputConditions", "Notifications", "SmsTexts"})
       Host.PlaceBeside(Controls.Widget(Name));
@@ -984,6 +1035,7 @@ protected:
     return ImageBytes(Config, TFormOutputs::ActionAddress(AEvent, AOutput), 8);
   }
 
+  TDefaultLocale Locale{QLocale::c()}; // numbers with a point, whatever the machine's locale
   TConfigAccessor Config;
   TQtControls Controls;
   TConfigurator Configurator{Config, Controls};
@@ -994,7 +1046,7 @@ TEST_F(QtPages, TheWidgetsShowTheImage) {
   EXPECT_EQ(WidgetOf<QDoubleSpinBox>(Controls, "InputTrigger1")->text(), "0.2");
   EXPECT_EQ(WidgetOf<QComboBox>(Controls, "OutputMode1")->currentText(), "Сирена");
   EXPECT_EQ(WidgetOf<QComboBox>(Controls, "OutputMode3")->currentText(), "Универсальный");
-  EXPECT_EQ(GridWidget("OutputActions").item(18, 3)->text(), "< 7,0 >");
+  EXPECT_EQ(GridWidget("OutputActions").item(18, 3)->text(), "< 7.0 >");
   EXPECT_EQ(GridWidget("OutputActions").horizontalHeaderItem(1)->text(), "Выход 1 (релейный)");
   EXPECT_EQ(GridWidget("Notifications").item(0, 1)->text(), "*");
   EXPECT_EQ(GridWidget("SmsTexts").item(0, 1)->text(), "Зажигание включено");
@@ -1046,8 +1098,37 @@ TEST_F(QtPages, OutputActionsOpenInTheDialogAndCopyByDragAndDrop) {
 
   DragCell(Actions, {18, 3}, {21, 5});
   EXPECT_EQ(Action(21, 5), Action(18, 3));
-  EXPECT_EQ(Actions.item(21, 5)->text(), "< 7,0 >");
-  EXPECT_EQ(Actions.item(18, 3)->text(), "< 7,0 >");
+  EXPECT_EQ(Actions.item(21, 5)->text(), "< 7.0 >");
+  EXPECT_EQ(Actions.item(18, 3)->text(), "< 7.0 >");
+}
+
+TEST(QtNumbers, SpinEditsGridsAndTheOutputDialogShareTheDecimalSeparator) {
+  for (const QLocale& Locale : {QLocale(QLocale::Russian), QLocale::c()}) {
+    const TDefaultLocale Default(Locale);
+    const std::string Point = Locale.decimalPoint().toStdString();
+    SCOPED_TRACE(Locale.name().toStdString());
+    TConfigAccessor Config;
+    TQtControls Controls;
+    TConfigurator Configurator{Config, Controls};
+    CreatePages(Configurator);
+    Configurator.MakeAsDefault();
+    const TAddress Cell = TFormOutputs::ActionAddress(18, 3);
+    Testing::LoadBytes(Config, Cell, {0x01, 5, 0, 5, 0, 0, 0, 1}); // 0.5 s, after 0.5 s
+    Configurator.Update();
+    Controls.SpinEdit("InputTrigger1").SetValue(0.5);
+
+    EXPECT_EQ(WidgetOf<QDoubleSpinBox>(Controls, "InputTrigger1")->text().toStdString(),
+              "0" + Point + "5");
+    EXPECT_EQ(WidgetOf<QTableWidget>(Controls, "OutputActions")->item(18, 3)->text().toStdString(),
+              "0" + Point + "5 < 0" + Point + "5 >");
+    std::string Pulse;
+    Controls.SetDialogScript(
+        kOutputDialog, [&](QDialog&, TQtControls& ADialog, const std::string&) {
+          Pulse = WidgetOf<QDoubleSpinBox>(ADialog, "PulseTime")->text().toStdString();
+        });
+    TEditorOutput::Edit(Controls, Config, Cell, "caption");
+    EXPECT_EQ(Pulse, "0" + Point + "5 с.");
+  }
 }
 
 TEST_F(QtPages, AnSmsTextTypedIsStoredWhenTheRowIsLeft) {

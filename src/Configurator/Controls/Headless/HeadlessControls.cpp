@@ -75,12 +75,8 @@ void THeadlessMaskEdit::SetText(const std::string& AText) {
 }
 
 bool THeadlessMaskEdit::UserEnter(const std::string& AText) {
-  bool Error = !MaskAccepts(FMask, FMaxLength, AText);
-  FErrorText.clear();
-  if (Error && FMaxLength > 0 && CharacterCount(AText) > static_cast<std::size_t>(FMaxLength))
-    FErrorText = "длиннее " + std::to_string(FMaxLength) + " символов";
-  else if (Error)
-    FErrorText = "не подходит под маску " + FMask;
+  FErrorText = MaskRefusal(*this, AText);
+  bool Error = !FErrorText.empty();
   if (const TValidateEvent& Validate = OnValidate()) Validate(*this, AText, FErrorText, Error);
   if (Error) return false;
   FErrorText.clear();

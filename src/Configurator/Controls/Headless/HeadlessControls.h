@@ -182,6 +182,8 @@ public:
   void CommitEdit() override;
   void CancelEdit() override { FEditing.reset(); }
   std::uint32_t Handle() const override { return FHandle; }
+  // A point, as the headless spin edits and the command line write numbers.
+  char DecimalSeparator() const override { return '.'; }
   std::optional<TGridCell> CellAt(TPoint AScreenPoint) const override;
 
   // The style the grid would paint the cell with.

@@ -1,0 +1,74 @@
+// The accelerometer wizard against the stand-in unit, driven from the keyboard alone.
+
+#include "Configurator/Shell/AccelTune.h"
+#include "Simulator/UnitServer.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace Zelmar::Shell {
+namespace {
+
+constexpr int kWaitMs = 20000; // bounded: a hang fails instead of stalling
+
+TEST(AccelTuneWizard, EnterAloneLeadsThroughEveryStep) {
+  Simulator::TUnitOptions Options;
+  Options.AccelDelay = 10;
+  Simulator::TUnitServer Unit(Options);
+  TWindowThread Thread;
+  TCommandHolder Commands;
+  Communication::TDevice Device;
+  Device.SetPort(std::make_shared<Communication::TCommPort>(Unit.Path(), Unit.Path(), 0));
+
+  // Each Enter waits for the wizard to be ready for it: a stage not pressed yet, its button
+  // enabled. Enter goes where a person's would: to the widget with the focus.
+  std::vector<TAccelTuneStage> Pressed;
+  std::vector<QString> Titles;
+  QPointer<TfrmAccelTune> Seen;
+  int Result = -1;
+  bool Closed = false;
+  int FocusElsewhere = 0;
+  QTimer Driver;
+  QObject::connect(&Driver, &QTimer::timeout, [&] {
+    auto* Wizard = qobject_cast<TfrmAccelTune*>(QApplication::activeModalWidget());
+    if (!Wizard) return;
+    if (!Seen) {
+      Seen = Wizard;
+      QObject::connect(Wizard, &QDialog::finished, [&](int AResult) { Result = AResult; });
+    }
+    if (!Wizard->RunButton()->isEnabled() ||
+        (!Pressed.empty() && Pressed.back() == Wizard->Stage()))
+      return;
+    QWidget* Focus = QApplication::focusWidget();
+    if (!Focus) return;
+    Pressed.push_back(Wizard->Stage());
+    Titles.push_back(Wizard->windowTitle());
+    if (Focus != Wizard->RunButton()) ++FocusElsewhere;
+    QTest::keyClick(Focus, Qt::Key_Return);
+  });
+  Driver.start(10);
+  QTimer::singleShot(0, [&] {
+    TfrmAccelTune::Execute(nullptr, Device, Thread, Commands,
+                           [](const QString& AText) { ADD_FAILURE() << AText.toStdString(); });
+    Closed = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Closed; }, kWaitMs));
+  Driver.stop();
+  Thread.Close();
+
+  EXPECT_EQ(Result, QDialog::Accepted) << "closed by its last step, not cancelled";
+  EXPECT_EQ(Pressed, (std::vector<TAccelTuneStage>{atsPrepare, atsTop, atsBottom, atsRight, atsLeft,
+                                                   atsFront, atsBack, atsFinish}));
+  EXPECT_EQ(FocusElsewhere, 0) << "each step gives the focus back to its button";
+  EXPECT_EQ(Unit.Orientations(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  ASSERT_EQ(Titles.size(), 8u);
+  EXPECT_EQ(Titles[1], "Настройка акселерометра, шаг 1 из 6");
+}
+
+} // namespace
+} // namespace Zelmar::Shell
