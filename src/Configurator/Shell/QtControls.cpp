@@ -3,6 +3,7 @@
 #include "Configurator/Controls/Mask.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Shell/QtDialogs.h"
+#include "Configurator/Shell/WindowUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -338,7 +339,7 @@ void TQtMaskEdit::ShowErrorBox(QWidget& AEdit, const std::string& AErrorText) {
   // Shown once the posting is over: a modal box inside a change of focus would post again.
   QWidget* Edit = &AEdit;
   QTimer::singleShot(0, Edit, [Edit, Text = ToQt(AErrorText)] {
-    QMessageBox::warning(Edit->window(), QApplication::applicationName(), Text);
+    QMessageBox::warning(Edit->window(), Shell::kProgramTitle, Text);
   });
 }
 

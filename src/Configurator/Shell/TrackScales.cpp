@@ -1,5 +1,7 @@
 #include "Configurator/Shell/TrackScales.h"
 
+#include "Configurator/Shell/QtControls.h"
+
 #include <QChar>
 
 #include <cmath>
@@ -35,10 +37,10 @@ const std::map<std::string, TTrackScale>& Scales() {
   return Table;
 }
 
-// Russian numbers: a decimal comma and a true minus sign.
+// The decimal separator of the window's edits and tables, and a true minus sign.
 QString Written(double AValue, int ADecimals) {
   QString Text = QString::number(std::abs(AValue), 'f', ADecimals);
-  Text.replace(QChar('.'), QChar(','));
+  Text.replace(QChar('.'), NumberLocale().decimalPoint());
   return AValue < 0 ? QChar(0x2212) + Text : Text;
 }
 

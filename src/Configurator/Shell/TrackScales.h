@@ -20,8 +20,8 @@ struct TTrackScale {
 
 const TTrackScale& TrackScaleOf(const std::string& AControlName);
 
-// The number of a position as the scale writes it: decimal comma, a true minus sign; zero is
-// written "0" whatever the decimals.
+// The number of a position as the scale writes it: the window's decimal separator, a true minus
+// sign; zero is written "0" whatever the decimals.
 QString TrackNumber(const TTrackScale& AScale, int APosition);
 // The number with its unit, as the value beside the slider shows it.
 QString TrackValueText(const TTrackScale& AScale, int APosition);

@@ -882,6 +882,8 @@ constexpr const char* kTrackNames[] = {
 
 class QtTracks : public testing::Test {
 protected:
+  // The values below are written as a Russian user reads them; the separator follows the edits'.
+  TDefaultLocale Russian{QLocale(QLocale::Russian)};
   void SetUp() override {
     CreatePages(Configurator);
     Configurator.MakeAsDefault();
