@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 folder="${1:-docs/screenshots}"
 cmake --preset default >/dev/null
 cmake --build --preset default --target zelmar720
-QT_QPA_PLATFORM=offscreen build/default/src/Apps/Gui/zelmar720 --screenshots "$folder" \
+# As a Russian technician sees it: decimal commas, Russian dates.
+LANG=ru_RU.UTF-8 LC_ALL= LC_NUMERIC= LC_TIME= QT_QPA_PLATFORM=offscreen \
+  build/default/src/Apps/Gui/zelmar720 --screenshots "$folder" \
   -qwindowgeometry 879x632
 ls "$folder"

@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
   THintsManager Hints("Zelmar720Hints.xml", "Russian");
 
   QTemporaryDir DemoFolder;
+  // Pictures of the window as it first opens, whatever this user's window remembers, and
+  // without touching what it remembers.
+  if (Parser.isSet("screenshots"))
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, DemoFolder.path());
   std::unique_ptr<Simulator::TUnitServer> DemoUnit;
   if (Parser.isSet("demo")) {
     try {
