@@ -122,8 +122,9 @@ void TTrackView::Renumber() {
   std::erase_if(Positions, [this](int APosition) {
     return APosition < FSlider->minimum() || APosition > FSlider->maximum();
   });
-  std::ranges::sort(Positions);
-  Positions.erase(std::ranges::unique(Positions).begin(), Positions.end());
+  // Not the ranges forms: clang's sanitizer builds reject libstdc++ 12's subrange.
+  std::sort(Positions.begin(), Positions.end());
+  Positions.erase(std::unique(Positions.begin(), Positions.end()), Positions.end());
   for (const int Position : Positions)
     FMarks.emplace_back(Position, new QLabel(TrackNumber(FScale, Position), FNumbers));
   PlaceNumbers();
