@@ -1,49 +1,29 @@
 #include "Configurator/Shell/MainForm.h"
 
-#include "Configurator/Communication/CommandGetConfig.h"
-#include "Configurator/Communication/CommandOneStep.h"
-#include "Configurator/Communication/CommandStore.h"
-#include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
-#include "Configurator/Settings/Corrections.h"
-#include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/WindowProperties.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
-#include <QLocale>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
-#include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace Zelmar::Shell {
 
@@ -52,11 +32,6 @@ using namespace Communication;
 namespace {
 
 constexpr const char* kReady = "Готов";
-constexpr const char* kRunning = "Выполнение команды";
-constexpr const char* kUncorrectedImage =
-    "Конфигурация не записана: некоторые значения выходят за допустимые границы. Откройте или "
-    "вычитайте конфигурацию заново.";
-constexpr int kNamedInText = 5; // the others are in the box's details
 // The tables whose column widths the user sets and the window remembers.
 constexpr const char* kRememberedGrids[] = {"Notifications", "SmsTexts"};
 
@@ -92,7 +67,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   FPages->addTab(FAbout, QIcon(":/icons/TAB.ABOUT.png"), "О программе");
   Layout->addWidget(FPages, 1);
   setCentralWidget(Central);
-  CreateStatusBar();
+  FStatus = std::make_unique<TStatusPanels>(*statusBar(), acCancelCommand);
   FPopup = new TfrmPopup(this);
   FPopup->OnCancel = [this] { acCancelCommand->trigger(); };
 
@@ -104,7 +79,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   SetStatus(kReady);
 
   FHintHandler =
-      new THintHandler(this, FHints, FMouse, FHintPanel,
+      new THintHandler(this, FHints, FMouse, FStatus->HintPanel(),
                        [this](unsigned AGrid, QPoint APoint) { return TableText(AGrid, APoint); });
   auto* Idle = new QTimer(this);
   connect(Idle, &QTimer::timeout, this, &TMainForm::UpdateActions);
@@ -187,27 +162,6 @@ void TMainForm::CreateActions() {
   addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
 }
 
-void TMainForm::CreateStatusBar() {
-  FHintPanel = new QLabel;
-  FHintPanel->setMinimumWidth(120);
-  FProgressPanel = new QWidget;
-  auto* Progress = new QHBoxLayout(FProgressPanel);
-  Progress->setContentsMargins(0, 0, 0, 0);
-  FProgress = new QProgressBar;
-  FProgress->setRange(0, 100);
-  FProgress->setMaximumWidth(120);
-  FProgress->hide();
-  FStatusLabel = new QLabel;
-  FStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Progress->addWidget(FProgress);
-  Progress->addWidget(FStatusLabel);
-  FCancelButton = new QToolButton;
-  FCancelButton->setDefaultAction(acCancelCommand);
-  statusBar()->addWidget(FHintPanel, 1);
-  statusBar()->addPermanentWidget(FProgressPanel);
-  statusBar()->addPermanentWidget(FCancelButton);
-}
-
 void TMainForm::BindDevice() {
   // OnActivated comes on this thread (from Execute); the others from framework threads.
   FDevice.SwapEvents({
@@ -259,25 +213,17 @@ void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect
 // --- the window's operations
 
 void TMainForm::SetStatus(const QString& AText) {
-  FStatusLabel->setText(AText);
-  FStatusLabel->setVisible(FProgress->isHidden() && !AText.isEmpty());
-  const bool Busy = AText != kReady;
-  FProgressPanel->setVisible(Busy);
-  FCancelButton->setVisible(Busy);
+  FStatus->SetStatus(AText, AText != kReady);
   repaint();
 }
 
-void TMainForm::ShowProgress(int APercent) {
-  FProgress->setValue(APercent);
-  FProgress->show();
-  FStatusLabel->hide();
-}
+void TMainForm::ShowProgress(int APercent) { FStatus->ShowProgress(APercent); }
 
 void TMainForm::CommandEnded() {
   setEnabled(true);
   activateWindow();
   FPopup->hide();
-  FProgress->hide();
+  FStatus->HideProgress();
   SetStatus(kReady);
   UpdateActions();
 }
@@ -353,175 +299,6 @@ void TMainForm::SetFirmwareFileName(const QString& AFileName) {
   FFirmwareFileName = AFileName;
   FRibbon->SetFirmwareFile(AFileName);
   FFirmwareFolder = QFileInfo(AFileName).absolutePath();
-}
-
-// --- the port and the device actions
-
-void TMainForm::SelectCommPort() {
-  const TCommPortRef Port = FAvailableCommPorts.FindByName(PortBox()->currentText().toStdString());
-  if (!Port) return;
-  try {
-    FDevice.SetPort(Port);
-  } catch (const std::exception& E) {
-    ShowMessageBox(mkError, Q(E.what()));
-  }
-  UpdateActions();
-}
-
-void TMainForm::StartCommand(TCommand& ACommand) {
-  CommitEdits();
-  try {
-    FDevice.Execute(ACommand);
-  } catch (const std::exception& E) {
-    // Refused or not started: no end will be told, and the start may have been.
-    FCommands.Sweep();
-    ShowMessageBox(mkError, Q(E.what()));
-    CommandEnded();
-  }
-  UpdateActions();
-}
-
-void TMainForm::BindProgress(std::function<void(int)>& AOnProgress) {
-  AOnProgress = [this](int APercent) { Send([this, APercent] { ShowProgress(APercent); }); };
-}
-
-void TMainForm::LoadConfig() {
-  auto& Read = FCommands.Hold(std::make_unique<TCommandGetConfig>());
-  BindProgress(Read.OnPersentComplete);
-  Read.OnSuccessful = [this, &Read] {
-    const std::vector<std::uint8_t> Bytes = Read.Config();
-    Send([this, &Bytes] {
-      std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
-      FConfig.Read(Stream);
-      FConfigurator.Update();
-      ShowMessageBox(mkSuccess, "Конфигурация успешно вычитана");
-    });
-  };
-  StartCommand(Read);
-}
-
-void TMainForm::StoreConfig() {
-  CommitEdits();
-  const std::vector<std::uint8_t> Image = FDocument.ImageForUnit();
-  // The unit would take what a load of the same image corrects: never send such an image.
-  if (const QString Corrected = Q(DescribeAll(FindCorrections(Image), true));
-      !Corrected.isEmpty()) {
-    const QStringList Lines = Corrected.split('\n', Qt::SkipEmptyParts);
-    QString Text = QString(kUncorrectedImage) + "\n\n" + Lines.mid(0, kNamedInText).join('\n');
-    if (Lines.size() > kNamedInText)
-      Text += QString("\n… и ещё %1").arg(Lines.size() - kNamedInText);
-    FUser.ShowMessage(mkError, Text, Corrected);
-    return;
-  }
-  auto& Store = FCommands.Hold(std::make_unique<TCommandStoreConfig>(Image));
-  BindProgress(Store.OnPersentComplete);
-  Store.OnSuccessful = [this, Image] {
-    Send([this, &Image] {
-      FDocument.UnitWriteSucceeded(Image);
-      ShowMessageBox(mkSuccess, "Конфигурация успешно записана ");
-    });
-  };
-  StartCommand(Store);
-}
-
-void TMainForm::ShowFirmwareInfo() {
-  auto& Info = FCommands.Hold(std::make_unique<TCommand>());
-  Info.OnSuccessful = [this] {
-    Send([this] {
-      ShowMessageBox(mkSuccess,
-                     QString("Версия прошивки: %1\nВерсия модема: %2\nIMEI: %3")
-                         .arg(Q(FDevice.Version()), Q(FDevice.ModemVersion()), Q(FDevice.IMEI())));
-    });
-  };
-  StartCommand(Info);
-}
-
-void TMainForm::SelectFirmware() {
-  const QString Name =
-      QFileDialog::getOpenFileName(this, "Выбор файла прошивки", FFirmwareFolder, "Bin (*.bin)");
-  if (!Name.isEmpty()) SetFirmwareFileName(Name);
-  UpdateActions();
-}
-
-void TMainForm::StoreFirmware() {
-  if (QFileInfo(FFirmwareFileName).fileName().isEmpty()) {
-    ShowMessageBox(mkError, "Не указан файл прошивки");
-    return;
-  }
-  std::ifstream File(FFirmwareFileName.toStdString(), std::ios::binary);
-  std::vector<std::uint8_t> Bytes(std::istreambuf_iterator<char>(File), {});
-  if (!File.good() && !File.eof()) {
-    ShowMessageBox(mkError, "Не удалось прочитать файл \"" + FFirmwareFileName + "\"");
-    return;
-  }
-  try {
-    auto& Update = FCommands.Hold(std::make_unique<TCommandStoreFirmware>(std::move(Bytes)));
-    BindProgress(Update.OnPersentComplete);
-    Update.OnBeforeChecking = [this] {
-      // The check runs to its end once started: its popup offers no cancel.
-      Send([this] { FPopup->ShowMessage("Выполняется проверка контрольной суммы...", false); });
-    };
-    Update.OnSuccessful = [this] {
-      Send([this] { ShowMessageBox(mkSuccess, "Програмное обеспечение успешно обновлено"); });
-    };
-    StartCommand(Update);
-  } catch (const std::exception& E) { // an empty file
-    ShowMessageBox(mkError, Q(E.what()));
-  }
-}
-
-void TMainForm::RegisterKey(int ASlot) {
-  auto& Register =
-      FCommands.Hold(std::make_unique<TCommandRegisterKey>(static_cast<std::uint8_t>(ASlot)));
-  Register.OnSuccessful = [this, &Register, ASlot] {
-    const std::string Key = Register.Key();
-    Send([this, &Key, ASlot] {
-      FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, Key);
-      CommandEnded();
-    });
-  };
-  StartCommand(Register);
-  if (FDevice.Active()) FPopup->ShowMessage("Поднесите брелок к считывателю");
-  UpdateActions();
-}
-
-void TMainForm::DeleteKey(int ASlot) {
-  CommitEdits();
-  FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, "000000000000");
-  UpdateActions();
-}
-
-void TMainForm::CheckEngine() {
-  auto& Check = FCommands.Hold(std::make_unique<TCommandCheckEngine>());
-  Check.OnSuccessful = [this] {
-    Send([this] { ShowMessageBox(mkSuccess, "Проверка успешно завершена"); });
-  };
-  StartCommand(Check);
-}
-
-void TMainForm::TuneAccelerometer() {
-  if (!ConnectedAndIdle()) return; // the wizard takes over the notifications of the connection
-  TfrmAccelTune::Execute(this, FDevice, FWindowThread, FCommands,
-                         [this](const QString& AText) { ShowMessageBox(mkError, AText); });
-  UpdateActions();
-}
-
-void TMainForm::DeviceActivated() {
-  SetStatus(kRunning);
-  UpdateActions();
-}
-
-void TMainForm::DeviceDeactivated() {
-  FCommands.SweepLater();
-  if (FCloseRequest) {
-    // Closed once this notification is over: the window must not wait for the connection while
-    // its thread waits for the window. Should the user then keep it open, it is idle again.
-    CommandEnded();
-    QTimer::singleShot(0, this, &QWidget::close);
-    return;
-  }
-  if (FDevice.HasErrors()) ShowMessageBox(mkError, Q(FDevice.ErrorMessage()));
-  CommandEnded();
 }
 
 // --- closing, remembered properties, hints

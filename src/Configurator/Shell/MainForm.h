@@ -17,6 +17,7 @@
 #include "Configurator/Shell/Popup.h"
 #include "Configurator/Shell/QtControls.h"
 #include "Configurator/Shell/Ribbon.h"
+#include "Configurator/Shell/StatusPanels.h"
 #include "Configurator/Shell/WindowThread.h"
 #include "Configurator/Shell/WindowUser.h"
 
@@ -76,9 +77,9 @@ public:
   TfrmPopup& Popup() { return *FPopup; }
   QComboBox* PortBox() const { return FRibbon->PortBox(); }
   QTabWidget* Pages() const { return FPages; }
-  QLabel* StatusLabel() const { return FStatusLabel; }
-  QLabel* HintPanel() const { return FHintPanel; }
-  QProgressBar* ProgressBar() const { return FProgress; }
+  QLabel* StatusLabel() const { return FStatus->StatusLabel(); }
+  QLabel* HintPanel() const { return FStatus->HintPanel(); }
+  QProgressBar* ProgressBar() const { return FStatus->ProgressBar(); }
   QPlainTextEdit* DebugLog() const { return FAbout->Log(); }
   QPushButton* ClearLogButton() const { return FAbout->ClearLogButton(); }
   const TPageButtons& PageButtons() const { return FPageButtons; }
@@ -112,7 +113,6 @@ protected:
 
 private:
   void CreateActions();
-  void CreateStatusBar();
   void BindDevice();
   void BindPageButtons();
   // The text under a screen point of a table of the active page.
@@ -160,11 +160,7 @@ private:
   QTabWidget* FPages = nullptr;
   TAboutPage* FAbout = nullptr;
   THintHandler* FHintHandler = nullptr;
-  QLabel* FHintPanel = nullptr;
-  QLabel* FStatusLabel = nullptr;
-  QProgressBar* FProgress = nullptr;
-  QToolButton* FCancelButton = nullptr;
-  QWidget* FProgressPanel = nullptr;
+  std::unique_ptr<TStatusPanels> FStatus;
   TfrmPopup* FPopup = nullptr;
 
   Communication::TDevice FDevice;

@@ -1,0 +1,47 @@
+#include "Configurator/Shell/StatusPanels.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace Zelmar::Shell {
+
+TStatusPanels::TStatusPanels(QStatusBar& ABar, QAction* ACancel) {
+  FHint = new QLabel;
+  FHint->setMinimumWidth(120);
+  FProgressPanel = new QWidget;
+  auto* Progress = new QHBoxLayout(FProgressPanel);
+  Progress->setContentsMargins(0, 0, 0, 0);
+  FProgress = new QProgressBar;
+  FProgress->setRange(0, 100);
+  FProgress->setMaximumWidth(120);
+  FProgress->hide();
+  FStatus = new QLabel;
+  FStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Progress->addWidget(FProgress);
+  Progress->addWidget(FStatus);
+  FCancel = new QToolButton;
+  FCancel->setDefaultAction(ACancel);
+  ABar.addWidget(FHint, 1);
+  ABar.addPermanentWidget(FProgressPanel);
+  ABar.addPermanentWidget(FCancel);
+}
+
+void TStatusPanels::SetStatus(const QString& AText, bool ABusy) {
+  FStatus->setText(AText);
+  FStatus->setVisible(FProgress->isHidden() && !AText.isEmpty());
+  FProgressPanel->setVisible(ABusy);
+  FCancel->setVisible(ABusy);
+}
+
+void TStatusPanels::ShowProgress(int APercent) {
+  FProgress->setValue(APercent);
+  FProgress->show();
+  FStatus->hide();
+}
+
+void TStatusPanels::HideProgress() { FProgress->hide(); }
+
+} // namespace Zelmar::Shell
