@@ -101,12 +101,14 @@ bool TMainForm::Start(const QStringList& AFiles) {
   setWindowTitle(Q(FDocument.Title()));
   FFirmwareFolder = QDir::currentPath();
   FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
+  FStartFailed = !Opened;
   return Opened;
 }
 
 TMainForm::~TMainForm() {
   delete FHintHandler;
-  StoreProperties();
+  // A window whose start failed was never the user's: what the user's window remembers stays.
+  if (!FStartFailed) StoreProperties();
   // The connection's threads may be waiting for this window: let them go before it closes.
   FWindowThread.Close();
   FDevice.SwapEvents({});

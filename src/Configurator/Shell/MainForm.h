@@ -155,6 +155,7 @@ private:
   QString FFirmwareFolder;
   bool FCloseRequest = false;
   bool FClosing = false;
+  bool FStartFailed = false;
 
   TRibbon* FRibbon = nullptr;
   QTabWidget* FPages = nullptr;

@@ -136,6 +136,17 @@ TEST_F(MainWindow, AFileArgumentThatCannotBeOpenedEndsTheStartWithItsError) {
   }
 }
 
+TEST_F(MainWindow, AFailedStartLeavesWhatTheWindowRemembersAlone) {
+  QSettings().setValue("PortName", "Блок у ворот");
+  QSettings().setValue("ActivePage", 4);
+  QSettings().setValue("ConfigurationsFolder", "/tmp");
+  Open({Folder.filePath("missing.720")}).reset();
+  EXPECT_FALSE(Started);
+  EXPECT_EQ(QSettings().value("PortName").toString(), "Блок у ворот");
+  EXPECT_EQ(QSettings().value("ActivePage").toInt(), 4);
+  EXPECT_EQ(QSettings().value("ConfigurationsFolder").toString(), "/tmp");
+}
+
 TEST_F(MainWindow, TheNoticeOfALoadThatCorrectedValuesListsThem) {
   const QString Zero = Folder.filePath("zero.720");
   {
