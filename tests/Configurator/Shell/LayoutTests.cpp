@@ -6,6 +6,7 @@
 #include "Configurator/Shell/Fonts.h"
 #include "Configurator/Shell/MainForm.h"
 #include "Simulator/UnitServer.h"
+#include "Support/WindowSettings.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -265,11 +266,7 @@ class WindowLayout : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-    QApplication::setOrganizationName("Zelmar720Tests");
-    QApplication::setApplicationName("LayoutTests");
-    QSettings().clear();
-    QDir::setCurrent(Folder.path());
+    Testing::UseOwnWindowSettings(Folder, "LayoutTests");
   }
   void TearDown() override { QSettings().clear(); }
 

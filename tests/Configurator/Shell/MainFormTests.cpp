@@ -8,6 +8,7 @@
 #include "Configurator/Shell/QtTranslations.h"
 #include "Simulator/UnitServer.h"
 #include "Support/SeenLine.h"
+#include "Support/WindowSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,12 +43,7 @@ class MainWindow : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.isValid());
-    // Remembered properties of this test only: tests run side by side.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-    QApplication::setOrganizationName("Zelmar720Tests");
-    QApplication::setApplicationName("MainFormTests");
-    QSettings().clear();
-    QDir::setCurrent(Folder.path()); // no hints file here: the embedded document
+    Testing::UseOwnWindowSettings(Folder, "MainFormTests");
   }
   void TearDown() override { QSettings().clear(); }
 

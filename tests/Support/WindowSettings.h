@@ -1,0 +1,20 @@
+#pragma once
+// A window test's own remembered properties and working folder: tests run side by side, and
+// none may see another's settings, nor a hints file of the folder it was started in.
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace Zelmar::Testing {
+
+inline void UseOwnWindowSettings(const QTemporaryDir& AFolder, const char* AApplication) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, AFolder.path());
+  QApplication::setOrganizationName("Zelmar720Tests");
+  QApplication::setApplicationName(AApplication);
+  QSettings().clear();
+  QDir::setCurrent(AFolder.path()); // no hints file here: the embedded document
+}
+
+} // namespace Zelmar::Testing
