@@ -151,6 +151,11 @@ TObject* TChannelParser::PerformerOf(const TTransferOperation& AOperation) {
 
 TThreadHandle TChannelParser::ParserThread() { return TParserService::Instance().Thread(); }
 
+TTrafficRing& TChannelParser::Traffic() {
+  static TTrafficRing Ring;
+  return Ring;
+}
+
 void TChannelParser::StartReading() {
   TParserService& Service = TParserService::Instance();
   {
@@ -180,6 +185,7 @@ void TChannelParser::StopReading() {
 
 void TChannelParser::BytesArrived(TTransferOperation& AOperation, bool& AReset) {
   const std::uint8_t* Bytes = AOperation.Buffer();
+  Traffic().Record(tdReceived, FId, Bytes, static_cast<std::size_t>(AOperation.TransferredSize()));
   for (std::int32_t I = 0; I < AOperation.TransferredSize(); ++I) {
     if (FOnSymbolReceived) {
       const std::uint8_t Symbol = Bytes[I];
@@ -233,6 +239,8 @@ TTransferOperation* TChannelParser::SendPacket(const TRef<IPacket>& APacket, TOb
       TRegistryLock Lock;
       try {
         if (Service.IsRegistered(Id)) {
+          Traffic().Record(tdSent, Id, Started->Buffer(),
+                           static_cast<std::size_t>(Started->Size()));
           Started->SetActive(true);
           return;
         }

@@ -10,6 +10,7 @@
 #include "Hardware/Protocol/Packet.h"
 #include "Hardware/Protocol/PacketParser.h"
 #include "Hardware/Utils/Channel.h"
+#include "Hardware/Utils/TrafficRing.h"
 
 #include <atomic>
 #include <cstdint>
@@ -74,6 +75,10 @@ public:
 
   // The ChannelParser thread's handle (for tests and diagnostics).
   static TThreadHandle ParserThread();
+
+  // The newest 64 KiB that every channel parser of the process received and started writing,
+  // each chunk with its time and the parser's Id: what the diagnostic bundle shows.
+  static TTrafficRing& Traffic();
 
 private:
   void StartReading();

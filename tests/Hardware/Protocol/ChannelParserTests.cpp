@@ -55,6 +55,15 @@ struct TParserOnPty {
   }
 };
 
+// The bytes the traffic ring holds for this line, one way.
+TBytes Traffic(const TParserOnPty& ALine, TTrafficDirection ADirection) {
+  TBytes Result;
+  for (const TTrafficChunk& Chunk : TChannelParser::Traffic().Snapshot())
+    if (Chunk.Link == ALine.Parser->Id() && Chunk.Direction == ADirection)
+      Result.insert(Result.end(), Chunk.Bytes.begin(), Chunk.Bytes.end());
+  return Result;
+}
+
 TEST(ChannelParser, PacketsFromTheLineAreDeliveredInOrderOnTheParserThread) {
   TParserOnPty Line;
   const TBytes A = Reply(1, {kReplyDeviceDescription, 1, 2});
@@ -73,6 +82,7 @@ TEST(ChannelParser, PacketsFromTheLineAreDeliveredInOrderOnTheParserThread) {
   EXPECT_EQ(Line.Threads,
             (std::vector<std::string>{"ChannelParser thread", "ChannelParser thread"}));
   EXPECT_EQ(Line.Symbols.size(), Stream.size()); // every byte, noise included
+  EXPECT_EQ(Traffic(Line, tdReceived), Stream) << "the traffic ring holds what arrived";
 }
 
 TEST(ChannelParser, ASentPacketGoesOutWithBothCrcsAndItsSenderHears) {
@@ -96,6 +106,7 @@ TEST(ChannelParser, ASentPacketGoesOutWithBothCrcsAndItsSenderHears) {
   Await(Sent, "the send notice");
   EXPECT_TRUE(Succeeded);
   EXPECT_EQ(Told.load(), &Performer);
+  EXPECT_EQ(Traffic(Line, tdSent), Wire) << "the traffic ring holds what went out";
 }
 
 // After the channel disconnects nothing more is delivered, and a send that can no longer be
