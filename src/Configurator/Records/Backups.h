@@ -1,0 +1,65 @@
+#pragma once
+// Backups of units' configuration images, kept before they are changed.
+//
+// One folder per unit, named by its IMEI, under the root; one file per backup, named by when it
+// was taken (UTC): <root>/<IMEI>/YYYYMMDD-HHMMSS.720, or YYYYMMDD-HHMMSS-N.720 (N = 2, 3, ...)
+// for further backups of that unit within the same second. A backup is never overwritten: each
+// name is taken by creating the file exclusively, so two processes never share one. Only the
+// newest Limit() backups of a unit stay; files that are not backups (other names, another size,
+// temporary files of a save) are neither listed nor removed.
+//
+// The folders are made with mode 0700 and the files with 0600: the images hold access codes.
+// Errors of the file system throw std::system_error; an invalid IMEI or image
+// std::invalid_argument. Called from any thread; several processes may share the root.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Zelmar {
+
+// 1 to 20 decimal digits: an IMEI becomes a folder name, so nothing else may get in.
+bool IsValidImei(const std::string& AImei);
+
+struct TBackup {
+  std::string Imei;
+  std::chrono::system_clock::time_point Time; // whole seconds
+  int Sequence = 1;                           // 1, then 2, 3, ... within the same second
+  std::string Path;
+  std::uintmax_t Size = 0;
+};
+
+class TBackupStore {
+public:
+  static constexpr std::size_t kDefaultLimit = 50;
+
+  // <DataFolder()>/backups.
+  static std::string DefaultRoot();
+
+  explicit TBackupStore(std::string ARoot = DefaultRoot());
+
+  const std::string& Root() const { return FRoot; }
+  std::size_t Limit() const { return FLimit; }
+  // At least 1; applies from the next Keep.
+  void SetLimit(std::size_t ALimit);
+
+  // Writes AImage (a whole configuration image) as a new backup of unit AImei taken at ATime,
+  // then removes the unit's oldest backups past the limit.
+  TBackup Keep(const std::string& AImei, std::span<const std::uint8_t> AImage,
+               std::chrono::system_clock::time_point ATime);
+
+  // Newest first; all units, or only AImei.
+  std::vector<TBackup> List(const std::optional<std::string>& AImei = std::nullopt) const;
+  std::optional<TBackup> Newest(const std::string& AImei) const;
+
+private:
+  std::string FRoot;
+  std::size_t FLimit = kDefaultLimit;
+
+  void Prune(const std::string& AImei) const;
+};
+
+} // namespace Zelmar
