@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -14,9 +17,15 @@ namespace Zelmar {
 
 namespace {
 
-// Short, so that it fits beside a target whose own name takes the whole 255 bytes a folder
-// entry may have.
-constexpr char kTempPattern[] = ".z720-XXXXXX";
+// Named after the process that writes it, so that a later save can tell one left by a process
+// that died from one being written now. Short, whatever the target's name: a folder entry takes
+// no more than 255 bytes.
+constexpr char kTempPrefix[] = ".z720-";
+constexpr char kTempSuffix[] = "-XXXXXX";
+// How long a temporary file must have lain untouched before it counts as left behind. Its
+// process being gone is not enough on its own: a save from another machine or container into a
+// shared folder has a process number that means nothing here.
+constexpr std::time_t kStaleAfterSeconds = 60;
 // The kernel's own limit on links followed in one path.
 constexpr int kMaxLinkHops = 40;
 
@@ -55,7 +64,8 @@ private:
 class TTempFile {
 public:
   explicit TTempFile(const std::string& AFolder)
-      : FName(AFolder + kTempPattern), FFile(::mkostemp(FName.data(), O_CLOEXEC)) {
+      : FName(AFolder + kTempPrefix + std::to_string(::getpid()) + kTempSuffix),
+        FFile(::mkostemp(FName.data(), O_CLOEXEC)) {
     if (FFile.Handle() < 0) Fail(errno);
   }
   TTempFile(const TTempFile&) = delete;
@@ -74,6 +84,42 @@ private:
   TFile FFile;
   bool FRenamed = false;
 };
+
+// The process number in the name of one of our temporary files, or nothing for any other name.
+std::optional<pid_t> WriterOf(const std::string& AName) {
+  constexpr std::size_t PrefixSize = sizeof kTempPrefix - 1;
+  constexpr std::size_t RandomSize = sizeof kTempSuffix - 2; // the X's
+  if (AName.rfind(kTempPrefix, 0) != 0 || AName.size() < PrefixSize + 2 + RandomSize) return {};
+  const std::size_t Dash = AName.size() - RandomSize - 1;
+  if (AName[Dash] != '-' || Dash == PrefixSize || Dash - PrefixSize > 9) return {};
+  pid_t Pid = 0;
+  for (std::size_t I = PrefixSize; I < Dash; ++I) {
+    if (AName[I] < '0' || AName[I] > '9') return {};
+    Pid = Pid * 10 + (AName[I] - '0');
+  }
+  return Pid > 0 ? std::optional<pid_t>(Pid) : std::nullopt;
+}
+
+bool ProcessExists(pid_t APid) { return ::kill(APid, 0) == 0 || errno != ESRCH; }
+
+// Removes from AFolder the temporary files that saves killed before their end left behind: ours
+// by name, regular files, of a process that is gone, untouched for a while. A save still being
+// written has its process, and is being touched. Whatever fails here leaves the file for later.
+void ClearLeftTemporaries(const std::string& AFolder) {
+  DIR* const Folder = ::opendir(AFolder.empty() ? "." : AFolder.c_str());
+  if (!Folder) return;
+  const std::time_t Now = std::time(nullptr);
+  while (const dirent* Entry = ::readdir(Folder)) {
+    const std::string Name = Entry->d_name;
+    const auto Writer = WriterOf(Name);
+    if (!Writer || ProcessExists(*Writer)) continue;
+    struct stat Status;
+    if (::fstatat(::dirfd(Folder), Name.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(Status.st_mode) || Now - Status.st_mtime < kStaleAfterSeconds) continue;
+    (void)::unlinkat(::dirfd(Folder), Name.c_str(), 0);
+  }
+  ::closedir(Folder);
+}
 
 void WriteAll(int AFile, std::span<const std::uint8_t> ABytes) {
   std::size_t Done = 0;
@@ -219,6 +265,7 @@ void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t>
     if (!S_ISREG(Status.st_mode)) Fail(ENOTSUP); // something else took its place meanwhile
   }
 
+  ClearLeftTemporaries(Folder);
   TTempFile Temp(Folder);
   WriteAll(Temp.Handle(), ABytes);
   // The file is replaced, unless other names would keep the old content or the replacement could

@@ -5,11 +5,11 @@
 // std::system_error (generic category; code().message() is the system's own text) and leaves the
 // file as it was, with no temporary file behind. How the file is written depends on what it is:
 //
-//   regular file with one name                     new content in ".z720-XXXXXX" beside it,
+//   regular file with one name                     new content in ".z720-<pid>-XXXXXX" beside it,
 //                                                   fsync, rename over it; the replacement keeps
 //                                                   the permission bits, owner and group
 //   missing file                                    the same; permissions 0666 less the umask
-//   regular file with several names (hard links),   new content in ".z720-XXXXXX" first, then
+//   regular file with several names (hard links),   new content in the temporary file first, then
 //   or whose owner a replacement could not carry    copied into the file itself, so that every
 //                                                   name, the owner and the group stay
 //   symbolic link, also one to a missing file       the file it points to, by the rules above;
@@ -19,6 +19,11 @@
 //
 // The temporary file needs a folder the user may write: where it cannot be made (a missing
 // folder, a read-only one), the save is refused with the system's reason.
+//
+// A process killed in the middle of a save leaves its temporary file behind, never in the file's
+// place. The next save into that folder removes such leftovers: regular files named
+// ".z720-<pid>-XXXXXX" whose process is gone and that have lain untouched for a minute. Any other
+// name, and a temporary file of a live process (another save under way), stays.
 //
 // Called from any thread.
 

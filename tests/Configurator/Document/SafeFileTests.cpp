@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -474,6 +475,67 @@ TEST_F(SafeFile, AnotherUsersFile_KeepsItsOwner) {
   EXPECT_EQ(StatusOf(Shared / "car.720").st_uid, 0u);
   EXPECT_EQ(StatusOf(Shared / "car.720").st_ino, Inode);
   EXPECT_EQ(Snapshot(Shared).size(), 1u) << "no temporary file left";
+}
+
+// The number of a process that has just ended: no live process has it.
+pid_t EndedProcess() {
+  const pid_t Child = ::fork();
+  if (Child == 0) ::_exit(0);
+  ::waitpid(Child, nullptr, 0);
+  return Child;
+}
+
+// Makes APath look untouched for two minutes, without following a link.
+void Age(const fs::path& APath) {
+  timespec Times[2];
+  ::clock_gettime(CLOCK_REALTIME, &Times[0]);
+  Times[0].tv_sec -= 120;
+  Times[1] = Times[0];
+  ASSERT_EQ(::utimensat(AT_FDCWD, APath.c_str(), Times, AT_SYMLINK_NOFOLLOW), 0) << APath;
+}
+
+TEST_F(SafeFile, TemporaryLeftByAKilledSave_IsClearedByTheNextSaveThere_AndNothingElse) {
+  const std::string Dead = std::to_string(EndedProcess());
+  const std::string Live = std::to_string(::getppid());
+  const struct {
+    std::string Name;
+    bool Old;
+    bool Cleared;
+  } Cases[] = {
+      {".z720-" + Dead + "-a1B2c3", true, true},
+      {".z720-" + Dead + "-d4E5f6", false, false}, // maybe still being written
+      {".z720-" + Live + "-g7H8i9", true, false},  // its process lives
+      {".z720-" + std::to_string(::getpid()) + "-j0K1l2", true, false},
+      {".z720-m3N4o5", true, false},            // no process in the name
+      {".z720-" + Dead + "-p6Q7", true, false}, // not a temporary's name
+      {".z720-" + Dead + "x-r8S9t0", true, false},
+      {"x.z720-" + Dead + "-u1V2w3", true, false},
+      {"car.720~", true, false},
+  };
+  const fs::path Here = CaseFolder("leftovers");
+  for (const auto& Case : Cases) {
+    WriteFile(Here / Case.Name, "left");
+    if (Case.Old) Age(Here / Case.Name);
+  }
+  // Only regular files: what a link points to, and a folder, are none of the save's.
+  const std::string Link = ".z720-" + Dead + "-x4Y5z6";
+  const std::string Folder = ".z720-" + Dead + "-z7A8b9";
+  fs::create_symlink("car.720~", Here / Link);
+  fs::create_directory(Here / Folder);
+  Age(Here / Link);
+  Age(Here / Folder);
+  const fs::path Elsewhere = CaseFolder("elsewhere");
+  WriteFile(Elsewhere / (".z720-" + Dead + "-c0D1e2"), "left");
+  Age(Elsewhere / (".z720-" + Dead + "-c0D1e2"));
+
+  EXPECT_EQ(SaveError(Here / "car.720", "new"), std::error_code());
+
+  EXPECT_EQ(ReadFile(Here / "car.720"), "new");
+  for (const auto& Case : Cases)
+    EXPECT_EQ(fs::exists(Here / Case.Name), !Case.Cleared) << Case.Name;
+  EXPECT_TRUE(fs::is_symlink(Here / Link));
+  EXPECT_TRUE(fs::is_directory(Here / Folder));
+  EXPECT_EQ(Snapshot(Elsewhere).size(), 1u) << "another folder's leftovers stay";
 }
 
 } // namespace
