@@ -10,6 +10,30 @@ byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 bytes() { od -An -tx1 -j "$2" -N"$3" "$1" | tr -d ' \n'; }
 poke() { printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 
+# --- backups and history: what the tool keeps of the units, under the user's data folder
+export XDG_DATA_HOME="$dir/data"
+kept="$XDG_DATA_HOME/Zelmar720"
+mkdir -p "$kept/backups/350000000000001" "$kept/backups/350000000000002"
+head -c 8192 /dev/zero > "$kept/backups/350000000000001/20261201-080000.720"
+head -c 8192 /dev/zero > "$kept/backups/350000000000001/20261213-093000.720"
+head -c 8192 /dev/zero > "$kept/backups/350000000000002/20261205-120000.720"
+head -c 100 /dev/zero > "$kept/backups/350000000000002/20261206-120000.720"
+out=$("$cli" backups); rc=$?
+check "backups lists every unit's backups, newest first" test "$rc|$(cut -d' ' -f1,3 <<<"$out" | tr '\n' ';')" = \
+  "0|350000000000001 2026-12-13T09:30:00Z;350000000000002 2026-12-05T12:00:00Z;350000000000001 2026-12-01T08:00:00Z;"
+out=$("$cli" backups --imei 350000000000002); rc=$?
+check "backups --imei lists that unit's only (a cut-off file is no backup)" test "$rc|$(wc -l <<<"$out")" = "0|1"
+"$cli" backups --imei ../etc 2>/dev/null; rc=$?
+check "an IMEI that is no number is refused" test $rc -eq 2
+printf 'Z720J1\t2026-12-13T09:30:00Z\t350000000000001\t1.68\twrite\tok\tКонфигурация записана\t\nZ720J1\t2026-12-13T09:31:00Z\t350000000000002\t1.68\tread\tfailed\tнет ответа\t\nZ720J1\t2026-12-13' > "$kept/journal.log"
+out=$("$cli" history 2>"$dir/err"); rc=$?
+check "history prints every whole record" test "$rc|$(wc -l <<<"$out")" = "0|2"
+check "history shows job, result and message" grep -q '^2026-12-13T09:31:00Z  350000000000002  1.68  read  failed  нет ответа$' <<<"$out"
+check "history says a torn line was skipped" grep -q 'пропущено: 1' "$dir/err"
+out=$("$cli" history --imei 350000000000001); rc=$?
+check "history --imei keeps to that unit" test "$rc|$(wc -l <<<"$out")|$(grep -c 350000000000001 <<<"$out")" = "0|1|1"
+unset XDG_DATA_HOME
+
 # --- new: every page's factory defaults
 car="$dir/car.720"
 "$cli" new "$car"; rc=$?

@@ -4,6 +4,7 @@
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DeviceJobs.h"
 #include "Apps/Cli/Failures.h"
+#include "Apps/Cli/RecordCommands.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Settings/Settings.h"
@@ -222,15 +223,16 @@ std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArgumen
 
 int Run(const std::vector<std::string>& AArguments) {
   if (AArguments.empty()) {
-    std::cerr << kUsage << "\n" << kDeviceUsage;
+    std::cerr << kUsage << "\n" << kDeviceUsage << "\n" << kRecordUsage;
     return kExitUsage;
   }
   const std::string& Command = AArguments[0];
   if (Command == "help" || Command == "--help" || Command == "-h") {
-    std::cout << kUsage << "\n" << kDeviceUsage;
+    std::cout << kUsage << "\n" << kDeviceUsage << "\n" << kRecordUsage;
     return kExitOk;
   }
   if (IsDeviceJob(Command)) return RunDeviceJob(AArguments);
+  if (IsRecordCommand(Command)) return RunRecordCommand(AArguments);
   std::map<std::string, bool> Options;
   std::vector<std::string> Given = AArguments;
   std::string FactoryCode;

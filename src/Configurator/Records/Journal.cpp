@@ -204,6 +204,14 @@ void WriteOnce(int AFile, const std::string& AText, const std::string& APath) {
 
 } // namespace
 
+std::string_view JobName(TJob AJob) {
+  for (const auto& [Job, Name] : kJobNames)
+    if (Job == AJob) return Name;
+  return {};
+}
+
+std::string JournalTime(std::chrono::system_clock::time_point ATime) { return FormatTime(ATime); }
+
 std::string TJobJournal::DefaultPath() { return DataFolder() + "/journal.log"; }
 
 TJobJournal::TJobJournal(std::string APath) : FPath(std::move(APath)) {}

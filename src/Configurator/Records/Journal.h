@@ -19,11 +19,17 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zelmar {
 
 enum class TJob { Read, Write, Firmware, Key, Engine, Calibration };
+
+// "read", "write", "firmware", "key", "engine", "calibration".
+std::string_view JobName(TJob AJob);
+// UTC ISO 8601 in whole seconds, as the journal writes it: 2026-12-13T19:33:02Z.
+std::string JournalTime(std::chrono::system_clock::time_point ATime);
 
 struct TJobRecord {
   std::chrono::system_clock::time_point Time; // written in whole seconds
