@@ -1,12 +1,17 @@
 #include "Configurator/Shell/AboutPage.h"
 
+#include "Configurator/Records/Journal.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace Zelmar::Shell {
@@ -33,18 +38,50 @@ TAboutPage::TAboutPage() {
   Layout->addWidget(Title);
   Layout->addWidget(FVersionLabel);
   Layout->addWidget(BuildLabel);
+  auto* JournalBox = new QGroupBox("Журнал работ");
+  auto* JournalLayout = new QVBoxLayout(JournalBox);
+  FJournal = new QTableWidget(0, 6);
+  FJournal->setObjectName("JobJournal");
+  FJournal->setHorizontalHeaderLabels(
+      {"Время (UTC)", "IMEI", "Прошивка", "Работа", "Результат", "Сообщение"});
+  FJournal->verticalHeader()->hide();
+  FJournal->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FJournal->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FJournal->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  FJournal->horizontalHeader()->setStretchLastSection(true);
+  JournalLayout->addWidget(FJournal);
+  Layout->addWidget(JournalBox, 1);
   Layout->addWidget(FLog, 1);
   Layout->addWidget(FClearLog, 0, Qt::AlignLeft);
-  // Takes the room the hidden log leaves, so that the heading stays together at the top.
-  FFiller = new QWidget;
-  Layout->addWidget(FFiller, 1);
+}
+
+void TAboutPage::RefreshJournal() {
+  TJournalContent Content;
+  try {
+    Content = TJobJournal().Read();
+  } catch (const std::exception&) {
+    // An unreadable journal shows as empty; the jobs themselves are not at stake.
+  }
+  FJournal->setRowCount(static_cast<int>(Content.Records.size()));
+  int Row = 0;
+  for (auto Record = Content.Records.rbegin(); Record != Content.Records.rend(); ++Record, ++Row) {
+    const QStringList Cells = {
+        QString::fromStdString(JournalTime(Record->Time)),
+        QString::fromStdString(Record->Imei),
+        QString::fromStdString(Record->Firmware),
+        QString::fromUtf8(JobName(Record->Job).data(),
+                          static_cast<qsizetype>(JobName(Record->Job).size())),
+        Record->Ok ? "успешно" : "ошибка",
+        QString::fromStdString(Record->Message)};
+    for (int Column = 0; Column < Cells.size(); ++Column)
+      FJournal->setItem(Row, Column, new QTableWidgetItem(Cells[Column]));
+  }
 }
 
 void TAboutPage::UpdateLogVisibility() {
   const bool HasLog = !FLog->document()->isEmpty();
   FLog->setVisible(HasLog);
   FClearLog->setVisible(HasLog);
-  FFiller->setVisible(!HasLog);
 }
 
 } // namespace Zelmar::Shell

@@ -1,12 +1,14 @@
 #pragma once
-// The "О программе" page: logo, title, version and build date, and the unit's debug log with
-// its clear button, both shown only while the log holds a line.
+// The "О программе" page: logo, title, version and build date; the journal of jobs done with
+// units (newest first); and the unit's debug log with its clear button, both shown only while
+// the log holds a line.
 
 #include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace Zelmar::Shell {
 
@@ -17,14 +19,17 @@ public:
   QPlainTextEdit* Log() const { return FLog; }
   QPushButton* ClearLogButton() const { return FClearLog; }
   QLabel* VersionLabel() const { return FVersionLabel; }
+  QTableWidget* Journal() const { return FJournal; }
   // Shows the log and its button exactly while the log holds a line.
   void UpdateLogVisibility();
+  // Reads the journal of jobs anew (its file may have grown by another program's jobs too).
+  void RefreshJournal();
 
 private:
   QPlainTextEdit* FLog;
   QPushButton* FClearLog;
   QLabel* FVersionLabel;
-  QWidget* FFiller;
+  QTableWidget* FJournal;
 };
 
 } // namespace Zelmar::Shell

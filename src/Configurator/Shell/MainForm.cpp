@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace Zelmar::Shell {
 
 using namespace Communication;
@@ -65,6 +64,10 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
     FPages->addTab(Page.Page, QIcon(Page.Icon), Page.Caption);
   FAbout = new TAboutPage;
   FPages->addTab(FAbout, QIcon(":/icons/TAB.ABOUT.png"), "О программе");
+  // The journal grows with every job, also another program's: read when its page is opened.
+  connect(FPages, &QTabWidget::currentChanged, this, [this](int AIndex) {
+    if (FPages->widget(AIndex) == FAbout) FAbout->RefreshJournal();
+  });
   Layout->addWidget(FPages, 1);
   setCentralWidget(Central);
   FStatus = std::make_unique<TStatusPanels>(*statusBar(), acCancelCommand);

@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -501,6 +502,26 @@ TEST_F(MainWindow, RemembersItsProperties) {
   EXPECT_EQ(Window->Pages()->currentIndex(), 3);
   EXPECT_EQ(Window->PortBox()->currentText(), UnitName);
   EXPECT_TRUE(Window->Device().Port() != nullptr) << "the remembered port is selected";
+}
+
+TEST_F(MainWindow, TheAboutPageShowsTheJournalOfJobsNewestFirst) {
+  ASSERT_TRUE(QDir().mkpath(Folder.filePath("Zelmar720")));
+  {
+    QFile Journal(Folder.filePath("Zelmar720/journal.log"));
+    ASSERT_TRUE(Journal.open(QIODevice::WriteOnly));
+    Journal.write("Z720J1\t2026-12-13T09:30:00Z\t350000000000001\t1.68\twrite\tok\tЗаписано\t\n"
+                  "Z720J1\t2026-12-13T09:31:00Z\t350000000000002\t1.68\tread\tfailed\tНет "
+                  "ответа\t\n");
+  }
+  auto Window = Open();
+  Window->Pages()->setCurrentIndex(Window->Pages()->count() - 1);
+  const auto* Journal = Window->findChild<QTableWidget*>("JobJournal");
+  ASSERT_NE(Journal, nullptr);
+  ASSERT_EQ(Journal->rowCount(), 2);
+  EXPECT_EQ(Journal->item(0, 1)->text(), "350000000000002");
+  EXPECT_EQ(Journal->item(0, 4)->text(), "ошибка");
+  EXPECT_EQ(Journal->item(0, 5)->text(), "Нет ответа");
+  EXPECT_EQ(Journal->item(1, 0)->text(), "2026-12-13T09:30:00Z");
 }
 
 TEST_F(MainWindow, AFolderRemovedSinceItWasRememberedIsNotRestored) {
