@@ -4,6 +4,7 @@
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DeviceJobs.h"
 #include "Apps/Cli/Failures.h"
+#include "Apps/Cli/JsonText.h"
 #include "Apps/Cli/RecordCommands.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Corrections.h"
@@ -60,32 +61,6 @@ std::string Shown(const TSetting& ASetting, bool ASecrets) {
   return ASetting.Secret && !ASecrets && !Value.empty() ? "****" : Value;
 }
 
-std::string Json(const std::string& AText) {
-  std::string Result = "\"";
-  for (char Character : AText) {
-    switch (Character) {
-    case '"':
-      Result += "\\\"";
-      break;
-    case '\\':
-      Result += "\\\\";
-      break;
-    case '\n':
-      Result += "\\n";
-      break;
-    default:
-      if (static_cast<unsigned char>(Character) < 0x20) {
-        char Escaped[8];
-        std::snprintf(Escaped, sizeof Escaped, "\\u%04x", Character);
-        Result += Escaped;
-      } else {
-        Result += Character;
-      }
-    }
-  }
-  return Result + "\"";
-}
-
 int New(TCliSession& ASession, const std::string& AFileName, const std::string& AFactoryCode) {
   if (!AFactoryCode.empty()) {
     try {
@@ -105,18 +80,11 @@ int Show(TCliSession& ASession, const std::string& AFileName, bool AJson, bool A
   ASession.Document.LoadConfig(AFileName);
   const std::vector<TSetting> All = Settings(ASession);
   if (AJson) {
-    std::cout << "{\"settings\": [\n";
-    for (std::size_t i = 0; i < All.size(); ++i) {
-      const TSetting& S = All[i];
-      const auto Problem = S.Problem();
-      std::cout << "  {\"page\": " << Json(S.Page) << ", \"name\": " << Json(S.Name)
-                << ", \"caption\": " << Json(S.Caption)
-                << ", \"value\": " << Json(Shown(S, ASecrets)) << ", \"unit\": " << Json(S.Unit)
-                << ", \"enabled\": " << (S.Enabled() ? "true" : "false")
-                << ", \"problem\": " << (Problem ? Json(*Problem) : "null") << "}"
-                << (i + 1 < All.size() ? ",\n" : "\n");
-    }
-    std::cout << "]}\n";
+    std::vector<TShownSetting> Rows;
+    for (const TSetting& S : All)
+      Rows.push_back(
+          {S.Page, S.Name, S.Caption, Shown(S, ASecrets), S.Unit, S.Enabled(), S.Problem()});
+    std::cout << JsonSettings(Rows);
     return kExitOk;
   }
   std::string Page;

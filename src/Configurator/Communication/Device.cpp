@@ -13,14 +13,6 @@ namespace Zelmar::Communication {
 
 namespace {
 
-// Single-byte text of a fixed field, up to its first zero byte.
-template <std::size_t N> std::string FieldText(const std::array<std::uint8_t, N>& AField) {
-  std::size_t Size = 0;
-  while (Size < N && AField[Size] != 0)
-    ++Size;
-  return Windows1251ToUtf8(std::string_view(reinterpret_cast<const char*>(AField.data()), Size));
-}
-
 // "[hh:mm:ss.zzz]: " of the local time now.
 std::string TimePrefix() {
   const auto Now = std::chrono::system_clock::now();
@@ -233,13 +225,11 @@ std::string TDevice::ErrorMessage() const {
 }
 
 void TDevice::SetDeviceInfo(const TPacketDeviceType& AInfo) {
-  char Version[32];
-  std::snprintf(Version, sizeof Version, "%2.2u.%2.2u.%2.2u.%2.2u", AInfo.FirmwareVersion[0],
-                AInfo.FirmwareVersion[1], AInfo.FirmwareVersion[2], AInfo.FirmwareVersion[3]);
+  TDeviceIdentity Shown = Identity(AInfo);
   std::lock_guard Lock(FGuard);
-  FVersion = Version;
-  FSubVersion = FieldText(AInfo.SubVersion);
-  FImei = FieldText(AInfo.IMEI);
+  FVersion = std::move(Shown.Version);
+  FSubVersion = std::move(Shown.ModemVersion);
+  FImei = std::move(Shown.IMEI);
 }
 
 void TDevice::PortFailed(IManagedLocalPort& ASender, const std::string&) {

@@ -1,8 +1,23 @@
 #include "Configurator/Communication/DeviceDefinitions.h"
 
+#include "Configurator/Core/Windows1251.h"
+
 #include <algorithm>
+#include <cstdio>
 
 namespace Zelmar::Communication {
+
+namespace {
+
+// Single-byte text of a fixed field, up to its first zero byte.
+template <std::size_t N> std::string FieldText(const std::array<std::uint8_t, N>& AField) {
+  std::size_t Size = 0;
+  while (Size < N && AField[Size] != 0)
+    ++Size;
+  return Windows1251ToUtf8(std::string_view(reinterpret_cast<const char*>(AField.data()), Size));
+}
+
+} // namespace
 
 const std::string& DeviceErrorMessage(TDeviceErrorCode ACode) {
   static const std::string Messages[] = {
@@ -56,6 +71,13 @@ TPacketDeviceType TPacketDeviceType::FromBytes(const std::uint8_t* ABytes) {
   Record.ConfigAddress = Long(66);
   Record.ConfigSize = Long(70);
   return Record;
+}
+
+TDeviceIdentity Identity(const TPacketDeviceType& ARecord) {
+  char Version[32];
+  std::snprintf(Version, sizeof Version, "%2.2u.%2.2u.%2.2u.%2.2u", ARecord.FirmwareVersion[0],
+                ARecord.FirmwareVersion[1], ARecord.FirmwareVersion[2], ARecord.FirmwareVersion[3]);
+  return {Version, FieldText(ARecord.SubVersion), FieldText(ARecord.IMEI)};
 }
 
 } // namespace Zelmar::Communication

@@ -54,6 +54,15 @@ struct TPacketDeviceType {
   static TPacketDeviceType FromBytes(const std::uint8_t* ABytes);
 };
 
+// The record's texts as the unit is shown: firmware "MM.mm.rr.bb", and the modem version and
+// IMEI in UTF-8, each up to its field's first zero byte.
+struct TDeviceIdentity {
+  std::string Version;
+  std::string ModemVersion;
+  std::string IMEI;
+};
+TDeviceIdentity Identity(const TPacketDeviceType& ARecord);
+
 enum class TPacketSequence : std::uint8_t { psNormal = 0, psFirst = 1, psLast = 2 };
 using enum TPacketSequence;
 
