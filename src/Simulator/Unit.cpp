@@ -148,7 +148,7 @@ std::vector<TUnitReply> TUnit::Handle(const TBody& ARequest, std::uint16_t AId) 
   }
 }
 
-TUnitReply TUnit::ReadConfig(const TBody& ARequest) const {
+TUnitReply TUnit::ReadConfig(const TBody& ARequest) {
   if (ARequest.size() < 5) return Negative(kErrorFailed);
   const std::uint32_t Address = GetLong(ARequest, 1);
   const std::uint32_t End = FOptions.ConfigAddress + FOptions.ConfigSize;
@@ -158,6 +158,10 @@ TUnitReply TUnit::ReadConfig(const TBody& ARequest) const {
   TBody Body{kReplyConfigBlock, static_cast<std::uint8_t>(Count)};
   const auto From = FConfig.begin() + (Address - FOptions.ConfigAddress);
   std::copy_n(From, Count, std::back_inserter(Body));
+  const std::int64_t Offset = Address - FOptions.ConfigAddress;
+  if (FOptions.ReadFlipAddress >= Offset && FOptions.ReadFlipAddress < Offset + Count &&
+      FFlipReads++ % 2 == 1)
+    Body[static_cast<std::size_t>(2 + FOptions.ReadFlipAddress - Offset)] ^= 0xFF;
   return {Body};
 }
 
@@ -214,6 +218,9 @@ TUnitReply TUnit::TakeChunk(const TBody& ARequest, std::uint32_t ABase, std::uin
 
 void TUnit::CommitConfig(TBody AImage) {
   AImage.resize(FOptions.ConfigSize, 0);
+  if (FOptions.StoreFlipAddress >= 0 &&
+      static_cast<std::uint64_t>(FOptions.StoreFlipAddress) < AImage.size())
+    AImage[static_cast<std::size_t>(FOptions.StoreFlipAddress)] ^= 0xFF;
   if (!FOptions.ConfigFile.empty()) WriteFileWhole(FOptions.ConfigFile, AImage);
   FConfig = std::move(AImage);
   if (FOptions.Log) FOptions.Log("configuration written");

@@ -70,7 +70,7 @@ private:
   };
 
   TUnitReply Negative(std::uint8_t ACode, int ADelayMs = 0) const;
-  TUnitReply ReadConfig(const TBody& ARequest) const;
+  TUnitReply ReadConfig(const TBody& ARequest);
   // Answers a chunk: a repeat of the chunk handled last as before, else by TakeChunk.
   template <class TCommit>
   TUnitReply WriteChunk(const TBody& ARequest, std::uint16_t AId, std::uint32_t ABase,
@@ -98,6 +98,7 @@ private:
   std::uint32_t FLastRegistration = 0;
   std::uint8_t FRegistrationSlot = 0;
   std::vector<int> FOrientations;
+  std::uint64_t FFlipReads = 0; // reads of the ReadFlipAddress byte so far
 };
 
 } // namespace Zelmar::Simulator

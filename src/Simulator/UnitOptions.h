@@ -49,6 +49,11 @@ struct TUnitOptions {
   double CorruptRate = 0;   // share of reply bytes flipped
   bool Noise = false;       // noise bytes before every reply
   std::uint32_t Seed = 720; // for the drops, corruption and noise
+  // A memory that does not keep what it is given, or answers unsteadily: the byte at this
+  // offset into the configuration area is stored inverted by every configuration write, or
+  // answered inverted by every other read of it (the first read as stored); -1: none.
+  std::int64_t StoreFlipAddress = -1;
+  std::int64_t ReadFlipAddress = -1;
 
   // Told what the unit did worth noting (an orientation calibrated, a write committed, a key
   // registration begun or stopped); on the serving thread.

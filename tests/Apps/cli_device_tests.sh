@@ -22,6 +22,10 @@ check "info shows the IMEI" grep -qx 'IMEI: 123456789012345' <<<"$out"
 check "read succeeds" test $rc -eq 0
 check "read writes the unit's bytes" cmp -s "$dir/read.720" "$dir/unit.img"
 
+"$cli" read --port "$dir/line" -o "$dir/twice.720" --verify --quiet >/dev/null; rc=$?
+check "read --verify succeeds" test $rc -eq 0
+check "read --verify writes the unit's bytes" cmp -s "$dir/twice.720" "$dir/unit.img"
+
 "$cli" new "$dir/new.720" 2>/dev/null
 "$cli" write --port "$dir/line" "$dir/new.720" --quiet >/dev/null; rc=$?
 check "write succeeds" test $rc -eq 0
@@ -60,6 +64,27 @@ check "write succeeds with lost answers" test $rc -eq 0
 check "the unit keeps exactly what was written" cmp -s "$dir/new.720" "$dir/lossy.img"
 stop_unit
 check "write chunks were sent again" grep -q '^chunk 58 at .* sent again' "$dir/sim.err"
+
+# A unit that keeps one byte changed: the write's read-back finds it, unless turned off.
+start_unit --store-flip 1234
+err=$("$cli" write --port "$dir/line" "$dir/new.720" --quiet 2>&1 >/dev/null); rc=$?
+check "a write kept changed fails" test $rc -eq 1
+check "a write kept changed says where" \
+  grep -qx 'zelmar720-cli: Проверка записи не пройдена: с адреса 1234 отличается 1 байт' <<<"$err"
+"$cli" write --port "$dir/line" "$dir/new.720" --quiet --no-verify >/dev/null 2>&1; rc=$?
+check "write --no-verify does not read back" test $rc -eq 0
+stop_unit
+
+# A unit that answers one byte differently at every other read.
+start_unit --read-flip 777
+err=$("$cli" read --port "$dir/line" -o "$dir/unsteady.720" --verify --quiet 2>&1 >/dev/null); rc=$?
+check "read --verify of an unsteady unit fails" test $rc -eq 1
+check "read --verify of an unsteady unit says where" \
+  grep -qx 'zelmar720-cli: Проверка чтения не пройдена: с адреса 777 отличается 1 байт' <<<"$err"
+check "read --verify of an unsteady unit writes no file" test ! -e "$dir/unsteady.720"
+"$cli" read --port "$dir/line" -o "$dir/unsteady.720" --quiet >/dev/null 2>&1; rc=$?
+check "a single read of an unsteady unit succeeds" test $rc -eq 0
+stop_unit
 
 start_unit --firmware "$dir/lossy.bin" --drop-rate 0.02 --seed 42 --check-delay 10
 "$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet >/dev/null 2>&1; rc=$?

@@ -33,9 +33,12 @@ const char kDeviceUsage[] =
     "Команды с устройством (--port: имя из списка ports или путь к терминалу):\n"
     "  ports                              последовательные порты: имя, табуляция, путь\n"
     "  info --port P                      версия ПО, версия модема и IMEI\n"
-    "  read --port P -o ФАЙЛ              вычитать конфигурацию в ФАЙЛ; файл пишется,\n"
-    "                                     только если чтение прошло целиком\n"
-    "  write --port P ФАЙЛ                записать конфигурацию из ФАЙЛА в устройство\n"
+    "  read --port P -o ФАЙЛ [--verify]   вычитать конфигурацию в ФАЙЛ; файл пишется,\n"
+    "                                     только если чтение прошло целиком; с --verify\n"
+    "                                     конфигурация читается дважды и сравнивается\n"
+    "  write --port P ФАЙЛ [--no-verify]  записать конфигурацию из ФАЙЛА в устройство и\n"
+    "                                     прочитать обратно для сравнения (без сравнения\n"
+    "                                     с --no-verify)\n"
     "  firmware --port P ФАЙЛ.bin         обновить программное обеспечение устройства\n"
     "  register-key --port P --slot N     вывести код (12 шестнадцатеричных цифр) поднесённого\n"
     "                                     брелока для ключа N (1..10); Ctrl-C отменяет\n"
@@ -108,6 +111,8 @@ struct TJobArguments {
   std::string File;
   int Slot = 0;
   bool Quiet = false;
+  bool Verify = false;   // read: twice, compared
+  bool NoVerify = false; // write: not read back
 };
 
 std::optional<TJobArguments> Parse(const std::vector<std::string>& AArguments) {
@@ -121,6 +126,10 @@ std::optional<TJobArguments> Parse(const std::vector<std::string>& AArguments) {
     };
     if (Argument == "--quiet") {
       Job.Quiet = true;
+    } else if (Argument == "--verify" && Job.Command == "read") {
+      Job.Verify = true;
+    } else if (Argument == "--no-verify" && Job.Command == "write") {
+      Job.NoVerify = true;
     } else if (Argument == "--port" || Argument == "-o" || Argument == "--slot") {
       const auto Given = Value();
       if (!Given) return std::nullopt;
@@ -188,6 +197,14 @@ public:
     std::fprintf(stderr, "\r[%s%s] %3d%%",
                  std::string(static_cast<std::size_t>(Filled), '#').c_str(),
                  std::string(static_cast<std::size_t>(20 - Filled), '.').c_str(), APercent);
+    std::fflush(stderr);
+  }
+
+  // A new phase of the running command, with its own progress from 0 %: the bar so far is
+  // closed and the phase named, when there is a bar. On a framework thread, between progress.
+  void Phase(const char* AName) {
+    if (!FBar) return;
+    std::fprintf(stderr, "\n%s\n", AName);
     std::fflush(stderr);
   }
 
@@ -306,9 +323,10 @@ int Info(TRunner& ARunner) {
   return kExitOk;
 }
 
-int Read(TRunner& ARunner, const std::string& AOutput) {
-  TCommandGetConfig Read;
+int Read(TRunner& ARunner, const std::string& AOutput, bool AVerify) {
+  TCommandGetConfig Read(AVerify);
   Read.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
+  Read.OnVerifyStarting = [&] { ARunner.Phase("Проверка чтения"); };
   if (!ARunner.Run(Read)) return kExitError;
   // The unit's bytes as they are, saved safely. An area shorter than the image's 8192 bytes
   // leaves the rest as a new document has it (the factory defaults, zeros where no setting
@@ -328,7 +346,7 @@ int Read(TRunner& ARunner, const std::string& AOutput) {
   return kExitOk;
 }
 
-int Write(TRunner& ARunner, const std::string& AFile) {
+int Write(TRunner& ARunner, const std::string& AFile, bool AVerify) {
   TCliSession Session(std::cerr);
   try {
     Session.Document.LoadConfig(AFile); // corrected as at the window, and told
@@ -337,7 +355,9 @@ int Write(TRunner& ARunner, const std::string& AFile) {
     return kExitError;
   }
   TCommandStoreConfig Store(Session.Document.ImageForUnit());
+  Store.Verify = AVerify;
   Store.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
+  Store.OnVerifyStarting = [&] { ARunner.Phase("Проверка записи"); };
   if (!ARunner.Run(Store)) return kExitError;
   std::cout << "Конфигурация успешно записана\n";
   return kExitOk;
@@ -460,8 +480,8 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
   }
   const std::string& C = Job->Command;
   if (C == "info") return Info(Runner);
-  if (C == "read") return Read(Runner, Job->Output);
-  if (C == "write") return Write(Runner, Job->File);
+  if (C == "read") return Read(Runner, Job->Output, Job->Verify);
+  if (C == "write") return Write(Runner, Job->File, !Job->NoVerify);
   if (C == "firmware") return Firmware(Runner, Job->File);
   if (C == "register-key") return RegisterKey(Runner, Job->Slot);
   if (C == "check-engine") return CheckEngine(Runner);

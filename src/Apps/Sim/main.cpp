@@ -53,6 +53,9 @@ const char kUsage[] =
     "  --corrupt-rate P       flip a share P of the bytes sent\n"
     "  --noise                noise bytes before every reply\n"
     "  --seed N               seed of the drops, corruption and noise\n"
+    "  --store-flip N         store the configuration byte at offset N inverted\n"
+    "  --read-flip N          answer the configuration byte at offset N inverted at every\n"
+    "                         other read of it\n"
     "\n"
     "The program:\n"
     "  --link PATH            also make PATH a symbolic link to the line\n"
@@ -158,6 +161,10 @@ TProgram Parse(int argc, char** argv) {
       U.DropRate = std::stod(Value());
     } else if (Option == "--corrupt-rate") {
       U.CorruptRate = std::stod(Value());
+    } else if (Option == "--store-flip") {
+      U.StoreFlipAddress = Number(Value());
+    } else if (Option == "--read-flip") {
+      U.ReadFlipAddress = Number(Value());
     } else if (Option == "--noise") {
       U.Noise = true;
     } else if (Option == "--seed") {

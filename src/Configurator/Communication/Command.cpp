@@ -49,6 +49,22 @@ TPacketDeviceType TCommand::DeviceInfo() const {
   return FDeviceInfo;
 }
 
+std::string TCommand::ErrorMessage() const {
+  {
+    std::lock_guard Lock(FInfoGuard);
+    if (!FErrorMessage.empty()) return FErrorMessage;
+  }
+  return DeviceErrorMessage(ErrorCode());
+}
+
+void TCommand::SetError(TDeviceErrorCode ACode, std::string AMessage) {
+  {
+    std::lock_guard Lock(FInfoGuard);
+    FErrorMessage = std::move(AMessage);
+  }
+  FErrorCode.store(ACode);
+}
+
 TRef<IManagedDevice> TCommand::HardwareDevice() const {
   TRef<IManagedDevice> Device = FDevice ? FDevice->HardwareDevice() : nullptr;
   if (!Device) throw TDeviceError(kPortInitFailed);

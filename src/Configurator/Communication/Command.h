@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <string>
 
 namespace Zelmar::Communication {
 
@@ -37,6 +38,9 @@ public:
   bool Active() const { return FActive.load(); }
   bool HasErrors() const { return ErrorCode() != errorNo; }
   TDeviceErrorCode ErrorCode() const { return FErrorCode.load(); }
+  // The outcome's message: the command's own, when it gave one with its code, else the
+  // connection's message for the code.
+  std::string ErrorMessage() const;
   // Valid once the identification has succeeded.
   TPacketDeviceType DeviceInfo() const;
 
@@ -45,6 +49,7 @@ public:
 
 protected:
   friend class TDevice;
+  friend class TConfigRead; // a step of a command's own
 
   // By the connection only: queues the blocks on the unit.
   void Start(TDevice& ADevice);
@@ -54,6 +59,8 @@ protected:
   // ADefault.
   void EvaluateError(const TRef<IPacket>& AReply, TDeviceErrorCode ADefault);
   void SetErrorCode(TDeviceErrorCode ACode) { FErrorCode.store(ACode); }
+  // A code with a message of the command's own (which says more than the code's).
+  void SetError(TDeviceErrorCode ACode, std::string AMessage);
   bool Canceled() const { return FCanceled.load(); }
   // The unit's endpoint, held by the caller: the line may fail and the connection let go of it
   // at any moment. Throws TDeviceError("Ошибка инициализации порта") when there is none.
@@ -75,6 +82,7 @@ private:
   std::atomic<TDeviceErrorCode> FErrorCode{errorNo};
   mutable std::mutex FInfoGuard;
   TPacketDeviceType FDeviceInfo;  // guarded
+  std::string FErrorMessage;      // guarded by FInfoGuard; empty: the code's
   ITask* FStartWatched = nullptr; // the block MainBlockStarting is attached to
   ITask* FEndWatched = nullptr;   // the block LastBlockFinished is attached to
 };

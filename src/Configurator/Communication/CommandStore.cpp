@@ -81,6 +81,34 @@ void TCommandStore::StoreFinished(ITask& ASender, TTaskFinishAction&) {
   if (OnPersentComplete) OnPersentComplete(Percent);
 }
 
+TCommandStoreConfig::TCommandStoreConfig(std::vector<std::uint8_t> ASource)
+    : TCommandStore(std::move(ASource)), FReadBack(*this) {
+  FReadBack.OnStarting = [this] {
+    // Nothing written (a failed or cancelled write, an empty area): nothing to compare.
+    if (!Verify || HasErrors() || Canceled() || GetTotalSize() == 0 || Source().empty())
+      return false;
+    if (OnVerifyStarting) OnVerifyStarting();
+    return true;
+  };
+  FReadBack.OnPersentComplete = [this](int APercent) {
+    if (OnPersentComplete) OnPersentComplete(APercent);
+  };
+  FReadBack.OnComplete = [this] {
+    // What went out: the source, cut to the area.
+    const std::size_t Written = std::min<std::size_t>(GetTotalSize(), Source().size());
+    const std::vector<std::uint8_t> Stored = FReadBack.Bytes();
+    const std::span<const std::uint8_t> Sent(Source().data(), Written);
+    const std::span<const std::uint8_t> Kept(Stored.data(), std::min(Written, Stored.size()));
+    if (std::string Message = DifferenceMessage("Проверка записи не пройдена", Sent, Kept);
+        !Message.empty())
+      SetError(errorVerify, std::move(Message));
+  };
+  FMainTask->AddTask(FReadBack.Task());
+}
+
+// The read-back lets go of its handlers as it goes, under its tree's lock.
+TCommandStoreConfig::~TCommandStoreConfig() = default;
+
 std::uint8_t TCommandStoreConfig::GetStoreCommandId() const { return kCommandWriteConfig; }
 std::uint32_t TCommandStoreConfig::GetBaseAddress() const { return DeviceInfo().ConfigAddress; }
 std::uint32_t TCommandStoreConfig::GetTotalSize() const { return DeviceInfo().ConfigSize; }

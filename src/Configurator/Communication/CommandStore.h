@@ -3,9 +3,11 @@
 // each marked first, middle or last, one after the unit has acknowledged the one before,
 // reporting progress. A subclass names the command byte, the unit address where the block
 // starts and how many bytes to write. TCommandStoreConfig writes the configuration image into
-// the configuration area; TCommandStoreFirmware (below) writes firmware and has it checked.
+// the configuration area and reads it back; TCommandStoreFirmware (below) writes firmware and
+// has it checked.
 
 #include "Configurator/Communication/Command.h"
+#include "Configurator/Communication/ConfigRead.h"
 #include "Hardware/Core/WhileTask.h"
 
 #include <cstdint>
@@ -30,6 +32,7 @@ protected:
   virtual std::uint32_t GetBaseAddress() const = 0;
   virtual std::uint32_t GetTotalSize() const = 0;
   std::uint32_t SourceSize() const { return static_cast<std::uint32_t>(FSource.size()); }
+  const std::vector<std::uint8_t>& Source() const { return FSource; }
 
 private:
   void StoreStarting(ITask& ASender, TTaskStartAction& AAction);
@@ -49,14 +52,29 @@ private:
   TRef<TWhileTask> FStoreTask;
 };
 
+// The line's checksum lets a damaged chunk through now and then, so after the write the area is
+// read back (unless Verify is off) and compared with what was written, byte for byte. A
+// difference fails the write with errorVerify and a message such as "Проверка записи не
+// пройдена: с адреса 1234 отличаются 17 байт" (the address an offset into the area, see
+// DifferenceMessage). Progress runs from 0 to 100 % for the write, then OnVerifyStarting tells
+// that the read-back begins, and progress runs from 0 to 100 % again for it.
 class TCommandStoreConfig : public TCommandStore {
 public:
-  using TCommandStore::TCommandStore;
+  explicit TCommandStoreConfig(std::vector<std::uint8_t> ASource);
+  ~TCommandStoreConfig() override;
+
+  // Set before the command starts.
+  bool Verify = true;
+  // The read-back is about to start (on a framework thread).
+  std::function<void()> OnVerifyStarting;
 
 protected:
   std::uint8_t GetStoreCommandId() const override;
   std::uint32_t GetBaseAddress() const override;
   std::uint32_t GetTotalSize() const override;
+
+private:
+  TConfigRead FReadBack;
 };
 
 // Writes a firmware file and then asks the unit to check it (a step of up to a minute per

@@ -186,8 +186,9 @@ void TDevice::CommandFinished(TCommand& ACommand) {
   const TDeviceErrorCode Code = ACommand.ErrorCode();
   if (Code != errorTerminateByUser) {
     FHasErrors = Code != errorNo;
+    std::string Message = ACommand.ErrorMessage();
     std::lock_guard Lock(FGuard);
-    FErrorMessage = DeviceErrorMessage(Code);
+    FErrorMessage = std::move(Message);
   }
   if (!FActiveCommand.compare_exchange_strong(Expected, nullptr)) return;
   if (const auto Deactivated = Handler(&TDeviceEvents::OnDeactivated)) Deactivated();

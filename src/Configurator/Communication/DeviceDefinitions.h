@@ -19,7 +19,8 @@ enum class TDeviceErrorCode : std::uint8_t {
   errorTerminateByUser,
   errorDeviceArmed,
   errorCheckEngine,
-  errorUnknown
+  errorUnknown,
+  errorVerify // the unit's memory differs from what was written, or between two reads
 };
 using enum TDeviceErrorCode;
 

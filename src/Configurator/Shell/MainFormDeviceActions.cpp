@@ -8,6 +8,7 @@
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/WindowProperties.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -25,6 +26,7 @@ using namespace Communication;
 namespace {
 
 constexpr const char* kRunning = "Выполнение команды";
+constexpr const char* kVerifying = "Проверка записи";
 constexpr const char* kUncorrectedImage =
     "Конфигурация не записана: некоторые значения выходят за допустимые границы. Откройте или "
     "вычитайте конфигурацию заново.";
@@ -91,7 +93,10 @@ void TMainForm::StoreConfig() {
     return;
   }
   auto& Store = FCommands.Hold(std::make_unique<TCommandStoreConfig>(Image));
+  Store.Verify = TWindowProperties::VerifyWrites();
   BindProgress(Store.OnPersentComplete);
+  // The read-back's progress runs from 0 % again, under a status of its own.
+  Store.OnVerifyStarting = [this] { Send([this] { SetStatus(kVerifying); }); };
   Store.OnSuccessful = [this, Image] {
     Send([this, &Image] {
       FDocument.UnitWriteSucceeded(Image);

@@ -7,6 +7,7 @@ namespace Zelmar::Shell {
 namespace {
 
 constexpr const char* kWidthsSuffix = "Widths";
+constexpr const char* kVerifyWrites = "VerifyWrites";
 
 } // namespace
 
@@ -41,6 +42,12 @@ void TWindowProperties::Store() const {
       Widths.append(Width);
     Settings.setValue(Table.key() + kWidthsSuffix, Widths);
   }
+}
+
+bool TWindowProperties::VerifyWrites() { return QSettings().value(kVerifyWrites, true).toBool(); }
+
+void TWindowProperties::SetVerifyWrites(bool AValue) {
+  QSettings().setValue(kVerifyWrites, AValue);
 }
 
 } // namespace Zelmar::Shell

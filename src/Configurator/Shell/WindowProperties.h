@@ -1,6 +1,8 @@
 #pragma once
 // What the window remembers between runs (QSettings, organisation and application "Zelmar720"):
 // the port, the two folders, the active page and the widths the user gave two tables' columns.
+// Besides them, "VerifyWrites": whether a configuration write is read back and compared (on
+// unless set false); read at each write, so a change counts from the next one.
 
 #include <QList>
 #include <QMap>
@@ -20,6 +22,9 @@ struct TWindowProperties {
 
   static TWindowProperties Load();
   void Store() const;
+
+  static bool VerifyWrites();
+  static void SetVerifyWrites(bool AValue);
 };
 
 } // namespace Zelmar::Shell

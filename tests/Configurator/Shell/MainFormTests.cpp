@@ -243,6 +243,32 @@ TEST_F(MainWindow, ReadsTheUnitsConfigurationWithProgress) {
   EXPECT_EQ(Window->Config().Data()[4810], 2);
 }
 
+TEST_F(MainWindow, AWriteIsReadBackUnlessTheRememberedSettingTurnsItOff) {
+  auto Window = Open();
+  Simulator::TUnitOptions Options;
+  Options.StoreFlipAddress = 1234; // the unit keeps one byte changed
+  Attach(*Window, Options);
+  Window->UpdateActions();
+  ASSERT_TRUE(Window->acStoreConfig->isEnabled());
+  std::vector<int> Progress;
+  QObject::connect(Window->ProgressBar(), &QProgressBar::valueChanged,
+                   [&](int AValue) { Progress.push_back(AValue); });
+  Window->acStoreConfig->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
+  EXPECT_EQ(Boxes[0].Kind, mkError);
+  EXPECT_EQ(Boxes[0].Text, "Проверка записи не пройдена: с адреса 1234 отличается 1 байт");
+  // The read-back shows its own progress from the start after the write's.
+  EXPECT_EQ(std::count(Progress.begin(), Progress.end(), 100), 2);
+
+  QSettings().setValue("VerifyWrites", false);
+  Window->acStoreConfig->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
+  EXPECT_EQ(Boxes[1].Kind, mkSuccess);
+  EXPECT_EQ(Boxes[1].Text, "Конфигурация успешно записана ");
+}
+
 TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
   auto Window = Open();
   Attach(*Window);
