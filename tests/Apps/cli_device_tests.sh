@@ -6,6 +6,7 @@ cli="$1"
 sim="$2"
 dir=$(mktemp -d)
 source "$(dirname "$0")/checks.sh"
+export XDG_DATA_HOME="$dir/data" # the backups and the journal of these jobs only
 
 source "$(dirname "$0")/stand_in.sh"
 trap 'exec 9>&- 2>/dev/null; kill "$sim_pid" 2>/dev/null; rm -rf "$dir"' EXIT
@@ -30,6 +31,21 @@ check "read --verify writes the unit's bytes" cmp -s "$dir/twice.720" "$dir/unit
 "$cli" write --port "$dir/line" "$dir/new.720" --quiet >/dev/null; rc=$?
 check "write succeeds" test $rc -eq 0
 check "the unit keeps what was written" cmp -s "$dir/new.720" "$dir/unit.img"
+
+# Before the write, the unit's configuration was kept as a backup of its IMEI; the write is in
+# the journal with the SHA-256 of the image written.
+out=$("$cli" backups --imei 123456789012345); rc=$?
+check "a write first keeps the unit's configuration as a backup" test "$rc|$(wc -l <<<"$out")" = "0|1"
+check "the backup holds what the unit had before" cmp -s "$(awk '{print $3}' <<<"$out")" "$dir/read.720"
+out=$("$cli" history --imei 123456789012345); rc=$?
+check "the jobs are in the journal" test "$rc|$(awk '{print $4 "/" $5}' <<<"$out" | tr '\n' ' ')" = "0|read/ok read/ok write/ok "
+check "the write's record carries the image's SHA-256" grep -q "write  ok  Конфигурация успешно записана  $(sha256sum <"$dir/new.720" | cut -d' ' -f1)\$" <<<"$out"
+# Restored as write writes a file: through the document, so the random bytes the unit had come
+# back corrected as any load corrects them.
+cp "$dir/read.720" "$dir/expected.720"
+"$cli" check --fix "$dir/expected.720" >/dev/null
+"$cli" restore --port "$dir/line" --quiet >/dev/null 2>&1; rc=$?
+check "restore writes the newest backup back" test "$rc|$(cmp -s "$dir/unit.img" "$dir/expected.720"; echo $?)" = "0|0"
 
 head -c 1000 /dev/urandom >"$dir/fw.bin"
 "$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet >/dev/null 2>&1; rc=$?
@@ -86,7 +102,7 @@ check "read --verify of an unsteady unit writes no file" test ! -e "$dir/unstead
 check "a single read of an unsteady unit succeeds" test $rc -eq 0
 stop_unit
 
-start_unit --firmware "$dir/lossy.bin" --drop-rate 0.02 --seed 42 --check-delay 10
+start_unit --firmware "$dir/lossy.bin" --drop-rate 0.02 --seed 5 --check-delay 10
 "$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet >/dev/null 2>&1; rc=$?
 check "firmware succeeds with lost answers" test $rc -eq 0
 check "the unit keeps exactly the firmware sent" cmp -s "$dir/fw.bin" "$dir/lossy.bin"

@@ -6,11 +6,15 @@
 #include "Configurator/Communication/CommandStore.h"
 #include "Configurator/Communication/Device.h"
 #include "Configurator/Document/SafeFile.h"
+#include "Configurator/Records/Backups.h"
+#include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Sha256.h"
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +24,7 @@
 #include <optional>
 #include <poll.h>
 #include <signal.h>
+#include <span>
 #include <sstream>
 #include <sys/eventfd.h>
 #include <system_error>
@@ -39,6 +44,8 @@ const char kDeviceUsage[] =
     "  write --port P ФАЙЛ [--no-verify]  записать конфигурацию из ФАЙЛА в устройство и\n"
     "                                     прочитать обратно для сравнения (без сравнения\n"
     "                                     с --no-verify)\n"
+    "  restore --port P [ФАЙЛ]            записать в устройство ФАЙЛ, по умолчанию последнюю\n"
+    "                                     резервную копию его конфигурации (см. backups)\n"
     "  firmware --port P ФАЙЛ.bin         обновить программное обеспечение устройства\n"
     "  register-key --port P --slot N     вывести код (12 шестнадцатеричных цифр) поднесённого\n"
     "                                     брелока для ключа N (1..10); Ctrl-C отменяет\n"
@@ -46,7 +53,9 @@ const char kDeviceUsage[] =
     "  calibrate --port P                 калибровка акселерометра в шести положениях\n"
     "  --quiet                            без индикатора хода\n"
     "Отладочные сообщения устройства выводятся в поток ошибок по мере прихода. Ctrl-C\n"
-    "отменяет команду; начатая проверка прошивки идёт до конца.\n";
+    "отменяет команду; начатая проверка прошивки идёт до конца. Перед записью конфигурации\n"
+    "и обновлением прошивки конфигурация устройства сохраняется в резервную копию; каждая\n"
+    "работа с устройством записывается в журнал работ (см. backups, history).\n";
 
 namespace {
 
@@ -190,6 +199,22 @@ public:
   ~TRunner() { FDevice.SetPort(nullptr); }
   TDevice& Device() { return FDevice; }
 
+  // How the job ended, for the journal: the error said last, or the success said by Say.
+  const std::string& Outcome() const { return FOutcome; }
+  // The SHA-256 of the image the job read or wrote; empty when none.
+  const std::string& Sha256() const { return FSha256; }
+  void SetImage(std::span<const std::uint8_t> AImage) { FSha256 = Sha256Hex(AImage); }
+  // A job's result on the output, noted as its outcome.
+  void Say(const std::string& AText) {
+    std::cout << AText << "\n";
+    FOutcome = AText;
+  }
+  // An error of the job on the error stream, noted as its outcome.
+  void Fail(const std::string& AText) {
+    std::cerr << "zelmar720-cli: " << AText << "\n";
+    FOutcome = AText;
+  }
+
   // Shown on the error stream while the command runs, when it is a terminal.
   void Progress(int APercent) {
     if (!FBar) return;
@@ -222,7 +247,7 @@ public:
       FDevice.Execute(ACommand);
     } catch (const TDeviceError& E) {
       // The line may have gone just now, taking the port with it.
-      std::cerr << "zelmar720-cli: " << (FLineLost.load() ? kLineLost : E.what()) << "\n";
+      Fail(FLineLost.load() ? kLineLost : E.what());
       return false;
     }
     TInterrupt& Interrupt = TInterrupt::Instance();
@@ -244,15 +269,16 @@ public:
     }
     if (FBar) std::fprintf(stderr, "\n");
     if (FLineLost.load()) {
-      std::cerr << "zelmar720-cli: " << kLineLost << "\n";
+      Fail(kLineLost);
       return false;
     }
     if (ACommand.ErrorCode() == errorTerminateByUser) {
       SayInterrupted();
+      FOutcome = DeviceErrorMessage(errorTerminateByUser);
       return false;
     }
     if (FDevice.HasErrors()) {
-      std::cerr << "zelmar720-cli: " << FDevice.ErrorMessage() << "\n";
+      Fail(FDevice.ErrorMessage());
       return false;
     }
     return true;
@@ -312,7 +338,28 @@ private:
   std::atomic<const char*> FCancelRefused{nullptr};
   std::string FTyped; // read but not yet taken
   bool FBar;
+  std::string FOutcome;
+  std::string FSha256;
 };
+
+// The unit's configuration as it is now, kept as a backup of its IMEI before anything
+// overwrites it. False, once said why, when it cannot be read or kept: then nothing is written.
+bool KeepBackup(TRunner& ARunner) {
+  TCommandGetConfig Read;
+  if (!ARunner.Run(Read)) return false;
+  std::vector<std::uint8_t> Image = Read.Config();
+  Image.resize(kConfigSize); // as a read file holds it: the image's 8192 bytes
+  const std::string Imei = ARunner.Device().IMEI();
+  try {
+    const TBackup Kept = TBackupStore().Keep(Imei, Image, std::chrono::system_clock::now());
+    std::cerr << "Резервная копия конфигурации: " << Kept.Path << std::endl;
+    return true;
+  } catch (const std::exception& E) {
+    ARunner.Fail("резервная копия конфигурации устройства (IMEI \"" + Imei +
+                 "\") не сохранена, запись отменена: " + E.what());
+    return false;
+  }
+}
 
 int Info(TRunner& ARunner) {
   TCommand Identify;
@@ -336,13 +383,14 @@ int Read(TRunner& ARunner, const std::string& AOutput, bool AVerify) {
   TCliSession Session(Discard);
   std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
   Session.Config.Read(Stream);
+  ARunner.SetImage(Session.Config.Data());
   try {
     Session.Document.SaveConfig(AOutput);
   } catch (const TDocumentError& E) {
-    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    ARunner.Fail(E.what());
     return kExitError;
   }
-  std::cout << "Конфигурация успешно вычитана\n";
+  ARunner.Say("Конфигурация успешно вычитана");
   return kExitOk;
 }
 
@@ -351,15 +399,18 @@ int Write(TRunner& ARunner, const std::string& AFile, bool AVerify) {
   try {
     Session.Document.LoadConfig(AFile); // corrected as at the window, and told
   } catch (const TDocumentError& E) {
-    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    ARunner.Fail(E.what());
     return kExitError;
   }
-  TCommandStoreConfig Store(Session.Document.ImageForUnit());
+  const std::vector<std::uint8_t> Image = Session.Document.ImageForUnit();
+  ARunner.SetImage(Image);
+  if (!KeepBackup(ARunner)) return kExitError;
+  TCommandStoreConfig Store(Image);
   Store.Verify = AVerify;
   Store.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
   Store.OnVerifyStarting = [&] { ARunner.Phase("Проверка записи"); };
   if (!ARunner.Run(Store)) return kExitError;
-  std::cout << "Конфигурация успешно записана\n";
+  ARunner.Say("Конфигурация успешно записана");
   return kExitOk;
 }
 
@@ -383,6 +434,7 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
               << " байт) больше области прошивки устройства (" << Area << " байт)\n";
     return kExitError;
   }
+  if (!KeepBackup(ARunner)) return kExitError;
   TCommandStoreFirmware Update(*Bytes);
   Update.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
   Update.OnBeforeChecking = [&ARunner] {
@@ -391,22 +443,45 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
     std::cerr << "Выполняется проверка контрольной суммы..." << std::endl;
   };
   if (!ARunner.Run(Update)) return kExitError;
-  std::cout << "Програмное обеспечение успешно обновлено\n";
+  ARunner.Say("Програмное обеспечение успешно обновлено");
   return kExitOk;
+}
+
+// AFile, or the newest backup of the unit's IMEI, written as write writes a file.
+int Restore(TRunner& ARunner, std::string AFile) {
+  if (AFile.empty()) {
+    TCommand Identify;
+    if (!ARunner.Run(Identify)) return kExitError;
+    const std::string Imei = ARunner.Device().IMEI();
+    std::optional<TBackup> Newest;
+    try {
+      Newest = TBackupStore().Newest(Imei);
+    } catch (const std::exception& E) {
+      ARunner.Fail(E.what());
+      return kExitError;
+    }
+    if (!Newest) {
+      ARunner.Fail("резервных копий конфигурации устройства с IMEI \"" + Imei + "\" нет");
+      return kExitError;
+    }
+    AFile = Newest->Path;
+    std::cerr << "Восстанавливается " << AFile << std::endl;
+  }
+  return Write(ARunner, AFile, true);
 }
 
 int RegisterKey(TRunner& ARunner, int ASlot) {
   TCommandRegisterKey Register(static_cast<std::uint8_t>(ASlot - 1));
   std::cerr << "Поднесите брелок к считывателю" << std::endl;
   if (!ARunner.Run(Register)) return kExitError;
-  std::cout << Register.Key() << "\n";
+  ARunner.Say(Register.Key());
   return kExitOk;
 }
 
 int CheckEngine(TRunner& ARunner) {
   TCommandCheckEngine Check;
   if (!ARunner.Run(Check)) return kExitError;
-  std::cout << "Проверка успешно завершена\n";
+  ARunner.Say("Проверка успешно завершена");
   return kExitOk;
 }
 
@@ -427,16 +502,17 @@ int Calibrate(TRunner& ARunner) {
     TCommandAcceleratorTune Tune(Mode);
     if (!ARunner.Run(Tune)) return kExitError;
   }
-  std::cout << "Калибровка успешно завершена.\n"
-               "Значения сохранены в энергонезависимой памяти системы.\n";
+  ARunner.Say("Калибровка успешно завершена.\n"
+              "Значения сохранены в энергонезависимой памяти системы.");
   return kExitOk;
 }
 
 } // namespace
 
 bool IsDeviceJob(const std::string& ACommand) {
-  static const char* const kJobs[] = {"ports",    "info",         "read",         "write",
-                                      "firmware", "register-key", "check-engine", "calibrate"};
+  static const char* const kJobs[] = {"ports",        "info",         "read",
+                                      "write",        "restore",      "firmware",
+                                      "register-key", "check-engine", "calibrate"};
   for (const char* Job : kJobs)
     if (ACommand == Job) return true;
   return false;
@@ -480,12 +556,25 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
   }
   const std::string& C = Job->Command;
   if (C == "info") return Info(Runner);
-  if (C == "read") return Read(Runner, Job->Output, Job->Verify);
-  if (C == "write") return Write(Runner, Job->File, !Job->NoVerify);
-  if (C == "firmware") return Firmware(Runner, Job->File);
-  if (C == "register-key") return RegisterKey(Runner, Job->Slot);
-  if (C == "check-engine") return CheckEngine(Runner);
-  return Calibrate(Runner);
+  const auto [Kind, Result] = [&]() -> std::pair<TJob, int> {
+    if (C == "read") return {TJob::Read, Read(Runner, Job->Output, Job->Verify)};
+    if (C == "write") return {TJob::Write, Write(Runner, Job->File, !Job->NoVerify)};
+    if (C == "restore") return {TJob::Write, Restore(Runner, Job->File)};
+    if (C == "firmware") return {TJob::Firmware, Firmware(Runner, Job->File)};
+    if (C == "register-key") return {TJob::Key, RegisterKey(Runner, Job->Slot)};
+    if (C == "check-engine") return {TJob::Engine, CheckEngine(Runner)};
+    return {TJob::Calibration, Calibrate(Runner)};
+  }();
+  // Every job with the unit goes into the journal, however it ended; a journal that cannot be
+  // written is said, and the job's own result stands.
+  try {
+    TJobJournal().Append({std::chrono::system_clock::now(), Runner.Device().IMEI(),
+                          Runner.Device().Version(), Kind, Result == kExitOk, Runner.Outcome(),
+                          Runner.Sha256()});
+  } catch (const std::exception& E) {
+    std::cerr << "zelmar720-cli: журнал работ не дописан: " << E.what() << "\n";
+  }
+  return Result;
 }
 
 } // namespace Zelmar::Cli
