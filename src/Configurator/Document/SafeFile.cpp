@@ -1,5 +1,7 @@
 #include "Configurator/Document/SafeFile.h"
 
+#include "Configurator/Document/FileHandle.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -46,20 +48,6 @@ mode_t CurrentUmask() {
   return 022;
 }
 
-class TFile {
-public:
-  explicit TFile(int AHandle = -1) : FHandle(AHandle) {}
-  TFile(const TFile&) = delete;
-  TFile& operator=(const TFile&) = delete;
-  ~TFile() {
-    if (FHandle >= 0) ::close(FHandle);
-  }
-  int Handle() const { return FHandle; }
-
-private:
-  int FHandle;
-};
-
 // A file in AFolder for the new content; removed again unless it took the target's place.
 class TTempFile {
 public:
@@ -81,7 +69,7 @@ public:
 
 private:
   std::string FName;
-  TFile FFile;
+  TFileHandle FFile;
   bool FRenamed = false;
 };
 
@@ -238,7 +226,7 @@ void RewriteInPlace(int AFile, std::span<const std::uint8_t> ABytes) {
 
 // Makes the rename itself durable; the save has succeeded by now, so a failure here is not one.
 void SyncFolder(const std::string& AFolder) {
-  const TFile Folder(
+  const TFileHandle Folder(
       ::open(AFolder.empty() ? "." : AFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (Folder.Handle() >= 0) (void)::fsync(Folder.Handle());
 }
@@ -249,7 +237,7 @@ void CheckFileWritable(const std::string& AFileName) {
   if (AFileName.empty()) Fail(ENOENT);
   const TTarget Target = Resolve(AFileName);
   // What the save would open and make, opened and made, and let go again.
-  const TFile Existing(Target.Status ? OpenExisting(Target.Path, *Target.Status) : -1);
+  const TFileHandle Existing(Target.Status ? OpenExisting(Target.Path, *Target.Status) : -1);
   const TTempFile Temp(FolderOf(Target.Path));
 }
 
@@ -258,7 +246,7 @@ void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t>
   const TTarget Target = Resolve(AFileName);
   const std::string Folder = FolderOf(Target.Path);
 
-  const TFile Existing(Target.Status ? OpenExisting(Target.Path, *Target.Status) : -1);
+  const TFileHandle Existing(Target.Status ? OpenExisting(Target.Path, *Target.Status) : -1);
   struct stat Status {};
   if (Target.Status) {
     if (::fstat(Existing.Handle(), &Status) != 0) Fail(errno);

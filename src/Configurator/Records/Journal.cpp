@@ -1,5 +1,6 @@
 #include "Configurator/Records/Journal.h"
 
+#include "Configurator/Document/FileHandle.h"
 #include "Configurator/Records/DataFolder.h"
 
 #include <algorithm>
@@ -35,20 +36,6 @@ constexpr std::array<std::pair<TJob, std::string_view>, 6> kJobNames{{
 [[noreturn]] void Fail(int AErrno, const std::string& APath) {
   throw std::system_error(AErrno, std::generic_category(), APath);
 }
-
-class TFile {
-public:
-  explicit TFile(int AHandle) : FHandle(AHandle) {}
-  TFile(const TFile&) = delete;
-  TFile& operator=(const TFile&) = delete;
-  ~TFile() {
-    if (FHandle >= 0) ::close(FHandle);
-  }
-  int Handle() const { return FHandle; }
-
-private:
-  int FHandle;
-};
 
 std::string Escape(std::string_view AText) {
   std::string Result;
@@ -220,7 +207,7 @@ void TJobJournal::Append(const TJobRecord& ARecord) const {
   std::string Line = FormatLine(ARecord);
   MakeFolders(FolderOf(FPath));
   // Readable too, to look at the last byte; writes go to the end whatever the offset.
-  const TFile File(::open(FPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+  const TFileHandle File(::open(FPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
   if (File.Handle() < 0) Fail(errno, FPath);
   // After a torn line the record starts on a line of its own, not glued onto the torn one.
   struct stat Status {};
@@ -235,7 +222,7 @@ void TJobJournal::Append(const TJobRecord& ARecord) const {
 
 TJournalContent TJobJournal::Read(const std::optional<std::string>& AImei) const {
   TJournalContent Content;
-  const TFile File(::open(FPath.c_str(), O_RDONLY | O_CLOEXEC));
+  const TFileHandle File(::open(FPath.c_str(), O_RDONLY | O_CLOEXEC));
   if (File.Handle() < 0) {
     if (errno == ENOENT) return Content;
     Fail(errno, FPath);

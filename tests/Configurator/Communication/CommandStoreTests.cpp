@@ -10,13 +10,6 @@
 namespace Zelmar::Communication {
 namespace {
 
-std::vector<std::uint8_t> Pattern(std::size_t ASize) {
-  std::vector<std::uint8_t> Bytes(ASize);
-  for (std::size_t I = 0; I < ASize; ++I)
-    Bytes[I] = static_cast<std::uint8_t>(I * 31 + 7);
-  return Bytes;
-}
-
 // The write requests the unit got: (sequence mark, address offset from ABase, size).
 struct TChunk {
   int Sequence;

@@ -20,6 +20,14 @@ using Simulator::TUnitServer;
 
 inline constexpr auto kBound = std::chrono::seconds(60);
 
+// Bytes that differ from their neighbours, so that a chunk out of place shows.
+inline std::vector<std::uint8_t> Pattern(std::size_t ASize) {
+  std::vector<std::uint8_t> Bytes(ASize);
+  for (std::size_t I = 0; I < ASize; ++I)
+    Bytes[I] = static_cast<std::uint8_t>(I * 31 + 7);
+  return Bytes;
+}
+
 inline TCommPortRef PortAt(const std::string& APath) {
   return std::make_shared<TCommPort>(APath, APath, 0);
 }

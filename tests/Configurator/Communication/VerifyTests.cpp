@@ -11,13 +11,6 @@
 namespace Zelmar::Communication {
 namespace {
 
-std::vector<std::uint8_t> Pattern(std::size_t ASize) {
-  std::vector<std::uint8_t> Bytes(ASize);
-  for (std::size_t I = 0; I < ASize; ++I)
-    Bytes[I] = static_cast<std::uint8_t>(I * 29 + 3);
-  return Bytes;
-}
-
 std::size_t CountOf(const std::vector<Simulator::TBody>& ARequests, std::uint8_t ACommand) {
   return static_cast<std::size_t>(
       std::count_if(ARequests.begin(), ARequests.end(),
