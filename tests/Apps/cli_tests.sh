@@ -32,6 +32,18 @@ check "history shows job, result and message" grep -q '^2026-12-13T09:31:00Z  35
 check "history says a torn line was skipped" grep -q 'пропущено: 1' "$dir/err"
 out=$("$cli" history --imei 350000000000001); rc=$?
 check "history --imei keeps to that unit" test "$rc|$(wc -l <<<"$out")|$(grep -c 350000000000001 <<<"$out")" = "0|1|1"
+printf '\nZ720J1\t2026-12-13T09:32:00Z\t350000000000002\t1.68\tkey\tfailed\t"кавычки"\\tи\\\\ \001\t\n' >> "$kept/journal.log"
+out=$("$cli" history --json --imei 350000000000002); rc=$?
+check "history --json gives the records and the skipped count as JSON for programs" test "$rc|$(python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+r = d["records"]
+print(len(r), d["skipped"], r[0]["job"], r[0]["result"], r[0]["message"], r[0]["sha256"] == "", repr(r[1]["message"]), sep=";")
+' <<<"$out")" = '0|2;1;read;failed;нет ответа;True;'"'"'"кавычки"\tи\\ \x01'"'"
+"$cli" history --json --json >/dev/null 2>&1; rc=$?
+check "history refuses an option twice" test $rc -eq 2
+"$cli" backups --json >/dev/null 2>&1; rc=$?
+check "backups has no --json" test $rc -eq 2
 unset XDG_DATA_HOME
 
 # --- new: every page's factory defaults

@@ -1,5 +1,6 @@
 #include "Apps/Cli/RecordCommands.h"
 
+#include "Apps/Cli/JsonText.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
 
@@ -11,8 +12,10 @@ namespace Zelmar::Cli {
 const char kRecordUsage[] =
     "Резервные копии и журнал работ:\n"
     "  backups [--imei N]        резервные копии конфигураций блоков, новые первыми\n"
-    "  history [--imei N]        журнал работ с блоками: время, IMEI, версия прошивки, работа,\n"
-    "                            результат, сообщение, SHA-256 образа\n";
+    "  history [--imei N] [--json]\n"
+    "                            журнал работ с блоками: время, IMEI, версия прошивки, работа,\n"
+    "                            результат, сообщение, SHA-256 образа; с --json объект\n"
+    "                            {\"records\": [...], \"skipped\": N} для программ\n";
 
 namespace {
 
@@ -22,11 +25,23 @@ constexpr int kExitUsage = 2;
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
 
-// "--imei N" when given; AValid false for anything else left over.
-std::optional<std::string> ImeiOption(const std::vector<std::string>& AArguments, bool& AValid) {
-  AValid = AArguments.size() == 1 || (AArguments.size() == 3 && AArguments[1] == "--imei");
-  if (AArguments.size() != 3) return std::nullopt;
-  return AArguments[2];
+struct TRecordOptions {
+  std::optional<std::string> Imei;
+  bool Json = false;
+};
+
+// "--imei N" and, for history, "--json", in any order; nullopt for anything else.
+std::optional<TRecordOptions> ParseOptions(const std::vector<std::string>& AArguments) {
+  TRecordOptions Options;
+  for (std::size_t I = 1; I < AArguments.size(); ++I) {
+    if (AArguments[I] == "--imei" && I + 1 < AArguments.size() && !Options.Imei)
+      Options.Imei = AArguments[++I];
+    else if (AArguments[I] == "--json" && AArguments[0] == "history" && !Options.Json)
+      Options.Json = true;
+    else
+      return std::nullopt;
+  }
+  return Options;
 }
 
 int Backups(const std::optional<std::string>& AImei) {
@@ -35,8 +50,29 @@ int Backups(const std::optional<std::string>& AImei) {
   return kExitOk;
 }
 
-int History(const std::optional<std::string>& AImei) {
+void PrintJson(const TJournalContent& AContent) {
+  std::cout << "{\"records\": [";
+  const char* Separator = "\n";
+  for (const TJobRecord& Record : AContent.Records) {
+    std::cout << Separator << "  {\"time\": " << JsonText(JournalTime(Record.Time))
+              << ", \"imei\": " << JsonText(Record.Imei)
+              << ", \"firmware\": " << JsonText(Record.Firmware)
+              << ", \"job\": " << JsonText(JobName(Record.Job))
+              << ", \"result\": " << (Record.Ok ? "\"ok\"" : "\"failed\"")
+              << ", \"message\": " << JsonText(Record.Message)
+              << ", \"sha256\": " << JsonText(Record.Sha256) << "}";
+    Separator = ",\n";
+  }
+  std::cout << (AContent.Records.empty() ? "" : "\n") << "], \"skipped\": " << AContent.Skipped
+            << "}\n";
+}
+
+int History(const std::optional<std::string>& AImei, bool AJson) {
   const TJournalContent Content = TJobJournal().Read(AImei);
+  if (AJson) {
+    PrintJson(Content);
+    return kExitOk;
+  }
   for (const TJobRecord& Record : Content.Records)
     std::cout << JournalTime(Record.Time) << "  " << Record.Imei << "  " << Record.Firmware << "  "
               << JobName(Record.Job) << "  " << (Record.Ok ? "ok" : "failed") << "  "
@@ -53,18 +89,18 @@ bool IsRecordCommand(const std::string& ACommand) {
 }
 
 int RunRecordCommand(const std::vector<std::string>& AArguments) {
-  bool Valid = false;
-  const std::optional<std::string> Imei = ImeiOption(AArguments, Valid);
-  if (!Valid) {
+  const std::optional<TRecordOptions> Options = ParseOptions(AArguments);
+  if (!Options) {
     std::cerr << kRecordUsage;
     return kExitUsage;
   }
+  const std::optional<std::string>& Imei = Options->Imei;
   if (Imei && !IsValidImei(*Imei)) {
     Error("IMEI — от 1 до 20 цифр: " + *Imei);
     return kExitUsage;
   }
   try {
-    return AArguments[0] == "backups" ? Backups(Imei) : History(Imei);
+    return AArguments[0] == "backups" ? Backups(Imei) : History(Imei, Options->Json);
   } catch (const std::system_error& E) {
     Error(E.what());
     return kExitError;
