@@ -23,6 +23,13 @@ check "backups lists every unit's backups, newest first" test "$rc|$(cut -d' ' -
   "0|350000000000001 2026-12-13T09:30:00Z;350000000000002 2026-12-05T12:00:00Z;350000000000001 2026-12-01T08:00:00Z;"
 out=$("$cli" backups --imei 350000000000002); rc=$?
 check "backups --imei lists that unit's only (a cut-off file is no backup)" test "$rc|$(wc -l <<<"$out")" = "0|1"
+out=$("$cli" backups --limit 1); rc=$?
+check "backups --limit saves the limit under the backups" test "$rc|$(cat "$kept/backups/limit")" = "0|1"
+for bad in 0 100001 x ""; do
+  "$cli" backups --limit "$bad" 2>/dev/null; rc=$?
+  check "backups --limit '$bad' is refused" test "$rc|$(cat "$kept/backups/limit")" = "2|1"
+done
+rm "$kept/backups/limit"
 "$cli" backups --imei ../etc 2>/dev/null; rc=$?
 check "an IMEI that is no number is refused" test $rc -eq 2
 printf 'Z720J1\t2026-12-13T09:30:00Z\t350000000000001\t1.68\twrite\tok\tКонфигурация записана\t\nZ720J1\t2026-12-13T09:31:00Z\t350000000000002\t1.68\tread\tfailed\tнет ответа\t\nZ720J1\t2026-12-13' > "$kept/journal.log"

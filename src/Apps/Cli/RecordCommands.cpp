@@ -12,6 +12,8 @@ namespace Zelmar::Cli {
 const char kRecordUsage[] =
     "Резервные копии и журнал работ:\n"
     "  backups [--imei N]        резервные копии конфигураций блоков, новые первыми\n"
+    "  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,\n"
+    "                            для окна и командной строки; по умолчанию 50\n"
     "  history [--imei N] [--json]\n"
     "                            журнал работ с блоками: время, IMEI, версия прошивки, работа,\n"
     "                            результат, сообщение, SHA-256 образа; с --json объект\n"
@@ -28,9 +30,11 @@ void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText <
 struct TRecordOptions {
   std::optional<std::string> Imei;
   bool Json = false;
+  std::optional<std::string> Limit;
 };
 
-// "--imei N" and, for history, "--json", in any order; nullopt for anything else.
+// "--imei N" and, for history, "--json", in any order, or for backups "--limit N" alone;
+// nullopt for anything else.
 std::optional<TRecordOptions> ParseOptions(const std::vector<std::string>& AArguments) {
   TRecordOptions Options;
   for (std::size_t I = 1; I < AArguments.size(); ++I) {
@@ -38,10 +42,25 @@ std::optional<TRecordOptions> ParseOptions(const std::vector<std::string>& AArgu
       Options.Imei = AArguments[++I];
     else if (AArguments[I] == "--json" && AArguments[0] == "history" && !Options.Json)
       Options.Json = true;
+    else if (AArguments[I] == "--limit" && AArguments[0] == "backups" && AArguments.size() == 3)
+      Options.Limit = AArguments[++I];
     else
       return std::nullopt;
   }
   return Options;
+}
+
+int SaveLimit(const std::string& AText) {
+  const bool Digits = !AText.empty() && AText.size() <= 6 &&
+                      AText.find_first_not_of("0123456789") == std::string::npos;
+  const std::size_t Limit = Digits ? std::stoul(AText) : 0;
+  if (Limit < 1 || Limit > TBackupStore::kMaximalLimit) {
+    Error("--limit — число от 1 до " + std::to_string(TBackupStore::kMaximalLimit) + ": " + AText);
+    return kExitUsage;
+  }
+  TBackupStore().SaveLimit(Limit);
+  std::cout << "Хранится резервных копий на блок: " << Limit << "\n";
+  return kExitOk;
 }
 
 int Backups(const std::optional<std::string>& AImei) {
@@ -100,6 +119,7 @@ int RunRecordCommand(const std::vector<std::string>& AArguments) {
     return kExitUsage;
   }
   try {
+    if (Options->Limit) return SaveLimit(*Options->Limit);
     return AArguments[0] == "backups" ? Backups(Imei) : History(Imei, Options->Json);
   } catch (const std::system_error& E) {
     Error(E.what());

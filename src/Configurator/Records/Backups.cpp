@@ -22,6 +22,7 @@ namespace {
 
 constexpr char kExtension[] = ".720";
 constexpr std::size_t kStampLength = 15; // YYYYMMDD-HHMMSS
+constexpr char kLimitFile[] = "/limit";  // the saved limit: decimal digits and a line break
 
 [[noreturn]] void Fail(int AErrno, const std::string& APath) {
   throw std::system_error(AErrno, std::generic_category(), APath);
@@ -146,11 +147,32 @@ bool IsValidImei(const std::string& AImei) {
 
 std::string TBackupStore::DefaultRoot() { return DataFolder() + "/backups"; }
 
-TBackupStore::TBackupStore(std::string ARoot) : FRoot(std::move(ARoot)) {}
+TBackupStore::TBackupStore(std::string ARoot) : FRoot(std::move(ARoot)) {
+  const int File = ::open((FRoot + kLimitFile).c_str(), O_RDONLY | O_CLOEXEC);
+  if (File < 0) return;
+  char Text[16] = {};
+  const ssize_t Size = ::read(File, Text, sizeof Text - 1);
+  ::close(File);
+  std::size_t Digits = 0;
+  while (Size > 0 && Digits < static_cast<std::size_t>(Size) && Text[Digits] >= '0' &&
+         Text[Digits] <= '9')
+    ++Digits;
+  if (Digits == 0 || Digits > 6) return;
+  const std::size_t Saved = std::stoul(std::string(Text, Digits));
+  if (Saved >= 1 && Saved <= kMaximalLimit) FLimit = Saved;
+}
 
 void TBackupStore::SetLimit(std::size_t ALimit) {
-  if (ALimit == 0) throw std::invalid_argument("backup limit");
+  if (ALimit == 0 || ALimit > kMaximalLimit) throw std::invalid_argument("backup limit");
   FLimit = ALimit;
+}
+
+void TBackupStore::SaveLimit(std::size_t ALimit) {
+  SetLimit(ALimit);
+  MakeFolders(FRoot);
+  const std::string Text = std::to_string(ALimit) + "\n";
+  WriteFileSafely(FRoot + kLimitFile,
+                  std::span(reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()));
 }
 
 TBackup TBackupStore::Keep(const std::string& AImei, std::span<const std::uint8_t> AImage,

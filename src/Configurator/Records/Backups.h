@@ -35,16 +35,21 @@ struct TBackup {
 class TBackupStore {
 public:
   static constexpr std::size_t kDefaultLimit = 50;
+  static constexpr std::size_t kMaximalLimit = 100000;
 
   // <DataFolder()>/backups.
   static std::string DefaultRoot();
 
+  // The limit is the one last saved under the root (SaveLimit), so the window and the command
+  // line keep the same number; kDefaultLimit when none was saved or the saved one is unreadable.
   explicit TBackupStore(std::string ARoot = DefaultRoot());
 
   const std::string& Root() const { return FRoot; }
   std::size_t Limit() const { return FLimit; }
-  // At least 1; applies from the next Keep.
+  // 1 to kMaximalLimit (else std::invalid_argument); applies from the next Keep.
   void SetLimit(std::size_t ALimit);
+  // SetLimit, and the limit kept under the root for every later store on it.
+  void SaveLimit(std::size_t ALimit);
 
   // Writes AImage (a whole configuration image) as a new backup of unit AImei taken at ATime,
   // then removes the unit's oldest backups past the limit.

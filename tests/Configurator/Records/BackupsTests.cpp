@@ -151,6 +151,26 @@ TEST_F(BackupStoreTest, PruningKeepsTheNewestAndLeavesForeignFilesAlone) {
   EXPECT_THROW(FStore.SetLimit(0), std::invalid_argument);
 }
 
+TEST_F(BackupStoreTest, ASavedLimitHoldsForEveryLaterStoreOnTheRoot) {
+  EXPECT_EQ(TBackupStore(FRoot.string()).Limit(), TBackupStore::kDefaultLimit);
+  FStore.SaveLimit(2);
+  TBackupStore Later(FRoot.string());
+  EXPECT_EQ(Later.Limit(), 2u);
+  for (int I = 0; I < 3; ++I)
+    Later.Keep(kImei, Image(1), kTime + std::chrono::hours(I));
+  EXPECT_EQ(Later.List(kImei).size(), 2u);
+  EXPECT_EQ(Later.List().size(), 2u) << "the saved limit is no unit";
+
+  // A limit file damaged or out of range is no limit: the default holds.
+  for (const char* Damaged : {"", "abc\n", "0\n", "1000001\n", "-5\n"}) {
+    WriteFile(FRoot / "limit", Damaged);
+    EXPECT_EQ(TBackupStore(FRoot.string()).Limit(), TBackupStore::kDefaultLimit) << Damaged;
+  }
+  EXPECT_THROW(FStore.SaveLimit(TBackupStore::kMaximalLimit + 1), std::invalid_argument);
+  EXPECT_EQ(TBackupStore(FRoot.string()).Limit(), TBackupStore::kDefaultLimit)
+      << "a refused limit is not saved";
+}
+
 TEST_F(BackupStoreTest, ListsAllUnitsNewestFirst) {
   EXPECT_TRUE(FStore.List().empty());
   EXPECT_FALSE(FStore.Newest(kImei));
