@@ -10,6 +10,7 @@
 #include "Configurator/Settings/Masking.h"
 #include "Configurator/Settings/Settings.h"
 #include "Hardware/Utils/TrafficRing.h"
+#include "Support/ZipEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 #include <map>
 #include <sys/stat.h>
 #include <system_error>
-#include <zip.h>
 
 namespace Zelmar {
 namespace {
@@ -112,26 +112,6 @@ TEST(Masking, ReachesPastTheTerminatingZero_WhereAUnitMayHaveLeftAnOlderNumber) 
   EXPECT_THROW(MaskPrivateSettings(TImage(8191)), std::invalid_argument);
 }
 
-// The entries of a zip file, read back with libzip.
-std::map<std::string, std::string> Unzip(const std::string& APath) {
-  int Error = 0;
-  zip_t* Archive = zip_open(APath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &Error);
-  if (!Archive) throw std::runtime_error("not a zip archive: " + std::to_string(Error));
-  std::map<std::string, std::string> Entries;
-  for (zip_int64_t I = 0; I < zip_get_num_entries(Archive, 0); ++I) {
-    zip_stat_t Stat;
-    zip_stat_index(Archive, static_cast<zip_uint64_t>(I), 0, &Stat);
-    std::string Content(Stat.size, '\0');
-    zip_file_t* File = zip_fopen_index(Archive, static_cast<zip_uint64_t>(I), 0);
-    const zip_int64_t Read = File ? zip_fread(File, Content.data(), Content.size()) : -1;
-    if (File) zip_fclose(File);
-    if (Read != static_cast<zip_int64_t>(Content.size())) throw std::runtime_error("entry");
-    Entries[Stat.name] = Content;
-  }
-  zip_close(Archive);
-  return Entries;
-}
-
 void Write(const std::filesystem::path& APath, const std::string& AText) {
   std::ofstream(APath, std::ios::binary) << AText;
 }
@@ -158,7 +138,7 @@ TEST_F(Report, HoldsEachPartAsGiven_WithTheConfigurationMasked) {
   struct stat Status {};
   ASSERT_EQ(::stat(Path("report.zip").c_str(), &Status), 0);
   EXPECT_EQ(Status.st_mode & 07777, 0600u);
-  const auto Entries = Unzip(Path("report.zip"));
+  const auto Entries = Testing::ZipEntries(Path("report.zip"));
   std::vector<std::string> Names;
   for (const auto& Entry : Entries)
     Names.push_back(Entry.first);
@@ -184,7 +164,7 @@ TEST_F(Report, NotesWhatIsMissing_AndIsRefusedWhereItCannotBeWritten) {
   const TDiagnosticReport Bundle(Inputs);
 
   Bundle.Save(Path("report.zip"));
-  const auto Entries = Unzip(Path("report.zip"));
+  const auto Entries = Testing::ZipEntries(Path("report.zip"));
   EXPECT_EQ(Entries.size(), 2u);
   EXPECT_EQ(Entries.at("traffic.txt"), "");
   EXPECT_EQ(Entries.at("version.txt"), "Версия: 1.00\n"
