@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -57,7 +58,7 @@ public:
   ~TZipError() { zip_error_fini(&FError); }
   TZipError(const TZipError&) = delete;
   TZipError& operator=(const TZipError&) = delete;
-  zip_error_t* operator&() { return &FError; }
+  zip_error_t* Get() { return &FError; }
   const char* Text() { return zip_error_strerror(&FError); }
 
 private:
@@ -118,10 +119,10 @@ TDiagnosticReport::TDiagnosticReport(const TReportInputs& AInputs) {
 std::vector<std::uint8_t> TDiagnosticReport::Archive() const {
   // Made in memory, so that the file is written once, whole, by the safe save.
   TZipError Error;
-  zip_source_t* Buffer = zip_source_buffer_create(nullptr, 0, 0, &Error);
+  zip_source_t* Buffer = zip_source_buffer_create(nullptr, 0, 0, Error.Get());
   if (!Buffer) FailZip("буфер", Error.Text());
   const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> Held(Buffer, zip_source_free);
-  zip_t* Archive = zip_open_from_source(Buffer, ZIP_TRUNCATE, &Error);
+  zip_t* Archive = zip_open_from_source(Buffer, ZIP_TRUNCATE, Error.Get());
   if (!Archive) FailZip("открытие", Error.Text());
   zip_source_keep(Buffer); // the archive's close would free it; its bytes are read after
   // Any failure from here on discards the archive unwritten.
