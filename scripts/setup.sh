@@ -6,7 +6,7 @@ packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest
   qt6-base-dev qt6-translations-l10n
-  libssl-dev
+  libssl-dev libzip-dev
 )
 
 missing=()

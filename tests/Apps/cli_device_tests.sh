@@ -4,6 +4,7 @@
 set -u
 cli="$1"
 sim="$2"
+zip_entry="$3"
 dir=$(mktemp -d)
 source "$(dirname "$0")/checks.sh"
 export XDG_DATA_HOME="$dir/data" # the backups and the journal of these jobs only
@@ -26,6 +27,19 @@ check "read writes the unit's bytes" cmp -s "$dir/read.720" "$dir/unit.img"
 "$cli" read --port "$dir/line" -o "$dir/twice.720" --verify --quiet >/dev/null; rc=$?
 check "read --verify succeeds" test $rc -eq 0
 check "read --verify writes the unit's bytes" cmp -s "$dir/twice.720" "$dir/unit.img"
+
+# Each job leaves its traffic with the unit for the bundle that a later run makes: both ways, as
+# it went over the line.
+traffic="$XDG_DATA_HOME/Zelmar720/traffic.txt"
+check "a job's traffic is kept, for its owner only" test "$(stat -c %a "$traffic")" = 600
+"$cli" report -o "$dir/report.zip" >/dev/null; rc=$?
+"$zip_entry" "$dir/report.zip" traffic.txt >"$dir/traffic.txt"
+check "the bundle holds the last job's traffic as kept" test "$rc|$(cmp -s "$traffic" "$dir/traffic.txt"; echo $?)" = "0|0"
+check "the traffic has both ways, stamped" test \
+  "$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{3} -> ' "$dir/traffic.txt")" -gt 0 -a \
+  "$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{3} <- ' "$dir/traffic.txt")" -gt 0
+check "the bundle holds the journal of those jobs" \
+  cmp -s "$XDG_DATA_HOME/Zelmar720/journal.log" <("$zip_entry" "$dir/report.zip" journal.log)
 
 "$cli" new "$dir/new.720" 2>/dev/null
 "$cli" write --port "$dir/line" "$dir/new.720" --quiet >/dev/null; rc=$?
@@ -61,12 +75,14 @@ check "register-key prints the code" test "$out" = 0A1B2C3D4E5F
 out=$("$cli" check-engine --port "$dir/line"); rc=$?
 check "check-engine succeeds" test $rc -eq 0
 
+cp "$traffic" "$dir/before-refused.txt"
 echo arm >&9
 wait_for "$dir/sim.out" armed
 err=$("$cli" read --port "$dir/line" -o "$dir/armed.720" 2>&1 >/dev/null); rc=$?
 check "a refused read fails" test $rc -eq 1
 check "a refused read says why" grep -q 'под охраной' <<<"$err"
 check "a refused read writes no file" test ! -e "$dir/armed.720"
+check "a refused job keeps its traffic too" not cmp -s "$traffic" "$dir/before-refused.txt"
 stop_unit
 
 # A unit that drops 2 % of its answers: the chunks whose answers are lost come again and are

@@ -3,6 +3,7 @@
 # prints, returns and writes.
 set -u
 cli="$1"
+zip_entry="$2"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 source "$(dirname "$0")/checks.sh"
@@ -242,6 +243,35 @@ cp "$dir/before.720" "$named"
 "$cli" set "$named" InputTrigger1=2.5; rc=$?
 check "set on a file named like the default document succeeds" test $rc -eq 0
 check "and saves it" test "$(byte "$named" 4811)" -eq 25
+
+# --- report: the bundle for support, with the configuration's private settings masked
+"$cli" new "$dir/private.720" 2>/dev/null
+"$cli" set "$dir/private.720" PasswordRequest=1 Password=9876 ValetCode=54321 \
+  PhoneNumber2=+79161234562 Key4=01-23-45-67-89-AB
+out=$("$cli" report -o "$dir/report.zip" --config "$dir/private.720"); rc=$?
+check "report succeeds and says where" test "$rc|$out" = "0|Отчёт сохранён: $dir/report.zip"
+check "the bundle is its owner's only" test "$(stat -c %a "$dir/report.zip")" = 600
+check "the bundle holds the parts, with the configuration" test \
+  "$("$zip_entry" "$dir/report.zip" | sort | tr '\n' ' ')" = \
+  "configuration.720 configuration.txt journal.log traffic.txt version.txt "
+"$zip_entry" "$dir/report.zip" configuration.720 >"$dir/masked.720"
+check "the bundled configuration holds no phone number or code" test \
+  -z "$(grep -a -o -e 9161234562 -e 9876 -e 54321 "$dir/masked.720"; "$cli" dump "$dir/masked.720" | grep -o '01 23 45 67 89 AB')"
+check "the bundled configuration loads without correction" "$cli" check "$dir/masked.720"
+check "its text shows the masked number" \
+  grep -q '^PhoneNumber2 = +00000000000  «' <("$zip_entry" "$dir/report.zip" configuration.txt)
+check "the version says which program made it" \
+  grep -qx 'Конфигуратор Zelmar720' <("$zip_entry" "$dir/report.zip" version.txt)
+"$cli" report -o "$dir/bare.zip" >/dev/null; rc=$?
+check "report without --config bundles no configuration" test \
+  "$rc|$("$zip_entry" "$dir/bare.zip" | grep -c configuration)" = "0|0"
+err=$("$cli" report --config "$dir/private.720" 2>&1 >/dev/null); rc=$?
+check "report without -o is a usage error" test "$rc|$(head -1 <<<"$err")" = "2|Отчёт для поддержки:"
+err=$("$cli" report -o "$dir/missing/report.zip" 2>&1 >/dev/null); rc=$?
+check "a bundle that cannot be saved fails, saying why" test \
+  "$rc|$err" = "1|zelmar720-cli: Не удалось сохранить отчёт \"$dir/missing/report.zip\": No such file or directory"
+"$cli" report -o "$dir/none.zip" --config "$dir/missing.720" 2>/dev/null; rc=$?
+check "a configuration that cannot be read fails the bundle" test "$rc|$(test -e "$dir/none.zip"; echo $?)" = "1|1"
 
 # --- dump, bad files, usage
 out=$("$cli" dump "$car"); rc=$?

@@ -8,9 +8,13 @@
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Report.h"
 #include "Configurator/Records/Sha256.h"
+#include "Hardware/Protocol/ChannelParser.h"
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
+#include "Hardware/Utils/Tracer.h"
+#include "Hardware/Utils/TrafficRing.h"
 
 #include <atomic>
 #include <cerrno>
@@ -507,6 +511,17 @@ int Calibrate(TRunner& ARunner) {
   return kExitOk;
 }
 
+// The job's traffic with the unit, however the job ended, for the diagnostic bundle that a later
+// run of the tool makes. A failure to keep it is traced and leaves the job's result alone.
+void KeepTraffic() {
+  try {
+    SaveTraffic(FormatTraffic(TChannelParser::Traffic().Snapshot()));
+  } catch (const std::exception& E) {
+    TTracer::GetInstance().Trace(std::string("[KeepTraffic] traffic not saved: ") + E.what(),
+                                 ttError);
+  }
+}
+
 } // namespace
 
 bool IsDeviceJob(const std::string& ACommand) {
@@ -555,7 +570,11 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     return kExitError;
   }
   const std::string& C = Job->Command;
-  if (C == "info") return Info(Runner);
+  if (C == "info") {
+    const int Result = Info(Runner);
+    KeepTraffic();
+    return Result;
+  }
   const auto [Kind, Result] = [&]() -> std::pair<TJob, int> {
     if (C == "read") return {TJob::Read, Read(Runner, Job->Output, Job->Verify)};
     if (C == "write") return {TJob::Write, Write(Runner, Job->File, !Job->NoVerify)};
@@ -565,6 +584,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     if (C == "check-engine") return {TJob::Engine, CheckEngine(Runner)};
     return {TJob::Calibration, Calibrate(Runner)};
   }();
+  KeepTraffic();
   // Every job with the unit goes into the journal, however it ended; a journal that cannot be
   // written is said, and the job's own result stands.
   try {

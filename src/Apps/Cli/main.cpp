@@ -6,9 +6,11 @@
 #include "Apps/Cli/Failures.h"
 #include "Apps/Cli/JsonText.h"
 #include "Apps/Cli/RecordCommands.h"
+#include "Apps/Cli/ReportCommand.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Settings/Settings.h"
+#include "Configurator/Settings/ShowText.h"
 
 #include <cstdio>
 #include <fstream>
@@ -55,12 +57,6 @@ const char kUsage[] =
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
 
-// The value as shown: secrets hidden unless asked for.
-std::string Shown(const TSetting& ASetting, bool ASecrets) {
-  const std::string Value = ASetting.Value();
-  return ASetting.Secret && !ASecrets && !Value.empty() ? "****" : Value;
-}
-
 int New(TCliSession& ASession, const std::string& AFileName, const std::string& AFactoryCode) {
   if (!AFactoryCode.empty()) {
     try {
@@ -83,19 +79,11 @@ int Show(TCliSession& ASession, const std::string& AFileName, bool AJson, bool A
     std::vector<TShownSetting> Rows;
     for (const TSetting& S : All)
       Rows.push_back(
-          {S.Page, S.Name, S.Caption, Shown(S, ASecrets), S.Unit, S.Enabled(), S.Problem()});
+          {S.Page, S.Name, S.Caption, ShownValue(S, ASecrets), S.Unit, S.Enabled(), S.Problem()});
     std::cout << JsonSettings(Rows);
     return kExitOk;
   }
-  std::string Page;
-  for (const TSetting& S : All) {
-    if (S.Page != Page)
-      std::cout << (Page.empty() ? "" : "\n") << "== " << (Page = S.Page) << " ==\n";
-    std::cout << S.Name << " = " << Shown(S, ASecrets) << (S.Unit.empty() ? "" : " " + S.Unit);
-    if (!S.Enabled()) std::cout << " [недоступно]";
-    if (const auto Problem = S.Problem()) std::cout << " [" << *Problem << "]";
-    std::cout << "  «" << S.Caption << "»\n";
-  }
+  std::cout << ShowText(All, ASecrets);
   return kExitOk;
 }
 
@@ -191,16 +179,17 @@ std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArgumen
 
 int Run(const std::vector<std::string>& AArguments) {
   if (AArguments.empty()) {
-    std::cerr << kUsage << "\n" << kDeviceUsage << "\n" << kRecordUsage;
+    std::cerr << kUsage << "\n" << kDeviceUsage << "\n" << kRecordUsage << "\n" << kReportUsage;
     return kExitUsage;
   }
   const std::string& Command = AArguments[0];
   if (Command == "help" || Command == "--help" || Command == "-h") {
-    std::cout << kUsage << "\n" << kDeviceUsage << "\n" << kRecordUsage;
+    std::cout << kUsage << "\n" << kDeviceUsage << "\n" << kRecordUsage << "\n" << kReportUsage;
     return kExitOk;
   }
   if (IsDeviceJob(Command)) return RunDeviceJob(AArguments);
   if (IsRecordCommand(Command)) return RunRecordCommand(AArguments);
+  if (IsReportCommand(Command)) return RunReportCommand(AArguments);
   std::map<std::string, bool> Options;
   std::vector<std::string> Given = AArguments;
   std::string FactoryCode;

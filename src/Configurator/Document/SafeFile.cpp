@@ -241,7 +241,10 @@ void CheckFileWritable(const std::string& AFileName) {
   const TTempFile Temp(FolderOf(Target.Path));
 }
 
-void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes) {
+namespace {
+
+// APrivate: the file ends up readable and writable by its owner only, whatever it was before.
+void WriteWhole(const std::string& AFileName, std::span<const std::uint8_t> ABytes, bool APrivate) {
   if (AFileName.empty()) Fail(ENOENT);
   const TTarget Target = Resolve(AFileName);
   const std::string Folder = FolderOf(Target.Path);
@@ -261,13 +264,26 @@ void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t>
   const bool InPlace =
       Target.Status && (Status.st_nlink > 1 || !TakeOwnerAndMode(Temp.Handle(), Status));
   if (!Target.Status && ::fchmod(Temp.Handle(), 0666 & ~CurrentUmask()) != 0) Fail(errno);
+  if (APrivate && ::fchmod(Temp.Handle(), 0600) != 0) Fail(errno);
   Sync(Temp.Handle());
   if (InPlace) {
+    // Narrowed before the new content goes in, never after.
+    if (APrivate && ::fchmod(Existing.Handle(), 0600) != 0) Fail(errno);
     RewriteInPlace(Existing.Handle(), ABytes);
     return;
   }
   Temp.RenameTo(Target.Path);
   SyncFolder(Folder);
+}
+
+} // namespace
+
+void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes) {
+  WriteWhole(AFileName, ABytes, false);
+}
+
+void WritePrivateFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes) {
+  WriteWhole(AFileName, ABytes, true);
 }
 
 } // namespace Zelmar

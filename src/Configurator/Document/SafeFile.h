@@ -35,6 +35,10 @@ namespace Zelmar {
 
 void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes);
 
+// As WriteFileSafely, but the file gets mode 0600 whatever mode it had: for files that hold
+// what only the user should read (traffic with a unit, diagnostic bundles).
+void WritePrivateFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes);
+
 // Throws as WriteFileSafely would for a file it cannot write (a missing or read-only folder, a
 // folder or device in its place, a file the user may not write), and changes nothing: for a
 // caller that should refuse before it gathers the content (from a unit, say).

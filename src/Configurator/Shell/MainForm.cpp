@@ -54,7 +54,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   auto* Layout = new QVBoxLayout(Central);
   Layout->setContentsMargins(2, 2, 2, 2);
   FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
-                         acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware},
+                         acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware, acSaveReport},
                         [this] { RefreshCommPorts(); });
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
   Layout->addWidget(FRibbon);
@@ -163,6 +163,9 @@ void TMainForm::CreateActions() {
       Make("Обновить", "Обновить", QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
   acCancelCommand =
       Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] { FDevice.Cancel(); });
+  acSaveReport = Make("Отчёт для поддержки…", "Сохранить отчёт для поддержки",
+                      QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
+  acSaveReport->setIconText("Отчёт…"); // the ribbon must fit the window's least width
   // The window's own keys, whatever has the focus inside it.
   addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
 }

@@ -106,6 +106,7 @@ public:
   QAction* acFirmwareSelect;
   QAction* acStoreFirmware;
   QAction* acCancelCommand;
+  QAction* acSaveReport;
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
@@ -136,6 +137,8 @@ private:
   void DeleteKey(int ASlot);
   void CheckEngine();
   void TuneAccelerometer();
+  // The diagnostic bundle, to a file the user chooses.
+  void SaveReport();
 
   void DeviceActivated();
   void DeviceDeactivated();

@@ -90,6 +90,7 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
       RibbonGroup("Программное обеспечение устройства",
                   {{SmallButton(AActions.ShowFirmwareInfo), SmallButton(AActions.StoreFirmware)},
                    {FFirmwareLabel, SmallButton(AActions.FirmwareSelect)}}));
+  Layout->addWidget(RibbonGroup("Поддержка", {{SmallButton(AActions.SaveReport)}}));
   Layout->addStretch();
 }
 

@@ -23,6 +23,7 @@ struct TRibbonActions {
   QAction* ShowFirmwareInfo;
   QAction* FirmwareSelect;
   QAction* StoreFirmware;
+  QAction* SaveReport;
 };
 
 class TRibbon : public QWidget {

@@ -187,6 +187,35 @@ TEST_F(SafeFile, NewOrSingleNamedFile_IsReplacedWhole_KeepingItsPermissions) {
   }
 }
 
+TEST_F(SafeFile, PrivateSave_LeavesTheFileToItsOwnerOnly_WhateverItWas) {
+  const TUmask Mask(0);
+  const struct {
+    const char* What;
+    int OldMode; // -1: no file yet
+    bool HardLinked;
+  } Cases[] = {
+      {"new", -1, false},
+      {"readable by all", 0644, false},
+      {"hard-linked, readable by all", 0666, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    const fs::path Here = CaseFolder(Case.What);
+    const fs::path Target = Here / "traffic.txt";
+    if (Case.OldMode >= 0) {
+      WriteFile(Target, "old");
+      ASSERT_EQ(::chmod(Target.c_str(), static_cast<mode_t>(Case.OldMode)), 0);
+    }
+    if (Case.HardLinked) fs::create_hard_link(Target, Here / "other name");
+
+    WritePrivateFileSafely(Target.string(), std::vector<std::uint8_t>{'n', 'e', 'w'});
+
+    EXPECT_EQ(ReadFile(Target), "new");
+    EXPECT_EQ(StatusOf(Target).st_mode & 07777, 0600u);
+    EXPECT_EQ(Snapshot(Here).size(), Case.HardLinked ? 2u : 1u) << "no temporary file left";
+  }
+}
+
 TEST_F(SafeFile, HardLinkedFile_IsRewrittenInPlace_SoEveryNameSeesTheNewContent) {
   const struct {
     const char* What;

@@ -2,13 +2,17 @@
 
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Pages/FormAccessCodes.h"
+#include "Configurator/Pages/FormGeneral.h"
+#include "Configurator/Settings/Masking.h"
 #include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/Fonts.h"
 #include "Configurator/Shell/MainForm.h"
 #include "Configurator/Shell/QtTranslations.h"
+#include "Hardware/Protocol/ChannelParser.h"
 #include "Simulator/UnitServer.h"
 #include "Support/SeenLine.h"
 #include "Support/WindowSettings.h"
+#include "Support/ZipEntries.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -548,6 +554,59 @@ TEST_F(MainWindow, TheAboutPageShowsTheJournalOfJobsNewestFirst) {
   EXPECT_EQ(Journal->item(0, 4)->text(), "ошибка");
   EXPECT_EQ(Journal->item(0, 5)->text(), "Нет ответа");
   EXPECT_EQ(Journal->item(1, 0)->text(), "2026-12-13T09:30:00Z");
+}
+
+TEST_F(MainWindow, TheReportForSupportBundlesTheWindowsTrafficAndItsMaskedDocument) {
+  auto Window = Open();
+  Attach(*Window);
+  TChannelParser::Traffic().Clear(); // this window's talk with the unit only
+  Window->acShowFirmwareInfo->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
+  auto& Phones = *Window->Configurator().GetForm<TFormGeneral>().FНомераТелефонов;
+  Phones.Phones()[0]->FNumber->SetValue(std::string("+79161234567"));
+  const std::string Path = Folder.filePath("отчёт.zip").toStdString();
+  std::vector<bool> Asked;
+  Window->User().OnChooseFile = [&](bool ASave) -> std::optional<std::string> {
+    Asked.push_back(ASave);
+    return Path;
+  };
+
+  Window->acSaveReport->trigger();
+
+  EXPECT_EQ(Asked, std::vector<bool>{true}) << "a save dialog";
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1].Kind, mkSuccess);
+  EXPECT_EQ(Boxes[1].Text.toStdString(), "Отчёт сохранён: " + Path);
+  struct stat Status {};
+  ASSERT_EQ(::stat(Path.c_str(), &Status), 0);
+  EXPECT_EQ(Status.st_mode & 07777, 0600u);
+  const auto Entries = Testing::ZipEntries(Path);
+  const std::string& Traffic = Entries.at("traffic.txt");
+  EXPECT_NE(Traffic.find(" -> "), std::string::npos) << Traffic;
+  EXPECT_NE(Traffic.find(" <- "), std::string::npos) << Traffic;
+  const auto& Image = Window->Config().Data();
+  ASSERT_NE(std::string(Image.begin(), Image.end()).find("+79161234567"), std::string::npos);
+  const std::string Masked = Entries.at("configuration.720");
+  EXPECT_TRUE(std::vector<std::uint8_t>(Masked.begin(), Masked.end()) ==
+              MaskPrivateSettings({Image.begin(), Image.end()}));
+  EXPECT_EQ(Masked.find("9161234567"), std::string::npos);
+  EXPECT_NE(Entries.at("configuration.txt").find("PhoneNumber1 = +00000000000  «"),
+            std::string::npos);
+  EXPECT_EQ(Entries.at("version.txt").rfind("Конфигуратор Zelmar720\nВерсия: 1.00", 0), 0u);
+
+  // A folder that is gone: the error box says where and why; a cancelled dialog does nothing.
+  Window->User().OnChooseFile = [&](bool) -> std::optional<std::string> {
+    return Folder.filePath("gone/отчёт.zip").toStdString();
+  };
+  Window->acSaveReport->trigger();
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_EQ(Boxes[2].Kind, mkError);
+  EXPECT_EQ(Boxes[2].Text, "Не удалось сохранить отчёт \"" + Folder.filePath("gone/отчёт.zip") +
+                               "\": No such file or directory");
+  Window->User().OnChooseFile = [](bool) { return std::nullopt; };
+  Window->acSaveReport->trigger();
+  EXPECT_EQ(Boxes.size(), 3u);
 }
 
 TEST_F(MainWindow, AFolderRemovedSinceItWasRememberedIsNotRestored) {

@@ -1,0 +1,96 @@
+#include "Apps/Cli/ReportCommand.h"
+
+#include "Apps/Cli/CliSession.h"
+#include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Report.h"
+#include "Hardware/Utils/ModuleInfo.h"
+#include "Hardware/Utils/Tracer.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace Zelmar::Cli {
+
+const char kReportUsage[] =
+    "Отчёт для поддержки:\n"
+    "  report -o ФАЙЛ.zip [--config ФАЙЛ.720]\n"
+    "                            собрать в архив версию программы, журнал трассировки, последний\n"
+    "                            обмен с устройством (как есть), журнал работ и, с --config,\n"
+    "                            конфигурацию со скрытыми номерами телефонов, кодами ключей,\n"
+    "                            паролем и кодом VALET\n";
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+
+struct TReportArguments {
+  std::string Output;
+  std::optional<std::string> Config;
+};
+
+std::optional<TReportArguments> Parse(const std::vector<std::string>& AArguments) {
+  TReportArguments Result;
+  for (std::size_t I = 1; I < AArguments.size(); I += 2) {
+    if (I + 1 >= AArguments.size()) return std::nullopt;
+    const std::string& Option = AArguments[I];
+    const std::string& Value = AArguments[I + 1];
+    if (Option == "-o" && Result.Output.empty() && !Value.empty())
+      Result.Output = Value;
+    else if (Option == "--config" && !Result.Config && !Value.empty())
+      Result.Config = Value;
+    else
+      return std::nullopt;
+  }
+  if (Result.Output.empty()) return std::nullopt;
+  return Result;
+}
+
+// What the last job with a unit left; none when no job has run yet.
+std::string LastTraffic() {
+  std::ifstream File(DefaultTrafficPath(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(File), {});
+}
+
+} // namespace
+
+bool IsReportCommand(const std::string& ACommand) { return ACommand == "report"; }
+
+int RunReportCommand(const std::vector<std::string>& AArguments) {
+  const auto Arguments = Parse(AArguments);
+  if (!Arguments) {
+    std::cerr << kReportUsage;
+    return kExitUsage;
+  }
+  const std::string ModulePath = TModuleInfo::GetInstance().ModulePath();
+  TReportInputs Inputs{ProgramDescription(ModulePath, std::chrono::system_clock::now()),
+                       TTracer::GetInstance().FileName(), LastTraffic(), TJobJournal::DefaultPath(),
+                       std::nullopt};
+  try {
+    if (Arguments->Config) {
+      TCliSession Session(std::cerr); // corrections of the load are told, as show tells them
+      Session.Document.LoadConfig(*Arguments->Config);
+      const auto& Data = Session.Config.Data();
+      Inputs.Image.emplace(Data.begin(), Data.end());
+    }
+    TDiagnosticReport(Inputs).Save(Arguments->Output);
+  } catch (const TDocumentError& E) {
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    return kExitError;
+  } catch (const std::system_error& E) {
+    std::cerr << "zelmar720-cli: Не удалось сохранить отчёт \"" << Arguments->Output
+              << "\": " << E.code().message() << "\n";
+    return kExitError;
+  } catch (const std::exception& E) {
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    return kExitError;
+  }
+  std::cout << "Отчёт сохранён: " << Arguments->Output << "\n";
+  return kExitOk;
+}
+
+} // namespace Zelmar::Cli

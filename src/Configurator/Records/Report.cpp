@@ -1,0 +1,171 @@
+#include "Configurator/Records/Report.h"
+
+#include "Configurator/Document/SafeFile.h"
+#include "Configurator/Records/DataFolder.h"
+#include "Configurator/Records/Journal.h"
+#include "Configurator/Settings/Masking.h"
+#include "Configurator/Settings/ShowText.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <zip.h>
+
+namespace Zelmar {
+
+namespace {
+
+std::string LocalDate(std::time_t ATime) {
+  std::tm Local{};
+  ::localtime_r(&ATime, &Local);
+  char Text[32];
+  std::strftime(Text, sizeof Text, "%Y-%m-%d", &Local);
+  return Text;
+}
+
+// The whole file, or nothing with the reason in AWhy.
+std::optional<std::string> ReadWhole(const std::string& APath, std::string& AWhy) {
+  std::ifstream File(APath, std::ios::binary);
+  if (!File) {
+    AWhy = errno == ENOENT ? "нет" : std::string("не прочитан: ") + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string Content(std::istreambuf_iterator<char>(File), {});
+  if (File.bad()) {
+    AWhy = "не прочитан";
+    return std::nullopt;
+  }
+  return Content;
+}
+
+[[noreturn]] void FailZip(const std::string& AWhat, const char* AReason) {
+  throw std::runtime_error("архив не создан (" + AWhat + "): " + AReason);
+}
+
+// A libzip error of our own, released however the archive's making ends.
+class TZipError {
+public:
+  TZipError() { zip_error_init(&FError); }
+  ~TZipError() { zip_error_fini(&FError); }
+  TZipError(const TZipError&) = delete;
+  TZipError& operator=(const TZipError&) = delete;
+  zip_error_t* Get() { return &FError; }
+  const char* Text() { return zip_error_strerror(&FError); }
+
+private:
+  zip_error_t FError;
+};
+
+} // namespace
+
+std::string ProgramDescription(const std::string& AModulePath,
+                               std::chrono::system_clock::time_point ANow) {
+  char Version[64];
+  std::snprintf(Version, sizeof Version, "Версия: %u.%2.2u (%u.%u.%u.%u)", ZELMAR_VERSION_MAJOR,
+                ZELMAR_VERSION_MINOR, ZELMAR_VERSION_MAJOR, ZELMAR_VERSION_MINOR,
+                ZELMAR_VERSION_PATCH, ZELMAR_VERSION_BUILD);
+  std::string Text = std::string("Конфигуратор Zelmar720\n") + Version + "\n";
+  Text += "Программа: " + AModulePath + "\n";
+  struct stat Status {};
+  if (::stat(AModulePath.c_str(), &Status) == 0)
+    Text += "Сборка от: " + LocalDate(Status.st_mtime) + "\n";
+  struct utsname System {};
+  if (::uname(&System) == 0)
+    Text += std::string("ОС: ") + System.sysname + " " + System.release + " " + System.version +
+            " " + System.machine + "\n";
+  Text += "Отчёт создан: " + JournalTime(ANow) + "\n";
+  return Text;
+}
+
+std::string DefaultTrafficPath() { return DataFolder() + "/traffic.txt"; }
+
+void SaveTraffic(const std::string& ATraffic, const std::string& APath) {
+  if (const auto Slash = APath.rfind('/'); Slash != std::string::npos && Slash > 0)
+    MakeFolders(APath.substr(0, Slash));
+  WritePrivateFileSafely(
+      APath, std::span(reinterpret_cast<const std::uint8_t*>(ATraffic.data()), ATraffic.size()));
+}
+
+TDiagnosticReport::TDiagnosticReport(const TReportInputs& AInputs) {
+  std::string Version = AInputs.Version;
+  std::string Why;
+  const auto Trace = ReadWhole(AInputs.TracePath, Why);
+  if (!Trace) Version += "Журнал трассировки " + AInputs.TracePath + ": " + Why + "\n";
+  if (AInputs.Traffic.empty()) Version += "Обмен с устройством: не записан\n";
+  const auto Journal = ReadWhole(AInputs.JournalPath, Why);
+  if (!Journal) Version += "Журнал работ " + AInputs.JournalPath + ": " + Why + "\n";
+  if (!AInputs.Image) Version += "Конфигурация: не включена\n";
+
+  FEntries.emplace_back("version.txt", Version);
+  if (Trace) FEntries.emplace_back("trace.log", *Trace);
+  FEntries.emplace_back("traffic.txt", AInputs.Traffic);
+  if (Journal) FEntries.emplace_back("journal.log", *Journal);
+  if (AInputs.Image) {
+    const std::vector<std::uint8_t> Masked = MaskPrivateSettings(*AInputs.Image);
+    FEntries.emplace_back("configuration.720", std::string(Masked.begin(), Masked.end()));
+    FEntries.emplace_back("configuration.txt", ShowImage(Masked));
+  }
+}
+
+std::vector<std::uint8_t> TDiagnosticReport::Archive() const {
+  // Made in memory, so that the file is written once, whole, by the safe save.
+  TZipError Error;
+  zip_source_t* Buffer = zip_source_buffer_create(nullptr, 0, 0, Error.Get());
+  if (!Buffer) FailZip("буфер", Error.Text());
+  const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> Held(Buffer, zip_source_free);
+  zip_t* Archive = zip_open_from_source(Buffer, ZIP_TRUNCATE, Error.Get());
+  if (!Archive) FailZip("открытие", Error.Text());
+  zip_source_keep(Buffer); // the archive's close would free it; its bytes are read after
+  // Any failure from here on discards the archive unwritten.
+  const auto Discard = [Archive](const std::string& AWhat) {
+    const std::string Reason = zip_strerror(Archive);
+    zip_discard(Archive);
+    FailZip(AWhat, Reason.c_str());
+  };
+  const std::time_t Now = std::time(nullptr);
+  for (const auto& [Name, Content] : FEntries) {
+    zip_source_t* Data = zip_source_buffer(Archive, Content.data(), Content.size(), 0);
+    if (!Data) Discard(Name);
+    const zip_int64_t Index = zip_file_add(Archive, Name.c_str(), Data, ZIP_FL_ENC_UTF_8);
+    if (Index < 0) {
+      zip_source_free(Data);
+      Discard(Name);
+    }
+    // Unpacked, the entries are the user's alone, as the archive is.
+    const auto Entry = static_cast<zip_uint64_t>(Index);
+    if (zip_file_set_external_attributes(Archive, Entry, 0, ZIP_OPSYS_UNIX, 0100600u << 16) != 0 ||
+        zip_file_set_mtime(Archive, Entry, Now, 0) != 0)
+      Discard(Name);
+  }
+  if (zip_close(Archive) != 0) Discard("запись");
+  if (zip_source_open(Buffer) != 0) FailZip("чтение", zip_error_strerror(zip_source_error(Buffer)));
+  std::vector<std::uint8_t> Bytes;
+  std::uint8_t Chunk[65536];
+  for (;;) {
+    const zip_int64_t Read = zip_source_read(Buffer, Chunk, sizeof Chunk);
+    if (Read < 0) {
+      const std::string Reason = zip_error_strerror(zip_source_error(Buffer));
+      zip_source_close(Buffer);
+      FailZip("чтение", Reason.c_str());
+    }
+    if (Read == 0) break;
+    Bytes.insert(Bytes.end(), Chunk, Chunk + Read);
+  }
+  zip_source_close(Buffer);
+  return Bytes;
+}
+
+void TDiagnosticReport::Save(const std::string& AFileName) const {
+  WritePrivateFileSafely(AFileName, Archive());
+}
+
+} // namespace Zelmar

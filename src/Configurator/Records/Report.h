@@ -1,0 +1,61 @@
+#pragma once
+// The diagnostic bundle a user sends to support: one zip archive with
+//
+//   version.txt        the program, its version and build date, the system, when the bundle was
+//                      made, and which of the parts below were missing
+//   trace.log          the program's trace log, as it is
+//   traffic.txt        the last bytes said to and by the unit, both ways, as FormatTraffic gives
+//                      them: raw, as they went over the line
+//   journal.log        the journal of jobs, as it is
+//   configuration.720  the open configuration with its private settings masked
+//   configuration.txt  that masked configuration as show prints it
+//
+// The two configuration entries only when a configuration is given. The archive is saved as
+// WritePrivateFileSafely saves (mode 0600): it holds the traffic with the unit.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Zelmar {
+
+struct TReportInputs {
+  std::string Version;                            // see ProgramDescription
+  std::string TracePath;                          // a missing file is noted, not an error
+  std::string Traffic;                            // empty: no traffic was recorded
+  std::string JournalPath;                        // a missing file is noted, not an error
+  std::optional<std::vector<std::uint8_t>> Image; // unmasked; at least 8192 bytes
+};
+
+// "Конфигуратор Zelmar720", the version as the about page shows it, the program's path and its
+// build date (the date of the file, as the about page takes it), the system (uname) and ANow.
+std::string ProgramDescription(const std::string& AModulePath,
+                               std::chrono::system_clock::time_point ANow);
+
+// <DataFolder()>/traffic.txt: where each job of the command line leaves its traffic with the
+// unit, since every run of it is a process of its own and the next one makes the bundle.
+std::string DefaultTrafficPath();
+// Writes ATraffic there (mode 0600, its folders 0700). Throws std::system_error.
+void SaveTraffic(const std::string& ATraffic, const std::string& APath = DefaultTrafficPath());
+
+class TDiagnosticReport {
+public:
+  // Reads the files and masks the image at once. Throws std::invalid_argument for an image too
+  // short.
+  explicit TDiagnosticReport(const TReportInputs& AInputs);
+
+  // Name and content of each entry, in the archive's order.
+  const std::vector<std::pair<std::string, std::string>>& Entries() const { return FEntries; }
+  // The zip archive's bytes; throws std::runtime_error when the archive cannot be made.
+  std::vector<std::uint8_t> Archive() const;
+  // Saves the archive; throws std::system_error (the system's reason) or std::runtime_error.
+  void Save(const std::string& AFileName) const;
+
+private:
+  std::vector<std::pair<std::string, std::string>> FEntries;
+};
+
+} // namespace Zelmar

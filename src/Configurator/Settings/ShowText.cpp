@@ -1,0 +1,35 @@
+#include "Configurator/Settings/ShowText.h"
+
+#include "Configurator/Settings/HeadlessPages.h"
+
+#include <sstream>
+
+namespace Zelmar {
+
+std::string ShownValue(const TSetting& ASetting, bool ASecrets) {
+  const std::string Value = ASetting.Value();
+  return ASetting.Secret && !ASecrets && !Value.empty() ? "****" : Value;
+}
+
+std::string ShowText(const std::vector<TSetting>& ASettings, bool ASecrets) {
+  std::ostringstream Text;
+  std::string Page;
+  for (const TSetting& S : ASettings) {
+    if (S.Page != Page) Text << (Page.empty() ? "" : "\n") << "== " << (Page = S.Page) << " ==\n";
+    Text << S.Name << " = " << ShownValue(S, ASecrets) << (S.Unit.empty() ? "" : " " + S.Unit);
+    if (!S.Enabled()) Text << " [недоступно]";
+    if (const auto Problem = S.Problem()) Text << " [" << *Problem << "]";
+    Text << "  «" << S.Caption << "»\n";
+  }
+  return Text.str();
+}
+
+std::string ShowImage(const std::vector<std::uint8_t>& AImage) {
+  THeadlessPages Pages;
+  std::istringstream Stream(std::string(AImage.begin(), AImage.end()));
+  Pages.Config.Read(Stream);
+  Pages.Configurator.Update(); // as a load refreshes the pages
+  return ShowText(Settings(Pages), false);
+}
+
+} // namespace Zelmar

@@ -1,0 +1,204 @@
+// The diagnostic bundle: that the configuration in it keeps nothing private and nothing else
+// changed, and that the archive holds each part as it was given.
+
+#include "Configurator/Pages/FormGeneral.h"
+#include "Configurator/Records/Report.h"
+#include "Configurator/Records/TempFolder.h"
+#include "Configurator/Settings/ControlValues.h"
+#include "Configurator/Settings/Corrections.h"
+#include "Configurator/Settings/HeadlessPages.h"
+#include "Configurator/Settings/Masking.h"
+#include "Configurator/Settings/Settings.h"
+#include "Hardware/Utils/TrafficRing.h"
+#include "Support/ZipEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace Zelmar {
+namespace {
+
+using TImage = std::vector<std::uint8_t>;
+
+// The factory configuration with the given settings entered as `set` enters them.
+TImage ImageWith(const std::vector<std::pair<std::string, std::string>>& AValues) {
+  THeadlessPages Pages;
+  Pages.Configurator.MakeAsDefault();
+  const std::vector<TSetting> All = Settings(Pages);
+  for (const auto& [Name, Value] : AValues) {
+    const TSetting* Setting = FindSetting(All, Name);
+    if (!Setting) throw std::invalid_argument("no setting " + Name);
+    Setting->Enter(Value);
+  }
+  return {Pages.Config.Data().begin(), Pages.Config.Data().end()};
+}
+
+bool Holds(const TImage& AImage, const std::string& ABytes) {
+  const TImage Wanted(ABytes.begin(), ABytes.end());
+  return std::search(AImage.begin(), AImage.end(), Wanted.begin(), Wanted.end()) != AImage.end();
+}
+
+// Settings both images share: texts with digits that are no secret must stay.
+const std::vector<std::pair<std::string, std::string>> kShared = {
+    {"PasswordRequest", "1"}, {"BalanceRequest", "*102#"}, {"Sms.0", "Тревога 1234"}};
+
+std::vector<std::pair<std::string, std::string>>
+Plus(std::vector<std::pair<std::string, std::string>> AValues) {
+  AValues.insert(AValues.begin(), kShared.begin(), kShared.end());
+  return AValues;
+}
+
+const TImage& Private() {
+  static const TImage Image = ImageWith(Plus({
+      {"PhoneNumber1", "+79161234561"},
+      {"PhoneNumber2", "89161234562"},
+      {"PhoneNumber3", "+7*916#123,4563"},
+      {"PhoneNumber8", "+79161234568"},
+      {"Password", "9876"},
+      {"ValetCode", "543219876543210"},
+      {"Key1", "01-23-45-67-89-AB"},
+      {"Key2", "FEDCBA987654"},
+      {"Key10", "0A0B0C0D0E0F"},
+  }));
+  return Image;
+}
+
+TEST(Masking, LeavesTheImageAsIfMaskedValuesHadBeenEntered_AndNothingElseChanged) {
+  // The same settings entered with the masked values: digits as zeros, keys not registered.
+  const TImage Expected = ImageWith(Plus({
+      {"PhoneNumber1", "+00000000000"},
+      {"PhoneNumber2", "00000000000"},
+      {"PhoneNumber3", "+0*000#000,0000"},
+      {"PhoneNumber8", "+00000000000"},
+      {"Password", "0000"},
+      {"ValetCode", "000000000000000"},
+  }));
+
+  const TImage Masked = MaskPrivateSettings(Private());
+
+  EXPECT_TRUE(Masked == Expected) << "a byte outside the private settings changed, or one of "
+                                     "them was masked otherwise";
+  for (const std::string Secret :
+       {"9161234", "9876", "54321987", "\x01\x23\x45", "\xFE\xDC\xBA", "\x0A\x0B\x0C"}) {
+    EXPECT_TRUE(Holds(Private(), Secret)) << "the test's own image lacks " << Secret;
+    EXPECT_FALSE(Holds(Masked, Secret)) << Secret;
+  }
+  EXPECT_TRUE(MaskPrivateSettings(Masked) == Masked);
+  // A load takes it as it is: the masked values keep to their fields' rules.
+  for (const TCorrection& Correction : FindCorrections(Masked))
+    EXPECT_FALSE(Correction.Changes()) << Describe(Correction);
+}
+
+TEST(Masking, ReachesPastTheTerminatingZero_WhereAUnitMayHaveLeftAnOlderNumber) {
+  TImage Image = ImageWith({});
+  THeadlessPages Pages; // where the first phone number lies, as the page has it
+  const TAddress Phone =
+      Pages.Configurator.GetForm<TFormGeneral>().FНомераТелефонов->Phones()[0]->FNumber->Address();
+  const std::string Stored("+7916\0"
+                           "1234567",
+                           13);
+  std::copy(Stored.begin(), Stored.end(), Image.begin() + Phone);
+
+  const TImage Masked = MaskPrivateSettings(Image);
+
+  EXPECT_EQ(std::string(Masked.begin() + Phone, Masked.begin() + Phone + 13), std::string("+0000\0"
+                                                                                          "0000000",
+                                                                                          13));
+  EXPECT_THROW(MaskPrivateSettings(TImage(8191)), std::invalid_argument);
+}
+
+void Write(const std::filesystem::path& APath, const std::string& AText) {
+  std::ofstream(APath, std::ios::binary) << AText;
+}
+
+class Report : public testing::Test {
+protected:
+  TTempFolder Folder;
+  std::string Path(const char* AName) const { return (Folder.Path() / AName).string(); }
+};
+
+TEST_F(Report, HoldsEachPartAsGiven_WithTheConfigurationMasked) {
+  Write(Path("zelmar720.log"), "2026-12-13 10:00:00.000 the trace\r\n");
+  Write(Path("journal.log"), "Z720J1\t2026-12-13T10:00:00Z\t123\t1.0\tread\tok\t\t\n");
+  TTrafficRing Ring;
+  const std::uint8_t Request[] = {0x7E, 0x01, 0x02}, Answer[] = {0x7E, 0x81, 0xC4};
+  Ring.Record(tdSent, 1, Request, sizeof Request);
+  Ring.Record(tdReceived, 1, Answer, sizeof Answer);
+  const std::string Traffic = FormatTraffic(Ring.Snapshot());
+  const TReportInputs Inputs{"Конфигуратор Zelmar720\nВерсия: 1.00\n", Path("zelmar720.log"),
+                             Traffic, Path("journal.log"), Private()};
+
+  TDiagnosticReport(Inputs).Save(Path("report.zip"));
+
+  struct stat Status {};
+  ASSERT_EQ(::stat(Path("report.zip").c_str(), &Status), 0);
+  EXPECT_EQ(Status.st_mode & 07777, 0600u);
+  const auto Entries = Testing::ZipEntries(Path("report.zip"));
+  std::vector<std::string> Names;
+  for (const auto& Entry : Entries)
+    Names.push_back(Entry.first);
+  EXPECT_EQ(Names,
+            (std::vector<std::string>{"configuration.720", "configuration.txt", "journal.log",
+                                      "trace.log", "traffic.txt", "version.txt"}));
+  EXPECT_EQ(Entries.at("version.txt"), Inputs.Version) << "nothing missing to note";
+  EXPECT_EQ(Entries.at("trace.log"), "2026-12-13 10:00:00.000 the trace\r\n");
+  EXPECT_EQ(Entries.at("journal.log"), "Z720J1\t2026-12-13T10:00:00Z\t123\t1.0\tread\tok\t\t\n");
+  EXPECT_EQ(Entries.at("traffic.txt"), Traffic);
+  const TImage Stored(Entries.at("configuration.720").begin(),
+                      Entries.at("configuration.720").end());
+  EXPECT_TRUE(Stored == MaskPrivateSettings(Private()));
+  const std::string& Shown = Entries.at("configuration.txt");
+  EXPECT_NE(Shown.find("PhoneNumber1 = +00000000000  «"), std::string::npos);
+  EXPECT_NE(Shown.find("BalanceRequest = *102#  «"), std::string::npos);
+  EXPECT_EQ(Shown.find("9161234"), std::string::npos);
+}
+
+TEST_F(Report, NotesWhatIsMissing_AndIsRefusedWhereItCannotBeWritten) {
+  const TReportInputs Inputs{"Версия: 1.00\n", Path("no.log"), "", Path("no-journal.log"),
+                             std::nullopt};
+  const TDiagnosticReport Bundle(Inputs);
+
+  Bundle.Save(Path("report.zip"));
+  const auto Entries = Testing::ZipEntries(Path("report.zip"));
+  EXPECT_EQ(Entries.size(), 2u);
+  EXPECT_EQ(Entries.at("traffic.txt"), "");
+  EXPECT_EQ(Entries.at("version.txt"), "Версия: 1.00\n"
+                                       "Журнал трассировки " +
+                                           Path("no.log") +
+                                           ": нет\n"
+                                           "Обмен с устройством: не записан\n"
+                                           "Журнал работ " +
+                                           Path("no-journal.log") +
+                                           ": нет\n"
+                                           "Конфигурация: не включена\n");
+
+  try {
+    Bundle.Save(Path("missing/report.zip"));
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const std::system_error& E) {
+    EXPECT_EQ(E.code(), std::errc::no_such_file_or_directory);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+}
+
+TEST_F(Report, TrafficIsKeptForTheNextRun_ToItsOwnerOnly) {
+  const std::string Where = Path("data/Zelmar720/traffic.txt");
+  SaveTraffic("first\n", Where);
+  SaveTraffic("second\n", Where);
+
+  std::ifstream File(Where);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(File), {}), "second\n");
+  struct stat Status {};
+  ASSERT_EQ(::stat(Where.c_str(), &Status), 0);
+  EXPECT_EQ(Status.st_mode & 07777, 0600u);
+  ASSERT_EQ(::stat(Path("data").c_str(), &Status), 0);
+  EXPECT_EQ(Status.st_mode & 07777, 0700u);
+}
+
+} // namespace
+} // namespace Zelmar
