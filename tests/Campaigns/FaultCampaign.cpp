@@ -83,7 +83,8 @@ int Lossy(int ARuns, std::uint32_t AFirst, int AJobs, const TLossyLine& Line) {
     Worker.join();
   const double Seconds = SecondsSince(Start);
 
-  int ReadsIdentical = 0, ReadsFailed = 0, WritesIdentical = 0, WritesFailed = 0, Wrong = 0;
+  int ReadsIdentical = 0, ReadsFailed = 0, WritesIdentical = 0, WritesFailed = 0, Damaged = 0,
+      Wrong = 0;
   std::map<std::string, int> ReadMessages, WriteMessages;
   for (std::size_t I = 0; I < Runs.size(); ++I) {
     const TLossyRun& Run = Runs[I];
@@ -91,14 +92,21 @@ int Lossy(int ARuns, std::uint32_t AFirst, int AJobs, const TLossyLine& Line) {
     WritesIdentical += Run.WriteIdentical;
     if (!Run.ReadMessage.empty()) ++ReadsFailed, ++ReadMessages[Run.ReadMessage];
     if (!Run.WriteMessage.empty()) ++WritesFailed, ++WriteMessages[Run.WriteMessage];
+    if (!Run.Damage.empty()) {
+      ++Damaged;
+      std::printf("Damaged seed %u: the write failed (%s), the unit holds %s\n",
+                  AFirst + static_cast<std::uint32_t>(I), Run.WriteMessage.c_str(),
+                  Run.Damage.c_str());
+    }
     if (Run.Wrong.empty()) continue;
     ++Wrong;
-    std::printf("WRONG seed %u: %s\n", AFirst + static_cast<std::uint32_t>(I), Run.Wrong.c_str());
+    std::printf("WRONG seed %u: %s (read: %s; write: %s)\n", AFirst + static_cast<std::uint32_t>(I),
+                Run.Wrong.c_str(), Run.ReadMessage.c_str(), Run.WriteMessage.c_str());
   }
-  std::printf("\n%6s %16s %13s %17s %14s %6s %9s\n", "runs", "reads identical", "reads failed",
-              "writes identical", "writes failed", "wrong", "time");
-  std::printf("%6d %16d %13d %17d %14d %6d %8.0fs\n", ARuns, ReadsIdentical, ReadsFailed,
-              WritesIdentical, WritesFailed, Wrong, Seconds);
+  std::printf("\n%6s %16s %13s %17s %14s %21s %6s %9s\n", "runs", "reads identical", "reads failed",
+              "writes identical", "writes failed", "of them unit damaged", "wrong", "time");
+  std::printf("%6d %16d %13d %17d %14d %21d %6d %8.0fs\n", ARuns, ReadsIdentical, ReadsFailed,
+              WritesIdentical, WritesFailed, Damaged, Wrong, Seconds);
   std::printf("\nReads failed with:\n");
   PrintMessages(ReadMessages);
   std::printf("Writes failed with:\n");

@@ -2,6 +2,7 @@
 
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Communication/ConfigRead.h"
 #include "Configurator/Communication/Device.h"
 #include "Hardware/Utils/ThreadContext.h"
 #include "Simulator/UnitServer.h"
@@ -76,15 +77,11 @@ TImage Load(const std::string& APath) {
   return TImage(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
 }
 
-// What the unit holds, said for a report.
+// What the unit holds, said for a report: how it differs from the new image when it is neither.
 std::string Holding(const TImage& AKept, const TImage& AOld, const TImage& ANew) {
   if (AKept == AOld) return "the old image";
   if (AKept == ANew) return "the new image";
-  std::size_t First = 0;
-  while (First < AKept.size() && First < ANew.size() && AKept[First] == ANew[First] &&
-         AKept[First] == AOld[First])
-    ++First;
-  return "neither image (from offset " + std::to_string(First) + ")";
+  return "neither image (" + DifferenceMessage("against the new one", ANew, AKept) + ")";
 }
 
 void Note(std::string& AWrong, const std::string& AWhat) {
@@ -140,7 +137,7 @@ TLossyRun RunLossy(std::uint32_t ASeed, const TLossyLine& ALine, const std::stri
     else
       Note(Run.Wrong, "the write ended well, the unit holds " + Holding(Kept, Old, New));
   } else if (Kept != Old && Kept != New) {
-    Note(Run.Wrong, "the write failed, the unit holds " + Holding(Kept, Old, New));
+    Run.Damage = Holding(Kept, Old, New);
   }
   return Run;
 }

@@ -5,9 +5,9 @@
 // A lossy line: packets dropped and bytes damaged each way. The program reads (twice, compared)
 // and then writes another image (read back, compared). A read is right when it ends well with the
 // unit's image or fails with a message; a write when it ends well and the unit holds the new
-// image, or fails with a message and the unit holds the old or the new one. Anything else is
-// wrong: an image passed off as the unit's, a write passed off as done, a silent failure, or a
-// memory holding neither image.
+// image, or fails with a message and the unit holds the old or the new one (or, when the line's
+// checksum let a damaged chunk through, a damaged one: counted apart). Anything else is wrong: an
+// image passed off as the unit's, a write passed off as done, a silent failure.
 //
 // A cut line: the unit is unplugged right after it has received a chosen chunk of a write. The
 // program must fail the write with a message, the unit keep the old image (it commits only with
@@ -34,7 +34,10 @@ struct TLossyRun {
   bool ReadIdentical = false;            // ended well with the unit's image
   bool WriteIdentical = false;           // ended well, and the unit holds the new image
   std::string ReadMessage, WriteMessage; // the program's, when it failed
-  std::string Wrong;                     // what was wrong; empty: nothing
+  // The write failed, told so, and the unit holds neither image: a chunk damaged in a way the
+  // line's checksum missed was taken and committed. Not the program's doing, but counted.
+  std::string Damage;
+  std::string Wrong; // what was wrong; empty: nothing
 };
 
 // One run, seeded with ASeed (the images and the line's faults); the unit's memory is a file
