@@ -109,6 +109,7 @@ TLossyRun RunLossy(std::uint32_t ASeed, const TLossyLine& ALine, const std::stri
   Options.CorruptRate = Options.RequestCorruptRate = ALine.CorruptRate;
   Options.Seed = ASeed;
   TLossyRun Run;
+  bool WriteEnded = false; // well
   {
     // The program goes first: nothing reaches the unit after its memory is looked at.
     TUnitServer Unit(Options);
@@ -127,11 +128,13 @@ TLossyRun RunLossy(std::uint32_t ASeed, const TLossyLine& ALine, const std::stri
     if (const auto Message = Program.Run(Write)) {
       Run.WriteMessage = *Message;
       if (Message->empty()) Note(Run.Wrong, "the write failed without a message");
+    } else {
+      WriteEnded = true;
     }
   }
   const TImage Kept = Load(Options.ConfigFile);
   std::remove(Options.ConfigFile.c_str());
-  if (Run.WriteMessage.empty() && Run.Wrong.find("write") == std::string::npos) {
+  if (WriteEnded) {
     if (Kept == New)
       Run.WriteIdentical = true;
     else
@@ -196,11 +199,13 @@ TCutRun RunCut(int AChunk, int AChunks, const std::string& ADirectory) {
     TCommandStoreConfig Write(New);
     if (const auto Message = Program.Run(Write))
       Note(Run.Wrong, "the second write failed: " + *Message);
+    else
+      Run.Rewritten = true;
   }
-  if (const TImage Kept = Load(Options.ConfigFile); Kept != New)
+  if (const TImage Kept = Load(Options.ConfigFile); Kept != New) {
     Note(Run.Wrong, "after the second write the unit holds " + Holding(Kept, Old, New));
-  else if (Run.Wrong.find("second") == std::string::npos)
-    Run.Rewritten = true;
+    Run.Rewritten = false;
+  }
   std::remove(Options.ConfigFile.c_str());
   return Run;
 }
