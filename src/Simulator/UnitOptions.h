@@ -42,13 +42,22 @@ struct TUnitOptions {
   int DebugEvery = 0;                                 // ms between unasked debug texts; 0: none
 
   // Faults.
-  int Baud = 0;             // each byte paced at this line speed (10 bits a byte); 0: none
-  int ReplyDelay = 0;       // ms before every reply
-  bool Silent = false;      // answers nothing
-  double DropRate = 0;      // share of replies not sent
-  double CorruptRate = 0;   // share of reply bytes flipped
-  bool Noise = false;       // noise bytes before every reply
-  std::uint32_t Seed = 720; // for the drops, corruption and noise
+  int Baud = 0;           // each byte paced at this line speed (10 bits a byte); 0: none
+  int ReplyDelay = 0;     // ms before every reply
+  bool Silent = false;    // answers nothing
+  double DropRate = 0;    // share of replies not sent
+  double CorruptRate = 0; // share of reply bytes flipped
+  bool Noise = false;     // noise bytes before every reply
+  // The other way: a share of the whole request packets ignored as if never received, and a
+  // share of the received bytes flipped before they are parsed.
+  double RequestDropRate = 0;
+  double RequestCorruptRate = 0;
+  std::uint32_t Seed = 720; // for the drops, corruption and noise, both ways
+  // The unit is unplugged in the middle of a configuration write: the line hangs up as soon as
+  // the unit has received this configuration-write chunk of the session (counted from 1, every
+  // chunk received, a repeat too), before it replies; 0: never. A chunk before the last leaves
+  // the memory as it was; the last has been committed, but its answer is never sent.
+  int CutAfterStoreChunk = 0;
   // A memory that does not keep what it is given, or answers unsteadily: the byte at this
   // offset into the configuration area is stored inverted by every configuration write, or
   // answered inverted by every other read of it (the first read as stored); -1: none.

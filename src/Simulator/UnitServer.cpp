@@ -154,7 +154,14 @@ void TUnitServer::Schedule(TClock::time_point ADue, TPending APending) {
   FDue.emplace(ADue, std::move(APending));
 }
 
+bool TUnitServer::Draw(double ARate) {
+  return ARate > 0 && std::uniform_real_distribution<double>(0, 1)(FRandom) < ARate;
+}
+
 void TUnitServer::Received(const std::uint8_t* APacket) {
+  // Hung up: what the same read brought after the cut never arrived.
+  if (FHangUp.load()) return;
+  if (Draw(FOptions.RequestDropRate)) return;
   const std::uint8_t Destination = APacket[1];
   if (Destination != kUnitId && Destination != kPhysicalIdBroadcast) return;
   const std::size_t Size = APacket[5];
@@ -167,12 +174,20 @@ void TUnitServer::Received(const std::uint8_t* APacket) {
   Header.Destination = APacket[2];
   Header.Id = static_cast<std::uint16_t>(APacket[3] | APacket[4] << 8);
   if (Request[0] == kCommandRegisterKey) FRegistrationHeader = Header;
+  const bool Cut = Request[0] == kCommandWriteConfig && FOptions.CutAfterStoreChunk > 0 &&
+                   ++FStoreChunks == FOptions.CutAfterStoreChunk;
   auto Due = TClock::now() + std::chrono::milliseconds(FOptions.ReplyDelay);
   // On a real line the request has only just arrived when its last byte has.
   if (FOptions.Baud > 0)
     Due += std::chrono::microseconds(static_cast<std::int64_t>(Request.size() + 8) * 10'000'000 /
                                      FOptions.Baud);
-  for (TUnitReply& Reply : FUnit.Handle(Request, Header.Id)) {
+  std::vector<TUnitReply> Replies = FUnit.Handle(Request, Header.Id);
+  if (Cut) {
+    // Taken, never answered: the serving loop ends and the line goes.
+    FHangUp = true;
+    return;
+  }
+  for (TUnitReply& Reply : Replies) {
     TPending Pending = Header;
     Pending.Body = std::move(Reply.Body);
     Pending.Registration = Reply.Registration;
@@ -229,8 +244,11 @@ void TUnitServer::Run() {
     if (Watched[0].revents & POLLIN) {
       std::uint8_t Chunk[4096];
       const auto Read = ::read(FMaster, Chunk, sizeof Chunk);
-      for (ssize_t I = 0; I < Read; ++I)
+      for (ssize_t I = 0; I < Read; ++I) {
+        if (Draw(FOptions.RequestCorruptRate))
+          Chunk[I] ^= static_cast<std::uint8_t>(1 + FRandom() % 255);
         Parser.Parse(Chunk[I]);
+      }
     }
   }
   if (FHangUp.load()) {
@@ -244,8 +262,7 @@ void TUnitServer::Run() {
 
 void TUnitServer::Transmit(const TPending& APending) {
   if (FSilent.load()) return;
-  std::uniform_real_distribution<double> Chance(0, 1);
-  if (FOptions.DropRate > 0 && Chance(FRandom) < FOptions.DropRate) return;
+  if (Draw(FOptions.DropRate)) return;
   std::vector<std::uint8_t> Bytes;
   if (FOptions.Noise) {
     std::uniform_int_distribution<int> Noise(0, 255);
@@ -258,8 +275,7 @@ void TUnitServer::Transmit(const TPending& APending) {
   Bytes.insert(Bytes.end(), Wire.begin(), Wire.end());
   if (FOptions.CorruptRate > 0)
     for (std::uint8_t& Byte : Bytes)
-      if (Chance(FRandom) < FOptions.CorruptRate)
-        Byte ^= static_cast<std::uint8_t>(1 + FRandom() % 255);
+      if (Draw(FOptions.CorruptRate)) Byte ^= static_cast<std::uint8_t>(1 + FRandom() % 255);
   WriteAll(Bytes);
 }
 

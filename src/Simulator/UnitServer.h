@@ -3,7 +3,8 @@
 // open (so the configurator may come and go), and serves on a thread of its own: it cuts what
 // arrives into packets, hands those for the unit to TUnit, and sends the replies when they are
 // due, with the faults the options ask for (pacing at a baud rate, delays, silence, dropped
-// replies, corrupted bytes, noise). Control calls come from any thread.
+// packets and corrupted bytes each way, noise, a line cut in the middle of a configuration
+// write). Control calls come from any thread.
 
 #include "Simulator/Unit.h"
 
@@ -65,6 +66,8 @@ private:
   // Under FGuard.
   void Received(const std::uint8_t* APacket);
   void Schedule(TClock::time_point ADue, TPending APending);
+  // A share ARate of the draws: true.
+  bool Draw(double ARate);
   // Outside FGuard: the wire image, with the faults, paced.
   void Transmit(const TPending& APending);
   void WriteAll(const std::vector<std::uint8_t>& ABytes);
@@ -87,6 +90,7 @@ private:
   std::vector<TBody> FRequests;                     // guarded
   TPending FRegistrationHeader;                     // guarded: the registration's request
   TClock::time_point FNextDebug;                    // guarded
+  int FStoreChunks = 0;                             // guarded: configuration-write chunks received
   std::mt19937 FRandom;                             // the thread's own
 };
 

@@ -235,6 +235,72 @@ TEST(UnitServer, EveryReplyCorruptedOrDroppedNeverArrives) {
   }
 }
 
+// Faults on the way in: a dropped request never reached the unit (it is not among the requests
+// it was asked), a damaged one is refused by the parser; a share of them, drawn from the seed.
+TEST(UnitServer, RequestsAreDroppedOrDamagedOnTheWayIn) {
+  const struct {
+    const char* What;
+    double Drop, Corrupt;
+    bool Some; // some arrive, some do not; else none arrives
+  } Cases[] = {
+      {"every request dropped", 1.0, 0, false},
+      {"every byte damaged", 0, 1.0, false},
+      {"half the requests dropped", 0.5, 0, true},
+      {"a twentieth of the bytes damaged", 0, 0.05, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    TUnitOptions Options;
+    Options.RequestDropRate = Case.Drop;
+    Options.RequestCorruptRate = Case.Corrupt;
+    Options.Seed = 11;
+    // Which of 12 identifications came through; drops also with a second unit of the same seed.
+    std::vector<std::vector<bool>> Answered(Case.Drop > 0 ? 2 : 1);
+    for (std::vector<bool>& Run : Answered) {
+      TUnitServer Unit(Options);
+      TLine Line(Unit.Path());
+      for (int I = 0; I < 12; ++I)
+        Run.push_back(Line.Ask({kCommandIdentify}, kReplyDeviceDescription, 100).State ==
+                      tsSucceeded);
+      EXPECT_EQ(Unit.Requests().size(), static_cast<std::size_t>(std::ranges::count(Run, true)));
+    }
+    const auto Through = std::ranges::count(Answered[0], true);
+    if (Case.Some) {
+      EXPECT_GT(Through, 0);
+      EXPECT_LT(Through, 12);
+    } else {
+      EXPECT_EQ(Through, 0);
+    }
+    // Drops do not depend on the bytes: the same seed drops the same requests.
+    if (Case.Drop > 0) {
+      EXPECT_EQ(Answered[0], Answered[1]);
+    }
+  }
+}
+
+// Unplugged in the middle of a write: the line hangs up once the chosen chunk has come,
+// unanswered; only the last chunk commits the image.
+TEST(UnitServer, ACutAfterAWriteChunkHangsUpBeforeTheAnswer) {
+  TBody Image(5 * 64);
+  for (std::size_t I = 0; I < Image.size(); ++I)
+    Image[I] = static_cast<std::uint8_t>(I * 13 + 1);
+  for (const int Cut : {1, 3, 5}) {
+    SCOPED_TRACE(Cut);
+    TUnitOptions Options;
+    Options.ConfigSize = static_cast<std::uint32_t>(Image.size());
+    Options.CutAfterStoreChunk = Cut;
+    TUnitServer Unit(Options);
+    TLine Line(Unit.Path());
+    EXPECT_FALSE(WriteArea(Line, kCommandWriteConfig, Options.ConfigAddress, Image));
+    const std::vector<TBody> Requests = Unit.Requests();
+    EXPECT_EQ(
+        std::ranges::count_if(Requests, [](const TBody& A) { return A[0] == kCommandWriteConfig; }),
+        Cut);
+    EXPECT_EQ(Unit.Config(), Cut == 5 ? Image : TBody(Image.size(), 0));
+    EXPECT_EQ(Line.Ask({kCommandIdentify}, kReplyDeviceDescription, 60000).State, tsFailed);
+  }
+}
+
 // Paced at 115200 baud, a whole read takes about as long as on a real line. Reported only:
 // the time depends on the machine.
 TEST(UnitServer, PacingAtTheBaudRateIsReported) {
@@ -263,8 +329,17 @@ TEST(SimulatorProgram, ServesItsLineAndObeysControlLines) {
   posix_spawn_file_actions_adddup2(&Actions, ToChild[0], 0);
   posix_spawn_file_actions_adddup2(&Actions, FromChild[1], 1);
   const std::string Link = ::testing::TempDir() + "sim-link-" + std::to_string(::getpid());
-  std::vector<std::string> Arguments{ZELMAR_SIM_PROGRAM, "--link", Link, "--imei",
-                                     "123456789012345"};
+  std::vector<std::string> Arguments{ZELMAR_SIM_PROGRAM,
+                                     "--link",
+                                     Link,
+                                     "--imei",
+                                     "123456789012345",
+                                     "--request-drop-rate",
+                                     "0",
+                                     "--request-corrupt-rate",
+                                     "0",
+                                     "--cut-after-chunk",
+                                     "1"};
   std::vector<char*> Argv;
   for (auto& Argument : Arguments)
     Argv.push_back(Argument.data());
@@ -300,6 +375,11 @@ TEST(SimulatorProgram, ServesItsLineAndObeysControlLines) {
     EXPECT_EQ(ReadLine(), "armed");
     EXPECT_EQ(Line.Ask({kCommandCheckEngine}, kReplyDone).Reply,
               (TBody{kReplyNegative, kErrorArmed}));
+    // The first write chunk cuts the line: no answer, not even the refusal.
+    const TAnswer Cut =
+        Line.Ask(Chunk(kCommandWriteConfig, 1, 0x0801E000, TBody(64, 1)), kReplyDone, 60000);
+    EXPECT_EQ(Cut.State, tsFailed);
+    EXPECT_TRUE(Cut.Reply.empty());
   }
   Tell("quit");
   int Status = -1;

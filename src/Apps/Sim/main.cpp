@@ -52,7 +52,12 @@ const char kUsage[] =
     "  --drop-rate P          leave out a share P (0..1) of the replies\n"
     "  --corrupt-rate P       flip a share P of the bytes sent\n"
     "  --noise                noise bytes before every reply\n"
-    "  --seed N               seed of the drops, corruption and noise\n"
+    "  --request-drop-rate P  ignore a share P (0..1) of the requests, as if never received\n"
+    "  --request-corrupt-rate P\n"
+    "                         flip a share P of the bytes received, before they are parsed\n"
+    "  --seed N               seed of the drops, corruption and noise, both ways\n"
+    "  --cut-after-chunk N    hang up the line as soon as the Nth configuration-write chunk\n"
+    "                         has come (counted from 1), before answering it\n"
     "  --store-flip N         store the configuration byte at offset N inverted\n"
     "  --read-flip N          answer the configuration byte at offset N inverted at every\n"
     "                         other read of it\n"
@@ -161,6 +166,12 @@ TProgram Parse(int argc, char** argv) {
       U.DropRate = std::stod(Value());
     } else if (Option == "--corrupt-rate") {
       U.CorruptRate = std::stod(Value());
+    } else if (Option == "--request-drop-rate") {
+      U.RequestDropRate = std::stod(Value());
+    } else if (Option == "--request-corrupt-rate") {
+      U.RequestCorruptRate = std::stod(Value());
+    } else if (Option == "--cut-after-chunk") {
+      U.CutAfterStoreChunk = static_cast<int>(Number(Value()));
     } else if (Option == "--store-flip") {
       U.StoreFlipAddress = Number(Value());
     } else if (Option == "--read-flip") {
