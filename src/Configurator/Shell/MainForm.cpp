@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -14,14 +15,17 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Zelmar::Shell {
@@ -31,6 +35,7 @@ using namespace Communication;
 namespace {
 
 constexpr const char* kReady = "Готов";
+constexpr const char* kLineLost = "Канал связи более недоступен";
 // The tables whose column widths the user sets and the window remembers.
 constexpr const char* kRememberedGrids[] = {"Notifications", "SmsTexts"};
 
@@ -54,9 +59,10 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   auto* Layout = new QVBoxLayout(Central);
   Layout->setContentsMargins(2, 2, 2, 2);
   FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
-                         acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware},
+                         acRestore, acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware},
                         [this] { RefreshCommPorts(); });
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
+  BindOptions();
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
   CompactTabs(FPages);
@@ -155,14 +161,18 @@ void TMainForm::CreateActions() {
   acStoreConfig = Make(
       "Записать", "Записать", QStyle::SP_ArrowUp, [this] { StoreConfig(); },
       QKeySequence("Ctrl+Shift+W"));
+  acRestore = Make("Восстановить…", "Восстановить конфигурацию из резервной копии",
+                   QStyle::SP_DialogResetButton, [this] { Restore(); });
   acShowFirmwareInfo = Make("Инфо", "Получить информацию об устройстве",
                             QStyle::SP_MessageBoxInformation, [this] { ShowFirmwareInfo(); });
   acFirmwareSelect = Make("Выбрать прошивку", "Выбор файла прошивки", QStyle::SP_FileIcon,
                           [this] { SelectFirmware(); });
   acStoreFirmware =
       Make("Обновить", "Обновить", QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
-  acCancelCommand =
-      Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] { FDevice.Cancel(); });
+  acCancelCommand = Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] {
+    FDevice.Cancel();
+    FStepCancelled = FStepDue; // between two commands of a job: the next does not start
+  });
   // The window's own keys, whatever has the focus inside it.
   addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
 }
@@ -178,7 +188,11 @@ void TMainForm::BindDevice() {
       [this] {
         FWindowThread.Post([this] {
           FCommands.SweepLater();
-          ShowMessageBox(mkError, "Канал связи более недоступен");
+          // The lost command ends without a word, and the job with it.
+          FCurrent = nullptr;
+          FThen = nullptr;
+          ShowMessageBox(mkError, kLineLost);
+          EndJob(false, kLineLost);
           CommandEnded();
           RefreshCommPorts();
           // The lost command ends without its own notification: a close asked for meanwhile
@@ -187,6 +201,24 @@ void TMainForm::BindDevice() {
         });
       },
   });
+}
+
+void TMainForm::BindOptions() {
+  QCheckBox* Verify = VerifyWritesBox();
+  QSpinBox* Limit = BackupLimitBox();
+  Limit->setRange(TWindowProperties::kMinBackupLimit, TWindowProperties::kMaxBackupLimit);
+  const auto Show = [Verify, Limit] {
+    const QSignalBlocker QuietVerify(Verify), QuietLimit(Limit);
+    Verify->setChecked(TWindowProperties::VerifyWrites());
+    Limit->setValue(TWindowProperties::BackupLimit());
+  };
+  Show();
+  // As remembered whenever the menu opens: another window of the program may have changed them.
+  connect(OptionsButton()->menu(), &QMenu::aboutToShow, this, Show);
+  connect(Verify, &QCheckBox::toggled, this,
+          [](bool AOn) { TWindowProperties::SetVerifyWrites(AOn); });
+  connect(Limit, &QSpinBox::valueChanged, this,
+          [](int AValue) { TWindowProperties::SetBackupLimit(AValue); });
 }
 
 void TMainForm::BindPageButtons() {
@@ -251,10 +283,14 @@ void TMainForm::CheckCommPortText() {
   if (PortBox()->findText(PortBox()->currentText()) < 0) PortBox()->setCurrentIndex(-1);
 }
 
-bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !FDevice.Active(); }
+// A command's end is told after the connection is free again: until the window has taken it,
+// the command still counts as running.
+bool TMainForm::Busy() const { return FDevice.Active() || FCurrent != nullptr || FStepDue; }
+
+bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !Busy(); }
 
 void TMainForm::UpdateActions() {
-  const bool Idle = !FDevice.Active();
+  const bool Idle = !Busy();
   const bool Ready = ConnectedAndIdle();
   acOpen->setEnabled(Idle);
   acSave->setEnabled(Idle && FConfig.Changed());
@@ -264,6 +300,7 @@ void TMainForm::UpdateActions() {
   PortBox()->setEnabled(Idle);
   acLoadConfig->setEnabled(Ready);
   acStoreConfig->setEnabled(Ready);
+  acRestore->setEnabled(Ready);
   acShowFirmwareInfo->setEnabled(Ready);
   acFirmwareSelect->setEnabled(true);
   acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&
@@ -310,7 +347,7 @@ void TMainForm::SetFirmwareFileName(const QString& AFileName) {
 
 void TMainForm::closeEvent(QCloseEvent* AEvent) {
   CommitEdits();
-  if (FDevice.Active()) {
+  if (Busy()) {
     FCloseRequest = true;
     FDevice.Cancel();
     AEvent->ignore();

@@ -1,6 +1,10 @@
 #include "Configurator/Shell/WindowProperties.h"
 
+#include "Configurator/Records/Backups.h"
+
 #include <QSettings>
+
+#include <algorithm>
 
 namespace Zelmar::Shell {
 
@@ -8,6 +12,7 @@ namespace {
 
 constexpr const char* kWidthsSuffix = "Widths";
 constexpr const char* kVerifyWrites = "VerifyWrites";
+constexpr const char* kBackupLimit = "BackupLimit";
 
 } // namespace
 
@@ -48,6 +53,18 @@ bool TWindowProperties::VerifyWrites() { return QSettings().value(kVerifyWrites,
 
 void TWindowProperties::SetVerifyWrites(bool AValue) {
   QSettings().setValue(kVerifyWrites, AValue);
+}
+
+int TWindowProperties::BackupLimit() {
+  bool Number = false;
+  constexpr int kDefault = static_cast<int>(TBackupStore::kDefaultLimit);
+  const int Limit = QSettings().value(kBackupLimit, kDefault).toInt(&Number);
+  // A value edited by hand outside the range is taken at its nearest end.
+  return Number ? std::clamp(Limit, kMinBackupLimit, kMaxBackupLimit) : kDefault;
+}
+
+void TWindowProperties::SetBackupLimit(int AValue) {
+  QSettings().setValue(kBackupLimit, std::clamp(AValue, kMinBackupLimit, kMaxBackupLimit));
 }
 
 } // namespace Zelmar::Shell

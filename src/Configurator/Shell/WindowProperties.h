@@ -2,7 +2,8 @@
 // What the window remembers between runs (QSettings, organisation and application "Zelmar720"):
 // the port, the two folders, the active page and the widths the user gave two tables' columns.
 // Besides them, "VerifyWrites": whether a configuration write is read back and compared (on
-// unless set false); read at each write, so a change counts from the next one.
+// unless set false); and "BackupLimit": how many backups of a unit's configuration are kept (50
+// unless set, 1 to 1000). Both are read at each job, so a change counts from the next one.
 
 #include <QList>
 #include <QMap>
@@ -25,6 +26,10 @@ struct TWindowProperties {
 
   static bool VerifyWrites();
   static void SetVerifyWrites(bool AValue);
+  static constexpr int kMinBackupLimit = 1;
+  static constexpr int kMaxBackupLimit = 1000;
+  static int BackupLimit();
+  static void SetBackupLimit(int AValue);
 };
 
 } // namespace Zelmar::Shell

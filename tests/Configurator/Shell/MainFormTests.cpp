@@ -72,7 +72,7 @@ protected:
     AWindow.AddPort(UnitName, QString::fromStdString(Unit->Path()), true);
   }
   static bool Idle(TMainForm& AWindow) {
-    return QTest::qWaitFor([&] { return !AWindow.Device().Active(); }, kWaitMs);
+    return QTest::qWaitFor([&] { return !AWindow.Busy(); }, kWaitMs);
   }
 
   struct TBox {
@@ -258,8 +258,8 @@ TEST_F(MainWindow, AWriteIsReadBackUnlessTheRememberedSettingTurnsItOff) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
   EXPECT_EQ(Boxes[0].Kind, mkError);
   EXPECT_EQ(Boxes[0].Text, "Проверка записи не пройдена: с адреса 1234 отличается 1 байт");
-  // The read-back shows its own progress from the start after the write's.
-  EXPECT_EQ(std::count(Progress.begin(), Progress.end(), 100), 2);
+  // The backup's read, the write and the read-back each show their progress from the start.
+  EXPECT_EQ(std::count(Progress.begin(), Progress.end(), 100), 3);
 
   QSettings().setValue("VerifyWrites", false);
   Window->acStoreConfig->trigger();
