@@ -109,7 +109,7 @@ void TRestoreDialog::ShowSelected() {
   const std::string& Path = FBackups[static_cast<std::size_t>(Row)].Path;
   std::ifstream File(Path, std::ios::binary);
   const std::vector<std::uint8_t> Image(std::istreambuf_iterator<char>(File), {});
-  if (!File.eof() || Image.size() != kConfigSize) {
+  if (!File || Image.size() != kConfigSize) {
     // Removed or pruned by another program meanwhile.
     FDifferences->setPlainText("Не удалось прочитать файл \"" + Q(Path) + "\"");
     FLoad->setEnabled(false);
