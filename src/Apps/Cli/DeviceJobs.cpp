@@ -351,16 +351,14 @@ private:
 bool KeepBackup(TRunner& ARunner) {
   TCommandGetConfig Read;
   if (!ARunner.Run(Read)) return false;
-  std::vector<std::uint8_t> Image = Read.Config();
-  Image.resize(kConfigSize); // as a read file holds it: the image's 8192 bytes
-  const std::string Imei = ARunner.Device().IMEI();
   try {
-    const TBackup Kept = TBackupStore().Keep(Imei, Image, std::chrono::system_clock::now());
+    TBackupStore Store;
+    const TBackup Kept = KeepUnitConfiguration(Store, ARunner.Device().IMEI(), Read.Config(),
+                                               std::chrono::system_clock::now());
     std::cerr << "Резервная копия конфигурации: " << Kept.Path << std::endl;
     return true;
-  } catch (const std::exception& E) {
-    ARunner.Fail("резервная копия конфигурации устройства (IMEI \"" + Imei +
-                 "\") не сохранена, запись отменена: " + E.what());
+  } catch (const TBackupFailed& E) {
+    ARunner.Fail(E.what());
     return false;
   }
 }

@@ -9,6 +9,7 @@
 #include "Apps/Cli/ReportCommand.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Corrections.h"
+#include "Configurator/Settings/Differences.h"
 #include "Configurator/Settings/Settings.h"
 #include "Configurator/Settings/ShowText.h"
 
@@ -133,20 +134,14 @@ int Diff(const std::string& AFirst, const std::string& ASecond) {
   TCliSession First(Discard), Second(Discard);
   First.Document.LoadConfig(AFirst);
   Second.Document.LoadConfig(ASecond);
-  const std::vector<TSetting> A = Settings(First), B = Settings(Second);
-  int Differences = 0;
+  const std::vector<TDifference> Differences = FindDifferences(First, Second);
   std::string Page;
-  for (std::size_t i = 0; i < A.size(); ++i) {
-    const std::string ValueA = A[i].Value(), ValueB = B[i].Value();
-    if (ValueA == ValueB) continue;
-    ++Differences;
-    if (A[i].Page != Page) std::cout << "== " << (Page = A[i].Page) << " ==\n";
-    const std::string Unit = A[i].Unit.empty() ? "" : " " + A[i].Unit;
-    std::cout << A[i].Name << " «" << A[i].Caption
-              << "»: " << (A[i].Secret ? "****" : ValueA + Unit) << " | "
-              << (A[i].Secret ? "****" : ValueB + Unit) << "\n";
+  for (const TDifference& D : Differences) {
+    if (D.Page != Page) std::cout << "== " << (Page = D.Page) << " ==\n";
+    std::cout << D.Name << " «" << D.Caption << "»: " << ShownValue(D, D.First) << " | "
+              << ShownValue(D, D.Second) << "\n";
   }
-  return Differences == 0 ? kExitOk : kExitDiffers;
+  return Differences.empty() ? kExitOk : kExitDiffers;
 }
 
 int Dump(TCliSession& ASession, const std::string& AFileName) {

@@ -96,11 +96,21 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
                          std::to_string(Bytes.size()) + " байт вместо " +
                          std::to_string(kConfigSize));
   SetConfigFileName(AFileName);
-  std::istringstream Source(Bytes);
+  TakeImage(Bytes);
+}
+
+void TConfigDocument::LoadImage(const std::vector<std::uint8_t>& AImage) {
+  if (AImage.size() < kConfigSize) throw std::invalid_argument("image size");
+  TakeImage(std::string(AImage.begin(), AImage.end()));
+  FConfigurator.Config().NotifyChanges();
+}
+
+void TConfigDocument::TakeImage(const std::string& ABytes) {
+  std::istringstream Source(ABytes);
   FConfigurator.Config().Read(Source);
   FConfigurator.Update();
   if (FConfigurator.Config().Changed())
-    FUser.ShowCorrected(std::vector<std::uint8_t>(Bytes.begin(), Bytes.begin() + kConfigSize));
+    FUser.ShowCorrected(std::vector<std::uint8_t>(ABytes.begin(), ABytes.begin() + kConfigSize));
 }
 
 void TConfigDocument::SaveConfig(const std::string& AFileName) {

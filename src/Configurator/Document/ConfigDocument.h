@@ -79,6 +79,10 @@ public:
   // corrected. A file that cannot be read or holds fewer than 8192 bytes throws TDocumentError
   // and leaves document and image as they were.
   void LoadConfig(const std::string& AFileName);
+  // Takes AImage (at least 8192 bytes, such as a backup's) into the open document as loading a
+  // file does, corrections and their notice included, but keeps the document's name: the image
+  // is no file's, so it counts as changed.
+  void LoadImage(const std::vector<std::uint8_t>& AImage);
   // Writes the image to the file (see WriteFileSafely). On failure the file stays as it was, the
   // image stays changed, and TDocumentError is thrown with the system's reason.
   void SaveConfig(const std::string& AFileName);
@@ -98,6 +102,8 @@ public:
 private:
   // The name, whether it is the default document's, and the title and folder that follow.
   void SetName(const std::string& AName, bool ADefaultDocument);
+  // The image from ABytes' first 8192 bytes, with the pages refreshed and any correction told.
+  void TakeImage(const std::string& ABytes);
 
   TConfigurator& FConfigurator;
   IDocumentUser& FUser;

@@ -236,4 +236,16 @@ std::optional<TBackup> TBackupStore::Newest(const std::string& AImei) const {
   return Backups.front();
 }
 
+TBackup KeepUnitConfiguration(TBackupStore& AStore, const std::string& AImei,
+                              std::vector<std::uint8_t> AArea,
+                              std::chrono::system_clock::time_point ATime) {
+  AArea.resize(kConfigSize);
+  try {
+    return AStore.Keep(AImei, AArea, ATime);
+  } catch (const std::exception& E) {
+    throw TBackupFailed("резервная копия конфигурации устройства (IMEI \"" + AImei +
+                        "\") не сохранена, запись отменена: " + E.what());
+  }
+}
+
 } // namespace Zelmar

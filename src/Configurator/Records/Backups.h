@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,18 @@ private:
 
   void Prune(const std::string& AImei) const;
 };
+
+// A unit's configuration that could not be kept as a backup: nothing may overwrite it then. The
+// text is for the user and names the unit and the reason.
+class TBackupFailed : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Keeps the unit's configuration area as read (AArea) as a backup of unit AImei: as a read file
+// holds it, the image's 8192 bytes, a shorter area filled with zeros. Throws TBackupFailed.
+TBackup KeepUnitConfiguration(TBackupStore& AStore, const std::string& AImei,
+                              std::vector<std::uint8_t> AArea,
+                              std::chrono::system_clock::time_point ATime);
 
 } // namespace Zelmar

@@ -78,9 +78,9 @@ TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&,
   SetStage(atsPrepare);
 }
 
-void TfrmAccelTune::Execute(QWidget* AParent, TDevice& ADevice, TWindowThread& AThread,
-                            TCommandHolder& ACommands,
-                            std::function<void(const QString&)> AShowError) {
+TfrmAccelTune::TOutcome TfrmAccelTune::Execute(QWidget* AParent, TDevice& ADevice,
+                                               TWindowThread& AThread, TCommandHolder& ACommands,
+                                               std::function<void(const QString&)> AShowError) {
   TfrmAccelTune Dialog(AParent, ADevice, AThread, ACommands, std::move(AShowError));
   QPointer<TfrmAccelTune> Guard(&Dialog);
   TWindowThread* Thread = &AThread;
@@ -104,6 +104,11 @@ void TfrmAccelTune::Execute(QWidget* AParent, TDevice& ADevice, TWindowThread& A
     ~TRestore() { Device.SwapEvents(std::move(Events)); }
   } Restore{ADevice, Previous};
   Dialog.exec();
+  TOutcome Outcome = Dialog.FOutcome;
+  // Closed before its end: the steps after the last one that ran never did.
+  if (Outcome.Ran && !Outcome.Ok && Outcome.Message.empty())
+    Outcome.Message = DeviceErrorMessage(errorTerminateByUser);
+  return Outcome;
 }
 
 QString TfrmAccelTune::HelpText() const { return lbHelp->text(); }
@@ -143,6 +148,7 @@ void TfrmAccelTune::RunPressed() {
     FShowError(QString::fromStdString(E.what()));
     return;
   }
+  FOutcome.Ran = true;
   FStageForRun = atsUnknown;
 }
 
@@ -164,9 +170,14 @@ void TfrmAccelTune::Deactivated() {
   if (FDevice.HasErrors()) {
     SetStage(atsFinish);
     lbHelp->setText(QString::fromStdString(FDevice.ErrorMessage()));
+    FOutcome.Message = FDevice.ErrorMessage();
     return;
   }
   RunPressed();
+  if (FStage == atsFinish) {
+    FOutcome.Ok = true;
+    FOutcome.Message = Texts(atsFinish).Help;
+  }
 }
 
 } // namespace Zelmar::Shell

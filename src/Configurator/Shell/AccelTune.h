@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -39,9 +40,18 @@ public:
   TfrmAccelTune(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
                 TCommandHolder& ACommands, std::function<void(const QString&)> AShowError);
 
+  // How a calibration went, for the journal: whether a step reached the unit, whether all six
+  // went through, and the text that ended it.
+  struct TOutcome {
+    bool Ran = false;
+    bool Ok = false;
+    std::string Message;
+  };
+
   // Runs the wizard modally; the connection's notifications are the window's again afterwards.
-  static void Execute(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
-                      TCommandHolder& ACommands, std::function<void(const QString&)> AShowError);
+  static TOutcome Execute(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
+                          TCommandHolder& ACommands,
+                          std::function<void(const QString&)> AShowError);
 
   TAccelTuneStage Stage() const { return FStage; }
   QString HelpText() const;
@@ -65,6 +75,7 @@ private:
   std::function<void(const QString&)> FShowError;
   TAccelTuneStage FStage = atsUnknown;
   TAccelTuneStage FStageForRun = atsUnknown;
+  TOutcome FOutcome;
   QLabel* lbHelp;
   QLabel* lbSteps;
   QPushButton* btnRun;

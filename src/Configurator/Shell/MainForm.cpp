@@ -3,10 +3,13 @@
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
+#include "Configurator/Records/Backups.h"
 #include "Configurator/Shell/WindowProperties.h"
+#include "Hardware/Utils/Tracer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -14,14 +17,17 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Zelmar::Shell {
@@ -31,6 +37,7 @@ using namespace Communication;
 namespace {
 
 constexpr const char* kReady = "Готов";
+constexpr const char* kLineLost = "Канал связи более недоступен";
 // The tables whose column widths the user sets and the window remembers.
 constexpr const char* kRememberedGrids[] = {"Notifications", "SmsTexts"};
 
@@ -53,10 +60,12 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   auto* Central = new QWidget;
   auto* Layout = new QVBoxLayout(Central);
   Layout->setContentsMargins(2, 2, 2, 2);
-  FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
-                         acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware, acSaveReport},
-                        [this] { RefreshCommPorts(); });
+  FRibbon =
+      new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig, acRestore,
+                   acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware, acSaveReport},
+                  [this] { RefreshCommPorts(); });
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
+  BindOptions();
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
   CompactTabs(FPages);
@@ -155,17 +164,20 @@ void TMainForm::CreateActions() {
   acStoreConfig = Make(
       "Записать", "Записать", QStyle::SP_ArrowUp, [this] { StoreConfig(); },
       QKeySequence("Ctrl+Shift+W"));
+  acRestore = Make("Восстановить…", "Восстановить конфигурацию из резервной копии",
+                   QStyle::SP_DialogResetButton, [this] { Restore(); });
   acShowFirmwareInfo = Make("Инфо", "Получить информацию об устройстве",
                             QStyle::SP_MessageBoxInformation, [this] { ShowFirmwareInfo(); });
   acFirmwareSelect = Make("Выбрать прошивку", "Выбор файла прошивки", QStyle::SP_FileIcon,
                           [this] { SelectFirmware(); });
   acStoreFirmware =
       Make("Обновить", "Обновить", QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
-  acCancelCommand =
-      Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] { FDevice.Cancel(); });
+  acCancelCommand = Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] {
+    FDevice.Cancel();
+    FStepCancelled = FStepDue; // between two commands of a job: the next does not start
+  });
   acSaveReport = Make("Отчёт для поддержки…", "Сохранить отчёт для поддержки",
                       QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
-  acSaveReport->setIconText("Отчёт…"); // the ribbon must fit the window's least width
   // The window's own keys, whatever has the focus inside it.
   addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
 }
@@ -181,7 +193,11 @@ void TMainForm::BindDevice() {
       [this] {
         FWindowThread.Post([this] {
           FCommands.SweepLater();
-          ShowMessageBox(mkError, "Канал связи более недоступен");
+          // The lost command ends without a word, and the job with it.
+          FCurrent = nullptr;
+          FThen = nullptr;
+          ShowMessageBox(mkError, kLineLost);
+          EndJob(false, kLineLost);
           CommandEnded();
           RefreshCommPorts();
           // The lost command ends without its own notification: a close asked for meanwhile
@@ -189,6 +205,30 @@ void TMainForm::BindDevice() {
           if (FCloseRequest) QTimer::singleShot(0, this, &QWidget::close);
         });
       },
+  });
+}
+
+void TMainForm::BindOptions() {
+  QCheckBox* Verify = VerifyWritesBox();
+  QSpinBox* Limit = BackupLimitBox();
+  Limit->setRange(1, static_cast<int>(TBackupStore::kMaximalLimit));
+  const auto Show = [Verify, Limit] {
+    const QSignalBlocker QuietVerify(Verify), QuietLimit(Limit);
+    Verify->setChecked(TWindowProperties::VerifyWrites());
+    Limit->setValue(static_cast<int>(TBackupStore().Limit()));
+  };
+  Show();
+  // As remembered whenever the menu opens: another window of the program may have changed them.
+  connect(OptionsButton()->menu(), &QMenu::aboutToShow, this, Show);
+  connect(Verify, &QCheckBox::toggled, this,
+          [](bool AOn) { TWindowProperties::SetVerifyWrites(AOn); });
+  connect(Limit, &QSpinBox::valueChanged, this, [](int AValue) {
+    try {
+      TBackupStore().SaveLimit(static_cast<std::size_t>(AValue));
+    } catch (...) {
+      // The limit stays as it was; the menu shows that when it opens again.
+      TTracer::GetInstance().TraceException("[TMainForm] the backup limit was not saved");
+    }
   });
 }
 
@@ -254,10 +294,14 @@ void TMainForm::CheckCommPortText() {
   if (PortBox()->findText(PortBox()->currentText()) < 0) PortBox()->setCurrentIndex(-1);
 }
 
-bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !FDevice.Active(); }
+// A command's end is told after the connection is free again: until the window has taken it,
+// the command still counts as running.
+bool TMainForm::Busy() const { return FDevice.Active() || FCurrent != nullptr || FStepDue; }
+
+bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !Busy(); }
 
 void TMainForm::UpdateActions() {
-  const bool Idle = !FDevice.Active();
+  const bool Idle = !Busy();
   const bool Ready = ConnectedAndIdle();
   acOpen->setEnabled(Idle);
   acSave->setEnabled(Idle && FConfig.Changed());
@@ -267,6 +311,7 @@ void TMainForm::UpdateActions() {
   PortBox()->setEnabled(Idle);
   acLoadConfig->setEnabled(Ready);
   acStoreConfig->setEnabled(Ready);
+  acRestore->setEnabled(Ready);
   acShowFirmwareInfo->setEnabled(Ready);
   acFirmwareSelect->setEnabled(true);
   acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&
@@ -313,7 +358,7 @@ void TMainForm::SetFirmwareFileName(const QString& AFileName) {
 
 void TMainForm::closeEvent(QCloseEvent* AEvent) {
   CommitEdits();
-  if (FDevice.Active()) {
+  if (Busy()) {
     FCloseRequest = true;
     FDevice.Cancel();
     AEvent->ignore();

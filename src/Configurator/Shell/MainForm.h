@@ -9,6 +9,7 @@
 #include "Configurator/Communication/Device.h"
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Document/ConfigDocument.h"
+#include "Configurator/Records/Journal.h"
 #include "Configurator/Shell/AboutPage.h"
 #include "Configurator/Shell/CommandHolder.h"
 #include "Configurator/Shell/HintHandler.h"
@@ -25,11 +26,13 @@
 #include <QPoint>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
@@ -59,6 +62,9 @@ public:
   void CheckCommPortText();
   // Re-evaluates every action's enabling rule (also done when the window is idle).
   void UpdateActions();
+  // A command runs (until the window has taken its end), or a job's next command is about to
+  // start (the write after its backup).
+  bool Busy() const;
   // Posts whatever the user is still typing into a cell or an edit.
   void CommitEdits();
   void RestoreProperties();
@@ -84,6 +90,9 @@ public:
   QPushButton* ClearLogButton() const { return FAbout->ClearLogButton(); }
   const TPageButtons& PageButtons() const { return FPageButtons; }
   QLabel* FirmwareLabel() const { return FRibbon->FirmwareLabel(); }
+  QToolButton* OptionsButton() const { return FRibbon->OptionsButton(); }
+  QCheckBox* VerifyWritesBox() const { return FRibbon->VerifyWritesBox(); }
+  QSpinBox* BackupLimitBox() const { return FRibbon->BackupLimitBox(); }
   QLabel* VersionLabel() const { return FAbout->VersionLabel(); }
   bool CloseRequest() const { return FCloseRequest; }
   QString FirmwareFileName() const { return FFirmwareFileName; }
@@ -102,6 +111,7 @@ public:
   QAction* acSelectCommPort;
   QAction* acLoadConfig;
   QAction* acStoreConfig;
+  QAction* acRestore;
   QAction* acShowFirmwareInfo;
   QAction* acFirmwareSelect;
   QAction* acStoreFirmware;
@@ -116,13 +126,16 @@ private:
   void CreateActions();
   void BindDevice();
   void BindPageButtons();
+  void BindOptions();
   // The text under a screen point of a table of the active page.
   QString TableText(unsigned AGridHandle, QPoint AScreenPoint) const;
 
   // Runs a document action; its errors are shown.
   void DocumentAction(const std::function<void()>& AAction);
   void SelectCommPort();
-  void StartCommand(Communication::TCommand& ACommand);
+  // Starts ACommand; its end comes to DeviceDeactivated. AThen, if given, runs once it has
+  // ended without error, after the end's notification (it may start the job's next command).
+  void StartCommand(Communication::TCommand& ACommand, std::function<void()> AThen = {});
   bool ConnectedAndIdle() const;
   // Hands a framework thread's notification to this window and waits for it.
   void Send(std::function<void()> AWork) { FWindowThread.Send(std::move(AWork)); }
@@ -130,6 +143,10 @@ private:
 
   void LoadConfig();
   void StoreConfig();
+  // Writes AImage to the unit once the unit's configuration is kept as a backup; refused as a
+  // whole when a load would correct AImage.
+  void StoreImage(const std::vector<std::uint8_t>& AImage);
+  void StartStore(const std::vector<std::uint8_t>& AImage);
   void ShowFirmwareInfo();
   void SelectFirmware();
   void StoreFirmware();
@@ -139,7 +156,21 @@ private:
   void TuneAccelerometer();
   // The diagnostic bundle, to a file the user chooses.
   void SaveReport();
+  void Restore();
+  void ShowRestoreDialog();
 
+  // The jobs the journal keeps (every one with the unit but the information): begun before the
+  // first command, ended, and appended, when the last has ended or one has failed.
+  void BeginJob(TJob AKind, std::string ASha256 = {});
+  // The job's success text: shown in a box (unless AQuiet), and the journal's message.
+  void JobSucceeded(const QString& AText, bool AQuiet = false);
+  // Appends the running job, if any: succeeded, or failed with AFailure (as shown).
+  void EndJob(bool AOk, const QString& AFailure = {});
+  void AppendJob(const TJobRecord& ARecord);
+  // Reads the unit's configuration and keeps it as a backup, then runs ANext; the job fails,
+  // with its error box, when either cannot be done.
+  void KeepBackupThen(std::function<void()> ANext);
+  void KeepBackup(const std::vector<std::uint8_t>& AArea);
   void DeviceActivated();
   void DeviceDeactivated();
 
@@ -159,6 +190,17 @@ private:
   bool FCloseRequest = false;
   bool FClosing = false;
   bool FStartFailed = false;
+  struct TRunningJob {
+    TJob Kind;
+    std::string Sha256;  // of the image read or written
+    std::string Outcome; // the success text, once told
+    QString Failure;     // of the window's own part of the job (its backup)
+  };
+  std::optional<TRunningJob> FJob;
+  Communication::TCommand* FCurrent = nullptr; // the command whose end comes next
+  std::function<void()> FThen;                 // after FCurrent, when it succeeds
+  bool FStepDue = false;                       // FThen is on its way
+  bool FStepCancelled = false;                 // and the user cancelled meanwhile
 
   TRibbon* FRibbon = nullptr;
   QTabWidget* FPages = nullptr;

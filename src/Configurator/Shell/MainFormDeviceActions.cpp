@@ -5,6 +5,7 @@
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
 #include "Configurator/Pages/FormAccessCodes.h"
+#include "Configurator/Records/Sha256.h"
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/MainForm.h"
@@ -47,14 +48,19 @@ void TMainForm::SelectCommPort() {
   UpdateActions();
 }
 
-void TMainForm::StartCommand(TCommand& ACommand) {
+void TMainForm::StartCommand(TCommand& ACommand, std::function<void()> AThen) {
   CommitEdits();
+  FCurrent = &ACommand;
+  FThen = std::move(AThen);
   try {
     FDevice.Execute(ACommand);
   } catch (const std::exception& E) {
     // Refused or not started: no end will be told, and the start may have been.
+    FCurrent = nullptr;
+    FThen = nullptr;
     FCommands.Sweep();
     ShowMessageBox(mkError, Q(E.what()));
+    EndJob(false, Q(E.what()));
     CommandEnded();
   }
   UpdateActions();
@@ -65,6 +71,7 @@ void TMainForm::BindProgress(std::function<void(int)>& AOnProgress) {
 }
 
 void TMainForm::LoadConfig() {
+  BeginJob(TJob::Read);
   auto& Read = FCommands.Hold(std::make_unique<TCommandGetConfig>());
   BindProgress(Read.OnPersentComplete);
   Read.OnSuccessful = [this, &Read] {
@@ -72,8 +79,10 @@ void TMainForm::LoadConfig() {
     Send([this, &Bytes] {
       std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
       FConfig.Read(Stream);
+      // The unit's image as it came, before the pages correct anything.
+      if (FJob) FJob->Sha256 = Sha256Hex(FConfig.Data());
       FConfigurator.Update();
-      ShowMessageBox(mkSuccess, "Конфигурация успешно вычитана");
+      JobSucceeded("Конфигурация успешно вычитана");
     });
   };
   StartCommand(Read);
@@ -81,7 +90,11 @@ void TMainForm::LoadConfig() {
 
 void TMainForm::StoreConfig() {
   CommitEdits();
-  const std::vector<std::uint8_t> Image = FDocument.ImageForUnit();
+  StoreImage(FDocument.ImageForUnit());
+}
+
+void TMainForm::StoreImage(const std::vector<std::uint8_t>& AImage) {
+  const std::vector<std::uint8_t>& Image = AImage;
   // The unit would take what a load of the same image corrects: never send such an image.
   if (const QString Corrected = Q(DescribeAll(FindCorrections(Image), true));
       !Corrected.isEmpty()) {
@@ -92,15 +105,21 @@ void TMainForm::StoreConfig() {
     FUser.ShowMessage(mkError, Text, Corrected);
     return;
   }
-  auto& Store = FCommands.Hold(std::make_unique<TCommandStoreConfig>(Image));
+  BeginJob(TJob::Write, Sha256Hex(Image));
+  KeepBackupThen([this, Image] { StartStore(Image); });
+}
+
+void TMainForm::StartStore(const std::vector<std::uint8_t>& AImage) {
+  auto& Store = FCommands.Hold(std::make_unique<TCommandStoreConfig>(AImage));
   Store.Verify = TWindowProperties::VerifyWrites();
   BindProgress(Store.OnPersentComplete);
   // The read-back's progress runs from 0 % again, under a status of its own.
   Store.OnVerifyStarting = [this] { Send([this] { SetStatus(kVerifying); }); };
-  Store.OnSuccessful = [this, Image] {
+  Store.OnSuccessful = [this, Image = AImage] {
     Send([this, &Image] {
+      // A backup written back counts as the document's own write only when they are alike.
       FDocument.UnitWriteSucceeded(Image);
-      ShowMessageBox(mkSuccess, "Конфигурация успешно записана ");
+      JobSucceeded("Конфигурация успешно записана ");
     });
   };
   StartCommand(Store);
@@ -136,29 +155,38 @@ void TMainForm::StoreFirmware() {
     ShowMessageBox(mkError, "Не удалось прочитать файл \"" + FFirmwareFileName + "\"");
     return;
   }
+  // Held only once it starts (the holder frees every command that is not running), and kept
+  // until then by the step that starts it.
+  auto Pending = std::make_shared<std::unique_ptr<TCommandStoreFirmware>>();
   try {
-    auto& Update = FCommands.Hold(std::make_unique<TCommandStoreFirmware>(std::move(Bytes)));
-    BindProgress(Update.OnPersentComplete);
-    Update.OnBeforeChecking = [this] {
-      // The check runs to its end once started: its popup offers no cancel.
-      Send([this] { FPopup->ShowMessage("Выполняется проверка контрольной суммы...", false); });
-    };
-    Update.OnSuccessful = [this] {
-      Send([this] { ShowMessageBox(mkSuccess, "Програмное обеспечение успешно обновлено"); });
-    };
-    StartCommand(Update);
+    *Pending = std::make_unique<TCommandStoreFirmware>(std::move(Bytes));
   } catch (const std::exception& E) { // an empty file
     ShowMessageBox(mkError, Q(E.what()));
+    return;
   }
+  TCommandStoreFirmware& Update = **Pending;
+  BindProgress(Update.OnPersentComplete);
+  Update.OnBeforeChecking = [this] {
+    // The check runs to its end once started: its popup offers no cancel.
+    Send([this] { FPopup->ShowMessage("Выполняется проверка контрольной суммы...", false); });
+  };
+  Update.OnSuccessful = [this] {
+    Send([this] { JobSucceeded("Програмное обеспечение успешно обновлено"); });
+  };
+  BeginJob(TJob::Firmware);
+  KeepBackupThen([this, Pending] { StartCommand(FCommands.Hold(std::move(*Pending))); });
 }
 
 void TMainForm::RegisterKey(int ASlot) {
+  BeginJob(TJob::Key);
   auto& Register =
       FCommands.Hold(std::make_unique<TCommandRegisterKey>(static_cast<std::uint8_t>(ASlot)));
   Register.OnSuccessful = [this, &Register, ASlot] {
     const std::string Key = Register.Key();
     Send([this, &Key, ASlot] {
       FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, Key);
+      // The slot shows it: no box.
+      JobSucceeded(Q(Key), true);
       CommandEnded();
     });
   };
@@ -174,17 +202,23 @@ void TMainForm::DeleteKey(int ASlot) {
 }
 
 void TMainForm::CheckEngine() {
+  BeginJob(TJob::Engine);
   auto& Check = FCommands.Hold(std::make_unique<TCommandCheckEngine>());
-  Check.OnSuccessful = [this] {
-    Send([this] { ShowMessageBox(mkSuccess, "Проверка успешно завершена"); });
-  };
+  Check.OnSuccessful = [this] { Send([this] { JobSucceeded("Проверка успешно завершена"); }); };
   StartCommand(Check);
 }
 
 void TMainForm::TuneAccelerometer() {
   if (!ConnectedAndIdle()) return; // the wizard takes over the notifications of the connection
-  TfrmAccelTune::Execute(this, FDevice, FWindowThread, FCommands,
-                         [this](const QString& AText) { ShowMessageBox(mkError, AText); });
+  const TfrmAccelTune::TOutcome Outcome =
+      TfrmAccelTune::Execute(this, FDevice, FWindowThread, FCommands,
+                             [this](const QString& AText) { ShowMessageBox(mkError, AText); });
+  // A wizard closed before its first step did nothing to the unit.
+  if (Outcome.Ran) {
+    BeginJob(TJob::Calibration);
+    if (Outcome.Ok) JobSucceeded(Q(Outcome.Message), true);
+    EndJob(Outcome.Ok, Q(Outcome.Message));
+  }
   UpdateActions();
 }
 
@@ -195,14 +229,42 @@ void TMainForm::DeviceActivated() {
 
 void TMainForm::DeviceDeactivated() {
   FCommands.SweepLater();
+  const TCommand* Ended = std::exchange(FCurrent, nullptr);
+  std::function<void()> Then = std::exchange(FThen, nullptr);
+  const bool Cancelled = Ended && Ended->ErrorCode() == errorTerminateByUser;
+  QString Failure;
+  if (FDevice.HasErrors())
+    Failure = Q(FDevice.ErrorMessage());
+  else if (FJob && !FJob->Failure.isEmpty())
+    Failure = FJob->Failure;
   if (FCloseRequest) {
     // Closed once this notification is over: the window must not wait for the connection while
     // its thread waits for the window. Should the user then keep it open, it is idle again.
+    const bool Done = Failure.isEmpty() && !Cancelled && !Then;
+    EndJob(Done, Failure.isEmpty() ? Q(DeviceErrorMessage(errorTerminateByUser)) : Failure);
     CommandEnded();
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
-  if (FDevice.HasErrors()) ShowMessageBox(mkError, Q(FDevice.ErrorMessage()));
+  if (!Failure.isEmpty()) ShowMessageBox(mkError, Failure);
+  if (Cancelled) Failure = Q(DeviceErrorMessage(errorTerminateByUser)); // said by no box
+  if (Failure.isEmpty() && Then) {
+    // The next command starts once the framework's thread has left this one's end.
+    FStepDue = true;
+    FStepCancelled = false;
+    QTimer::singleShot(0, this, [this, Then] {
+      FStepDue = false;
+      if (FCloseRequest || FStepCancelled) {
+        EndJob(false, Q(DeviceErrorMessage(errorTerminateByUser)));
+        CommandEnded();
+        if (FCloseRequest) close();
+        return;
+      }
+      Then();
+    });
+    return;
+  }
+  EndJob(Failure.isEmpty(), Failure);
   CommandEnded();
 }
 

@@ -1,14 +1,19 @@
 #include "Configurator/Shell/Ribbon.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace Zelmar::Shell {
 
@@ -61,6 +66,19 @@ QWidget* RibbonGroup(const QString& ACaption,
   return Group;
 }
 
+// The options menu's one entry: its widgets in a row, with the menu's margins.
+QWidgetAction* MenuRow(QMenu* AMenu, std::initializer_list<QWidget*> AWidgets) {
+  auto* Row = new QWidget;
+  auto* Layout = new QHBoxLayout(Row);
+  Layout->setContentsMargins(8, 3, 8, 3);
+  for (QWidget* Widget : AWidgets)
+    Layout->addWidget(Widget);
+  auto* Action = new QWidgetAction(AMenu);
+  Action->setDefaultWidget(Row);
+  AMenu->addAction(Action);
+  return Action;
+}
+
 } // namespace
 
 TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortListOpening)
@@ -78,6 +96,28 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   FFirmwareName = kNoFirmware;
   ShowFirmwareName();
 
+  // The options and the report stay off the ribbon itself, which has no room for them at the
+  // least width.
+  auto* Options =
+      new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Сервис", this);
+  Options->setIconText("Сервис");
+  Options->setToolTip("Параметры записи и резервных копий, отчёт для поддержки");
+  FOptionsButton = SmallButton(Options);
+  FOptionsButton->setObjectName("Options");
+  FOptionsButton->setPopupMode(QToolButton::InstantPopup);
+  auto* Menu = new QMenu(FOptionsButton);
+  FVerifyWrites = new QCheckBox("Проверять запись чтением");
+  FVerifyWrites->setObjectName("VerifyWrites");
+  FBackupLimit = new QSpinBox;
+  FBackupLimit->setObjectName("BackupLimit");
+  auto* LimitLabel = new QLabel("Резервных копий на устройство");
+  LimitLabel->setBuddy(FBackupLimit);
+  MenuRow(Menu, {FVerifyWrites});
+  MenuRow(Menu, {LimitLabel, FBackupLimit});
+  Menu->addSeparator();
+  Menu->addAction(AActions.SaveReport);
+  FOptionsButton->setMenu(Menu);
+
   auto* Layout = new QHBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
   Layout->setSpacing(4);
@@ -85,12 +125,12 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   Layout->addWidget(RibbonGroup(
       "Конфигурация", {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
                        {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},
-                       {SmallButton(AActions.LoadConfig), SmallButton(AActions.StoreConfig)}}));
+                       {SmallButton(AActions.LoadConfig), SmallButton(AActions.StoreConfig)},
+                       {SmallButton(AActions.Restore), FOptionsButton}}));
   Layout->addWidget(
       RibbonGroup("Программное обеспечение устройства",
                   {{SmallButton(AActions.ShowFirmwareInfo), SmallButton(AActions.StoreFirmware)},
                    {FFirmwareLabel, SmallButton(AActions.FirmwareSelect)}}));
-  Layout->addWidget(RibbonGroup("Поддержка", {{SmallButton(AActions.SaveReport)}}));
   Layout->addStretch();
 }
 

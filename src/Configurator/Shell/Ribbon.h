@@ -8,8 +8,11 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSpinBox;
+class QToolButton;
 
 namespace Zelmar::Shell {
 
@@ -20,6 +23,7 @@ struct TRibbonActions {
   QAction* Defaults;
   QAction* LoadConfig;
   QAction* StoreConfig;
+  QAction* Restore;
   QAction* ShowFirmwareInfo;
   QAction* FirmwareSelect;
   QAction* StoreFirmware;
@@ -33,6 +37,11 @@ public:
 
   QComboBox* PortBox() const { return FPortBox; }
   QLabel* FirmwareLabel() const { return FFirmwareLabel; }
+  // The options of the device jobs, in the menu of the "Параметры" button: whether a write is
+  // read back, and how many backups of a unit are kept. Their owner binds them.
+  QToolButton* OptionsButton() const { return FOptionsButton; }
+  QCheckBox* VerifyWritesBox() const { return FVerifyWrites; }
+  QSpinBox* BackupLimitBox() const { return FBackupLimit; }
   // Shows the chosen firmware file's name (elided to the label's fixed width; the whole path
   // is its hint) and enables the label.
   void SetFirmwareFile(const QString& APath);
@@ -48,6 +57,9 @@ private:
   QString FFirmwareName;
   QComboBox* FPortBox;
   QLabel* FFirmwareLabel;
+  QToolButton* FOptionsButton;
+  QCheckBox* FVerifyWrites;
+  QSpinBox* FBackupLimit;
   std::function<void()> FOnPortListOpening;
 };
 

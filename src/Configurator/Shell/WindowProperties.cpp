@@ -1,6 +1,10 @@
 #include "Configurator/Shell/WindowProperties.h"
 
+#include "Configurator/Records/Backups.h"
+
 #include <QSettings>
+
+#include <algorithm>
 
 namespace Zelmar::Shell {
 

@@ -2,7 +2,8 @@
 // What the window remembers between runs (QSettings, organisation and application "Zelmar720"):
 // the port, the two folders, the active page and the widths the user gave two tables' columns.
 // Besides them, "VerifyWrites": whether a configuration write is read back and compared (on
-// unless set false); read at each write, so a change counts from the next one.
+// unless set false), read at each job, so a change counts from the next one. (How many backups
+// are kept is saved with the backups, for the command line too: TBackupStore::SaveLimit.)
 
 #include <QList>
 #include <QMap>

@@ -441,12 +441,12 @@ TEST_F(WindowLayout, KeysRunTheDocumentAndDeviceActions) {
   QTest::keyClick(Window.get(), Qt::Key_R, Qt::ControlModifier);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return Boxes.contains("Конфигурация успешно вычитана"); }, kWaitMs));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->Device().Active(); }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->Busy(); }, kWaitMs));
   Window->UpdateActions();
   QTest::keyClick(Window.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return Boxes.contains("Конфигурация успешно записана "); }, kWaitMs));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window->Device().Active(); }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window->Busy(); }, kWaitMs));
 }
 
 TEST_F(WindowLayout, TheRibbonIsReachedByTabAndStaysPutWhenAFirmwareFileIsChosen) {
@@ -456,7 +456,7 @@ TEST_F(WindowLayout, TheRibbonIsReachedByTabAndStaysPutWhenAFirmwareFileIsChosen
   for (QToolButton* Button : Window->findChildren<QToolButton*>())
     if (Button->defaultAction() && Button->defaultAction() != Window->acCancelCommand)
       Buttons << Button;
-  ASSERT_EQ(Buttons.size(), 10);
+  ASSERT_EQ(Buttons.size(), 11);
   QStringList Captions;
   for (QToolButton* Button : Buttons)
     Captions << Button->text();

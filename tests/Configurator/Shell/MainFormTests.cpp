@@ -9,9 +9,9 @@
 #include "Configurator/Shell/MainForm.h"
 #include "Configurator/Shell/QtTranslations.h"
 #include "Hardware/Protocol/ChannelParser.h"
+#include "MainWindowFixture.h"
 #include "Simulator/UnitServer.h"
 #include "Support/SeenLine.h"
-#include "Support/WindowSettings.h"
 #include "Support/ZipEntries.h"
 
 #include <QAction>
@@ -43,60 +43,6 @@ namespace Zelmar::Shell {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr int kWaitMs = 20000; // bounded: a hang fails instead of stalling
-
-class MainWindow : public testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(Folder.isValid());
-    Testing::UseOwnWindowSettings(Folder, "MainFormTests");
-  }
-  void TearDown() override { QSettings().clear(); }
-
-  // The window, with the user's answers and boxes recorded.
-  std::unique_ptr<TMainForm> Open(const QStringList& AFiles = {}) {
-    auto Window = std::make_unique<TMainForm>(Hints);
-    Window->User().OnMessage = [this](TMessageKind AKind, const QString& AText,
-                                      const QString& ADetails) {
-      Boxes.push_back({AKind, AText, ADetails});
-    };
-    Window->User().OnAsk = [this](const QString& AText) {
-      Questions.push_back(AText);
-      return Answer;
-    };
-    Window->Controls().SetErrorPresenter([](QWidget&, const std::string&) {});
-    Started = Window->Start(AFiles);
-    Window->show();
-    return Window;
-  }
-  // A stand-in unit, listed under a name of its own and selected.
-  void Attach(TMainForm& AWindow, Simulator::TUnitOptions AOptions = {}) {
-    AOptions.ConfigFile = Folder.filePath("unit.img").toStdString();
-    Unit = std::make_unique<Simulator::TUnitServer>(AOptions);
-    UnitName = QString("Демо-блок %1").arg(++Units);
-    AWindow.AddPort(UnitName, QString::fromStdString(Unit->Path()), true);
-  }
-  static bool Idle(TMainForm& AWindow) {
-    return QTest::qWaitFor([&] { return !AWindow.Device().Active(); }, kWaitMs);
-  }
-
-  struct TBox {
-    TMessageKind Kind;
-    QString Text;
-    QString Details;
-  };
-  QTemporaryDir Folder;
-  TFontsManager Fonts;
-  THintsManager Hints{"Zelmar720Hints.xml", "Russian"};
-  std::unique_ptr<Simulator::TUnitServer> Unit;
-  QString UnitName;
-  int Units = 0;
-  std::vector<TBox> Boxes;
-  std::vector<QString> Questions;
-  TAnswer Answer = anNo;
-  bool Started = false;
-};
 
 TEST_F(MainWindow, StartsReadyWithOnlyTheDocumentActions) {
   auto Window = Open();
@@ -264,8 +210,8 @@ TEST_F(MainWindow, AWriteIsReadBackUnlessTheRememberedSettingTurnsItOff) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
   EXPECT_EQ(Boxes[0].Kind, mkError);
   EXPECT_EQ(Boxes[0].Text, "Проверка записи не пройдена: с адреса 1234 отличается 1 байт");
-  // The read-back shows its own progress from the start after the write's.
-  EXPECT_EQ(std::count(Progress.begin(), Progress.end(), 100), 2);
+  // The backup's read, the write and the read-back each show their progress from the start.
+  EXPECT_EQ(std::count(Progress.begin(), Progress.end(), 100), 3);
 
   QSettings().setValue("VerifyWrites", false);
   Window->acStoreConfig->trigger();

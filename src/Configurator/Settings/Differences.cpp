@@ -1,0 +1,24 @@
+#include "Configurator/Settings/Differences.h"
+
+#include "Configurator/Settings/Settings.h"
+
+namespace Zelmar {
+
+std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages& ASecond) {
+  const std::vector<TSetting> A = Settings(AFirst), B = Settings(ASecond);
+  std::vector<TDifference> Differences;
+  for (std::size_t I = 0; I < A.size() && I < B.size(); ++I) {
+    std::string First = A[I].Value(), Second = B[I].Value();
+    if (First == Second) continue;
+    Differences.push_back({A[I].Page, A[I].Name, A[I].Caption, A[I].Unit, A[I].Secret,
+                           std::move(First), std::move(Second)});
+  }
+  return Differences;
+}
+
+std::string ShownValue(const TDifference& ADifference, const std::string& AValue) {
+  if (ADifference.Secret) return "****";
+  return ADifference.Unit.empty() ? AValue : AValue + " " + ADifference.Unit;
+}
+
+} // namespace Zelmar

@@ -1,0 +1,28 @@
+#pragma once
+// The settings whose shown values differ between two images, as the command line's diff lists
+// them and the window's restore dialog shows a backup against the open document.
+
+#include "Configurator/Settings/HeadlessPages.h"
+
+#include <string>
+#include <vector>
+
+namespace Zelmar {
+
+struct TDifference {
+  std::string Page;
+  std::string Name;
+  std::string Caption;
+  std::string Unit;
+  bool Secret = false;
+  std::string First;
+  std::string Second;
+};
+
+// In page order. Both sessions hold their image as loaded (refreshed).
+std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages& ASecond);
+
+// A value as a difference shows it: with its unit, a secret as "****".
+std::string ShownValue(const TDifference& ADifference, const std::string& AValue);
+
+} // namespace Zelmar

@@ -1,0 +1,127 @@
+#include "Configurator/Shell/RestoreDialog.h"
+
+#include "Configurator/Communication/ConfigRead.h"
+#include "Configurator/Settings/Differences.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace Zelmar::Shell {
+
+namespace {
+
+QString Q(const std::string& AText) { return QString::fromStdString(AText); }
+
+// The pages over AImage as a load leaves them: refreshed, corrections and all.
+void Load(THeadlessPages& APages, const std::vector<std::uint8_t>& AImage) {
+  std::istringstream Stream(std::string(AImage.begin(), AImage.end()));
+  APages.Config.Read(Stream);
+  APages.Configurator.Update();
+}
+
+QString When(const TBackup& ABackup) {
+  const auto Seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(ABackup.Time.time_since_epoch()).count();
+  QString Text =
+      QDateTime::fromSecsSinceEpoch(Seconds).toLocalTime().toString("dd.MM.yyyy HH:mm:ss");
+  // Further backups within the same second.
+  if (ABackup.Sequence > 1) Text += QString(" (%1)").arg(ABackup.Sequence);
+  return Text;
+}
+
+} // namespace
+
+QString DescribeBackup(const std::vector<std::uint8_t>& ADocument,
+                       const std::vector<std::uint8_t>& ABackup) {
+  THeadlessPages Document, Backup;
+  Load(Document, ADocument);
+  Load(Backup, ABackup);
+  QStringList Lines;
+  for (const TDifference& D : FindDifferences(Document, Backup))
+    Lines << Q(D.Page + ": " + (D.Caption.empty() ? D.Name : D.Caption) + ": " +
+               ShownValue(D, D.First) + " -> " + ShownValue(D, D.Second));
+  if (!Lines.isEmpty()) return Lines.join('\n');
+  // Bytes no setting shows: the pages would not tell, so the count does.
+  const std::string Bytes = Communication::DifferenceMessage(
+      "Настройки совпадают, но отличаются байты", Document.Config.Data(), Backup.Config.Data());
+  return Bytes.empty() ? "Копия не отличается от документа" : Q(Bytes);
+}
+
+TRestoreDialog::TRestoreDialog(QWidget* AParent, std::vector<TBackup> ABackups,
+                               std::vector<std::uint8_t> ADocument)
+    : QDialog(AParent), FBackups(std::move(ABackups)), FDocument(std::move(ADocument)),
+      FCaption(new QLabel), FList(new QListWidget), FDifferences(new QPlainTextEdit),
+      FLoad(new QPushButton("Загрузить в документ")),
+      FWrite(new QPushButton("Записать в устройство")) {
+  setWindowTitle("Восстановление конфигурации");
+  resize(760, 420);
+  FCaption->setText(FBackups.empty() ? "Резервных копий этого устройства нет"
+                                     : "Резервные копии устройства, новые сверху:");
+  for (const TBackup& Backup : FBackups)
+    FList->addItem(When(Backup));
+  FList->setObjectName("Backups");
+  FDifferences->setObjectName("BackupDifferences");
+  FDifferences->setReadOnly(true);
+  FDifferences->setPlaceholderText("Отличия выбранной копии от документа");
+  auto* Close = new QPushButton("Закрыть");
+  auto* Buttons = new QDialogButtonBox;
+  Buttons->addButton(FLoad, QDialogButtonBox::ActionRole);
+  Buttons->addButton(FWrite, QDialogButtonBox::ActionRole);
+  Buttons->addButton(Close, QDialogButtonBox::RejectRole);
+  auto* Panes = new QHBoxLayout;
+  Panes->addWidget(FList, 1);
+  Panes->addWidget(FDifferences, 3);
+  auto* Layout = new QVBoxLayout(this);
+  Layout->addWidget(FCaption);
+  Layout->addLayout(Panes, 1);
+  Layout->addWidget(Buttons);
+  connect(FList, &QListWidget::currentRowChanged, this, [this] { ShowSelected(); });
+  connect(FLoad, &QPushButton::clicked, this, [this] { Choose(TChoice::Load); });
+  connect(FWrite, &QPushButton::clicked, this, [this] { Choose(TChoice::Write); });
+  connect(Close, &QPushButton::clicked, this, &QDialog::reject);
+  ShowSelected();
+}
+
+std::optional<TBackup> TRestoreDialog::Chosen() const {
+  const int Row = FList->currentRow();
+  if (FChoice == TChoice::Close || Row < 0) return std::nullopt;
+  return FBackups[static_cast<std::size_t>(Row)];
+}
+
+void TRestoreDialog::ShowSelected() {
+  const int Row = FList->currentRow();
+  FLoad->setEnabled(Row >= 0);
+  FWrite->setEnabled(Row >= 0);
+  if (Row < 0) {
+    FDifferences->clear();
+    return;
+  }
+  const std::string& Path = FBackups[static_cast<std::size_t>(Row)].Path;
+  std::ifstream File(Path, std::ios::binary);
+  const std::vector<std::uint8_t> Image(std::istreambuf_iterator<char>(File), {});
+  if (!File || Image.size() != kConfigSize) {
+    // Removed or pruned by another program meanwhile.
+    FDifferences->setPlainText("Не удалось прочитать файл \"" + Q(Path) + "\"");
+    FLoad->setEnabled(false);
+    FWrite->setEnabled(false);
+    return;
+  }
+  FDifferences->setPlainText(DescribeBackup(FDocument, Image));
+}
+
+void TRestoreDialog::Choose(TChoice AChoice) {
+  FChoice = AChoice;
+  accept();
+}
+
+} // namespace Zelmar::Shell
