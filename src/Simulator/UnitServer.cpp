@@ -161,7 +161,10 @@ bool TUnitServer::Draw(double ARate) {
 void TUnitServer::Received(const std::uint8_t* APacket) {
   // Hung up: what the same read brought after the cut never arrived.
   if (FHangUp.load()) return;
-  if (Draw(FOptions.RequestDropRate)) return;
+  if (Draw(FOptions.RequestDropRate)) {
+    if (FOptions.Log) FOptions.Log("request dropped");
+    return;
+  }
   const std::uint8_t Destination = APacket[1];
   if (Destination != kUnitId && Destination != kPhysicalIdBroadcast) return;
   const std::size_t Size = APacket[5];

@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -237,43 +239,58 @@ TEST(UnitServer, EveryReplyCorruptedOrDroppedNeverArrives) {
 
 // Faults on the way in: a dropped request never reached the unit (it is not among the requests
 // it was asked), a damaged one is refused by the parser; a share of them, drawn from the seed.
+// Whether a request came through is the unit's word, never how soon an answer came.
 TEST(UnitServer, RequestsAreDroppedOrDamagedOnTheWayIn) {
-  const struct {
-    const char* What;
-    double Drop, Corrupt;
-    bool Some; // some arrive, some do not; else none arrives
-  } Cases[] = {
-      {"every request dropped", 1.0, 0, false},
-      {"every byte damaged", 0, 1.0, false},
-      {"half the requests dropped", 0.5, 0, true},
-      {"a twentieth of the bytes damaged", 0, 0.05, true},
+  const auto Until = [](const std::function<bool()>& AState) {
+    for (int I = 0; I < 60000 && !AState(); ++I)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return AState();
   };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.What);
-    TUnitOptions Options;
-    Options.RequestDropRate = Case.Drop;
-    Options.RequestCorruptRate = Case.Corrupt;
-    Options.Seed = 11;
-    // Which of 12 identifications came through; drops also with a second unit of the same seed.
-    std::vector<std::vector<bool>> Answered(Case.Drop > 0 ? 2 : 1);
-    for (std::vector<bool>& Run : Answered) {
+  // Drops: the unit tells each one, so every request is known to have come or not.
+  for (const double Rate : {1.0, 0.5}) {
+    SCOPED_TRACE(Rate);
+    std::vector<std::vector<bool>> Came(2); // two units of the same seed
+    for (std::vector<bool>& Run : Came) {
+      std::atomic<std::size_t> Dropped{0};
+      TUnitOptions Options;
+      Options.RequestDropRate = Rate;
+      Options.Seed = 11;
+      Options.Log = [&Dropped](const std::string& AWhat) {
+        if (AWhat == "request dropped") ++Dropped;
+      };
       TUnitServer Unit(Options);
       TLine Line(Unit.Path());
-      for (int I = 0; I < 12; ++I)
-        Run.push_back(Line.Ask({kCommandIdentify}, kReplyDeviceDescription, 100).State ==
-                      tsSucceeded);
-      EXPECT_EQ(Unit.Requests().size(), static_cast<std::size_t>(std::ranges::count(Run, true)));
+      for (std::size_t I = 0; I < 12; ++I) {
+        Line.Ask({kCommandIdentify}, kReplyDeviceDescription, 100);
+        ASSERT_TRUE(Until([&] { return Unit.Requests().size() + Dropped == I + 1; }));
+        Run.push_back(Unit.Requests().size() >
+                      static_cast<std::size_t>(std::ranges::count(Run, true)));
+      }
     }
-    const auto Through = std::ranges::count(Answered[0], true);
-    if (Case.Some) {
+    const auto Through = std::ranges::count(Came[0], true);
+    if (Rate == 1.0) {
+      EXPECT_EQ(Through, 0);
+    } else {
       EXPECT_GT(Through, 0);
       EXPECT_LT(Through, 12);
-    } else {
-      EXPECT_EQ(Through, 0);
     }
-    // Drops do not depend on the bytes: the same seed drops the same requests.
-    if (Case.Drop > 0) {
-      EXPECT_EQ(Answered[0], Answered[1]);
+    EXPECT_EQ(Came[0], Came[1]) << "the same seed drops the same requests";
+  }
+  // Damage: a request whose bytes were hit fails its check and never reaches the unit.
+  for (const auto& [Rate, Some] : {std::pair{1.0, false}, std::pair{0.05, true}}) {
+    SCOPED_TRACE(Rate);
+    TUnitOptions Options;
+    Options.RequestCorruptRate = Rate;
+    Options.Seed = 11;
+    TUnitServer Unit(Options);
+    TLine Line(Unit.Path());
+    for (int I = 0; I < 12; ++I)
+      Line.Ask({kCommandIdentify}, kReplyDeviceDescription, 100);
+    if (Some) {
+      EXPECT_TRUE(Until([&] { return !Unit.Requests().empty(); }));
+      EXPECT_LT(Unit.Requests().size(), 12u);
+    } else {
+      EXPECT_TRUE(Unit.Requests().empty());
     }
   }
 }

@@ -348,13 +348,14 @@ private:
 
 // The unit's configuration as it is now, kept as a backup of its IMEI before anything
 // overwrites it. False, once said why, when it cannot be read or kept: then nothing is written.
-bool KeepBackup(TRunner& ARunner) {
+// ASpared (the file about to be written, perhaps a backup itself) is never pruned for it.
+bool KeepBackup(TRunner& ARunner, const std::string& ASpared = {}) {
   TCommandGetConfig Read;
   if (!ARunner.Run(Read)) return false;
   try {
     TBackupStore Store;
     const TBackup Kept = KeepUnitConfiguration(Store, ARunner.Device().IMEI(), Read.Config(),
-                                               std::chrono::system_clock::now());
+                                               std::chrono::system_clock::now(), ASpared);
     std::cerr << "Резервная копия конфигурации: " << Kept.Path << std::endl;
     return true;
   } catch (const TBackupFailed& E) {
@@ -406,7 +407,7 @@ int Write(TRunner& ARunner, const std::string& AFile, bool AVerify) {
   }
   const std::vector<std::uint8_t> Image = Session.Document.ImageForUnit();
   ARunner.SetImage(Image);
-  if (!KeepBackup(ARunner)) return kExitError;
+  if (!KeepBackup(ARunner, AFile)) return kExitError;
   TCommandStoreConfig Store(Image);
   Store.Verify = AVerify;
   Store.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };

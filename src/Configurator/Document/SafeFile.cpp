@@ -188,7 +188,7 @@ int OpenExisting(const std::string& APath, const struct stat& AStatus) {
 
 // Gives the replacement the owner, group and permission bits of AOld; false when the user may
 // not give them (another user's file), as the replacement would then change hands.
-bool TakeOwnerAndMode(int ATemp, const struct stat& AOld) {
+bool TakeOwnerAndMode(int ATemp, const struct stat& AOld, mode_t AMode) {
   struct stat Temp;
   if (::fstat(ATemp, &Temp) != 0) Fail(errno);
   // Owner first: changing it clears the set-user and set-group bits.
@@ -197,7 +197,7 @@ bool TakeOwnerAndMode(int ATemp, const struct stat& AOld) {
     if (errno == EPERM) return false;
     Fail(errno);
   }
-  if (::fchmod(ATemp, AOld.st_mode & 07777) != 0) Fail(errno);
+  if (::fchmod(ATemp, AMode) != 0) Fail(errno);
   return true;
 }
 
@@ -261,10 +261,14 @@ void WriteWhole(const std::string& AFileName, std::span<const std::uint8_t> AByt
   WriteAll(Temp.Handle(), ABytes);
   // The file is replaced, unless other names would keep the old content or the replacement could
   // not carry its owner: then the content goes into the file itself.
+  // A private file's temporary keeps the 0600 it was made with: its content is never open to
+  // others, not even for a moment.
   const bool InPlace =
-      Target.Status && (Status.st_nlink > 1 || !TakeOwnerAndMode(Temp.Handle(), Status));
-  if (!Target.Status && ::fchmod(Temp.Handle(), 0666 & ~CurrentUmask()) != 0) Fail(errno);
-  if (APrivate && ::fchmod(Temp.Handle(), 0600) != 0) Fail(errno);
+      Target.Status &&
+      (Status.st_nlink > 1 ||
+       !TakeOwnerAndMode(Temp.Handle(), Status, APrivate ? 0600 : Status.st_mode & 07777));
+  if (!Target.Status && !APrivate && ::fchmod(Temp.Handle(), 0666 & ~CurrentUmask()) != 0)
+    Fail(errno);
   Sync(Temp.Handle());
   if (InPlace) {
     // Narrowed before the new content goes in, never after.

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -176,7 +177,8 @@ void TBackupStore::SaveLimit(std::size_t ALimit) {
 }
 
 TBackup TBackupStore::Keep(const std::string& AImei, std::span<const std::uint8_t> AImage,
-                           std::chrono::system_clock::time_point ATime) {
+                           std::chrono::system_clock::time_point ATime,
+                           const std::string& ASpared) {
   CheckImei(AImei);
   if (AImage.size() != kConfigSize) throw std::invalid_argument("backup image size");
   const std::string Folder = FRoot + "/" + AImei;
@@ -198,20 +200,34 @@ TBackup TBackupStore::Keep(const std::string& AImei, std::span<const std::uint8_
       ::unlink(Path.c_str());
       throw;
     }
-    Prune(AImei);
+    Prune(AImei, {Path, ASpared});
     return {AImei, std::chrono::time_point_cast<std::chrono::seconds>(ATime), Sequence, Path,
             AImage.size()};
   }
 }
 
-void TBackupStore::Prune(const std::string& AImei) const {
+void TBackupStore::Prune(const std::string& AImei, const std::vector<std::string>& ASpared) const {
   std::vector<TBackup> Backups = UnitBackups(FRoot, AImei);
   if (Backups.size() <= FLimit) return;
   std::sort(Backups.begin(), Backups.end(), NewerFirst);
-  for (auto Old = Backups.begin() + static_cast<std::ptrdiff_t>(FLimit); Old != Backups.end();
-       ++Old)
+  const auto Spared = [&ASpared](const TBackup& ABackup) {
+    std::error_code Error;
+    return std::any_of(ASpared.begin(), ASpared.end(), [&](const std::string& APath) {
+      return !APath.empty() && std::filesystem::equivalent(ABackup.Path, APath, Error);
+    });
+  };
+  // The spared ones count towards the limit first; the rest keep the places left, newest first.
+  std::vector<const TBackup*> Others;
+  std::size_t Kept = 0;
+  for (const TBackup& Backup : Backups)
+    if (Spared(Backup))
+      ++Kept;
+    else
+      Others.push_back(&Backup);
+  const std::size_t Places = FLimit > Kept ? FLimit - Kept : 0;
+  for (std::size_t I = Places; I < Others.size(); ++I)
     // Another process may have removed it already.
-    if (::unlink(Old->Path.c_str()) != 0 && errno != ENOENT) Fail(errno, Old->Path);
+    if (::unlink(Others[I]->Path.c_str()) != 0 && errno != ENOENT) Fail(errno, Others[I]->Path);
 }
 
 std::vector<TBackup> TBackupStore::List(const std::optional<std::string>& AImei) const {
@@ -238,10 +254,11 @@ std::optional<TBackup> TBackupStore::Newest(const std::string& AImei) const {
 
 TBackup KeepUnitConfiguration(TBackupStore& AStore, const std::string& AImei,
                               std::vector<std::uint8_t> AArea,
-                              std::chrono::system_clock::time_point ATime) {
+                              std::chrono::system_clock::time_point ATime,
+                              const std::string& ASpared) {
   AArea.resize(kConfigSize);
   try {
-    return AStore.Keep(AImei, AArea, ATime);
+    return AStore.Keep(AImei, AArea, ATime, ASpared);
   } catch (const std::exception& E) {
     throw TBackupFailed("резервная копия конфигурации устройства (IMEI \"" + AImei +
                         "\") не сохранена, запись отменена: " + E.what());

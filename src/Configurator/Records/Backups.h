@@ -53,9 +53,11 @@ public:
   void SaveLimit(std::size_t ALimit);
 
   // Writes AImage (a whole configuration image) as a new backup of unit AImei taken at ATime,
-  // then removes the unit's oldest backups past the limit.
+  // then removes the unit's oldest backups past the limit. Neither the new backup nor the file
+  // ASpared (the backup about to be written to the unit, say) is removed, even when backups
+  // named later than ATime (a clock set back) or the limit would have them go.
   TBackup Keep(const std::string& AImei, std::span<const std::uint8_t> AImage,
-               std::chrono::system_clock::time_point ATime);
+               std::chrono::system_clock::time_point ATime, const std::string& ASpared = {});
 
   // Newest first; all units, or only AImei.
   std::vector<TBackup> List(const std::optional<std::string>& AImei = std::nullopt) const;
@@ -65,7 +67,7 @@ private:
   std::string FRoot;
   std::size_t FLimit = kDefaultLimit;
 
-  void Prune(const std::string& AImei) const;
+  void Prune(const std::string& AImei, const std::vector<std::string>& ASpared) const;
 };
 
 // A unit's configuration that could not be kept as a backup: nothing may overwrite it then. The
@@ -79,6 +81,7 @@ public:
 // holds it, the image's 8192 bytes, a shorter area filled with zeros. Throws TBackupFailed.
 TBackup KeepUnitConfiguration(TBackupStore& AStore, const std::string& AImei,
                               std::vector<std::uint8_t> AArea,
-                              std::chrono::system_clock::time_point ATime);
+                              std::chrono::system_clock::time_point ATime,
+                              const std::string& ASpared = {});
 
 } // namespace Zelmar

@@ -174,7 +174,9 @@ void TMainForm::CreateActions() {
       Make("Обновить", "Обновить", QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
   acCancelCommand = Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] {
     FDevice.Cancel();
-    FStepCancelled = FStepDue; // between two commands of a job: the next does not start
+    // Also too late for the running command, or between two commands of a job: the next one
+    // does not start.
+    if (Busy()) FCancelled = true;
   });
   acSaveReport = Make("Отчёт для поддержки…", "Сохранить отчёт для поддержки",
                       QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
@@ -212,6 +214,9 @@ void TMainForm::BindOptions() {
   QCheckBox* Verify = VerifyWritesBox();
   QSpinBox* Limit = BackupLimitBox();
   Limit->setRange(1, static_cast<int>(TBackupStore::kMaximalLimit));
+  // Saved when the number is whole, not at each key: "15" typed over "50" is never a limit of 1,
+  // which the next backup would prune to.
+  Limit->setKeyboardTracking(false);
   const auto Show = [Verify, Limit] {
     const QSignalBlocker QuietVerify(Verify), QuietLimit(Limit);
     Verify->setChecked(TWindowProperties::VerifyWrites());
@@ -268,6 +273,7 @@ void TMainForm::SetStatus(const QString& AText) {
 void TMainForm::ShowProgress(int APercent) { FStatus->ShowProgress(APercent); }
 
 void TMainForm::CommandEnded() {
+  FCancelled = false;
   setEnabled(true);
   activateWindow();
   FPopup->hide();

@@ -143,9 +143,16 @@ private:
 
   void LoadConfig();
   void StoreConfig();
+  // A backup written back to its unit: the file is spared when the unit's configuration is
+  // kept before the write, and the write goes only to the unit of that IMEI.
+  struct TRestoring {
+    std::string Path;
+    std::string Imei;
+  };
   // Writes AImage to the unit once the unit's configuration is kept as a backup; refused as a
   // whole when a load would correct AImage.
-  void StoreImage(const std::vector<std::uint8_t>& AImage);
+  void StoreImage(const std::vector<std::uint8_t>& AImage,
+                  std::optional<TRestoring> ARestoring = std::nullopt);
   void StartStore(const std::vector<std::uint8_t>& AImage);
   void ShowFirmwareInfo();
   void SelectFirmware();
@@ -169,8 +176,10 @@ private:
   void AppendJob(const TJobRecord& ARecord);
   // Reads the unit's configuration and keeps it as a backup, then runs ANext; the job fails,
   // with its error box, when either cannot be done.
-  void KeepBackupThen(std::function<void()> ANext);
-  void KeepBackup(const std::vector<std::uint8_t>& AArea);
+  void KeepBackupThen(std::function<void()> ANext,
+                      std::optional<TRestoring> ARestoring = std::nullopt);
+  void KeepBackup(const std::vector<std::uint8_t>& AArea,
+                  const std::optional<TRestoring>& ARestoring);
   void DeviceActivated();
   void DeviceDeactivated();
 
@@ -200,7 +209,7 @@ private:
   Communication::TCommand* FCurrent = nullptr; // the command whose end comes next
   std::function<void()> FThen;                 // after FCurrent, when it succeeds
   bool FStepDue = false;                       // FThen is on its way
-  bool FStepCancelled = false;                 // and the user cancelled meanwhile
+  bool FCancelled = false; // the user cancelled the running job: no further command starts
 
   TRibbon* FRibbon = nullptr;
   QTabWidget* FPages = nullptr;

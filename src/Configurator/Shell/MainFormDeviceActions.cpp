@@ -93,7 +93,8 @@ void TMainForm::StoreConfig() {
   StoreImage(FDocument.ImageForUnit());
 }
 
-void TMainForm::StoreImage(const std::vector<std::uint8_t>& AImage) {
+void TMainForm::StoreImage(const std::vector<std::uint8_t>& AImage,
+                           std::optional<TRestoring> ARestoring) {
   const std::vector<std::uint8_t>& Image = AImage;
   // The unit would take what a load of the same image corrects: never send such an image.
   if (const QString Corrected = Q(DescribeAll(FindCorrections(Image), true));
@@ -106,7 +107,7 @@ void TMainForm::StoreImage(const std::vector<std::uint8_t>& AImage) {
     return;
   }
   BeginJob(TJob::Write, Sha256Hex(Image));
-  KeepBackupThen([this, Image] { StartStore(Image); });
+  KeepBackupThen([this, Image] { StartStore(Image); }, std::move(ARestoring));
 }
 
 void TMainForm::StartStore(const std::vector<std::uint8_t>& AImage) {
@@ -251,10 +252,10 @@ void TMainForm::DeviceDeactivated() {
   if (Failure.isEmpty() && Then) {
     // The next command starts once the framework's thread has left this one's end.
     FStepDue = true;
-    FStepCancelled = false;
     QTimer::singleShot(0, this, [this, Then] {
       FStepDue = false;
-      if (FCloseRequest || FStepCancelled) {
+      // A cancel may have come after the command's last look at it, or since it ended.
+      if (FCloseRequest || FCancelled) {
         EndJob(false, Q(DeviceErrorMessage(errorTerminateByUser)));
         CommandEnded();
         if (FCloseRequest) close();

@@ -31,6 +31,7 @@ QString Sentence(QString AText) {
 
 void TMainForm::BeginJob(TJob AKind, std::string ASha256) {
   FJob = TRunningJob{AKind, std::move(ASha256), {}, {}};
+  FCancelled = false;
 }
 
 void TMainForm::JobSucceeded(const QString& AText, bool AQuiet) {
@@ -58,20 +59,29 @@ void TMainForm::AppendJob(const TJobRecord& ARecord) {
   if (FPages->currentWidget() == FAbout) FAbout->RefreshJournal();
 }
 
-void TMainForm::KeepBackupThen(std::function<void()> ANext) {
+void TMainForm::KeepBackupThen(std::function<void()> ANext, std::optional<TRestoring> ARestoring) {
   auto& Read = FCommands.Hold(std::make_unique<TCommandGetConfig>());
   BindProgress(Read.OnPersentComplete);
-  Read.OnSuccessful = [this, &Read] {
+  Read.OnSuccessful = [this, &Read, Restoring = std::move(ARestoring)] {
     const std::vector<std::uint8_t> Area = Read.Config();
-    Send([this, &Area] { KeepBackup(Area); });
+    Send([this, &Area, &Restoring] { KeepBackup(Area, Restoring); });
   };
   StartCommand(Read, std::move(ANext));
 }
 
-void TMainForm::KeepBackup(const std::vector<std::uint8_t>& AArea) {
+void TMainForm::KeepBackup(const std::vector<std::uint8_t>& AArea,
+                           const std::optional<TRestoring>& ARestoring) {
+  if (ARestoring && ARestoring->Imei != FDevice.IMEI()) {
+    // Another unit was plugged in since its backups were listed.
+    if (FJob)
+      FJob->Failure = "Резервная копия устройства с IMEI " + Q(ARestoring->Imei) +
+                      " не записана: подключено устройство с IMEI " + Q(FDevice.IMEI());
+    return;
+  }
   try {
     TBackupStore Store; // with the limit saved beside the backups
-    KeepUnitConfiguration(Store, FDevice.IMEI(), AArea, std::chrono::system_clock::now());
+    KeepUnitConfiguration(Store, FDevice.IMEI(), AArea, std::chrono::system_clock::now(),
+                          ARestoring ? ARestoring->Path : std::string());
   } catch (const TBackupFailed& E) {
     // Told when the read has ended; then nothing is written.
     if (FJob) FJob->Failure = Sentence(Q(E.what()));
@@ -107,7 +117,10 @@ void TMainForm::ShowRestoreDialog() {
     return;
   }
   if (Dialog.Choice() == TRestoreDialog::TChoice::Write) {
-    if (ConnectedAndIdle()) StoreImage(Image);
+    if (ConnectedAndIdle())
+      StoreImage(Image, TRestoring{Chosen->Path, Chosen->Imei});
+    else
+      ShowMessageBox(mkError, "Резервная копия не записана: устройство не подключено");
     UpdateActions();
     return;
   }

@@ -151,6 +151,19 @@ TEST_F(BackupStoreTest, PruningKeepsTheNewestAndLeavesForeignFilesAlone) {
   EXPECT_THROW(FStore.SetLimit(0), std::invalid_argument);
 }
 
+TEST_F(BackupStoreTest, NeitherTheNewBackupNorTheSparedFileIsPruned) {
+  const TBackup Oldest = FStore.Keep(kImei, Image(1), kTime);
+  // Named in the future (a clock set back since, or another machine's): sorts newest.
+  FStore.Keep(kImei, Image(2), kTime + 48h);
+  FStore.Keep(kImei, Image(3), kTime + 72h);
+  FStore.SetLimit(2);
+  const TBackup Kept = FStore.Keep(kImei, Image(4), kTime + 1h, Oldest.Path);
+  EXPECT_EQ(Names(FStore.List(kImei)), (std::vector<std::string>{kImei + "/20231114-231320.720",
+                                                                 kImei + "/20231114-221320.720"}))
+      << "the spared file and the new one take the places first";
+  EXPECT_EQ(Kept.Path, (FRoot / kImei / "20231114-231320.720").string());
+}
+
 TEST_F(BackupStoreTest, ASavedLimitHoldsForEveryLaterStoreOnTheRoot) {
   EXPECT_EQ(TBackupStore(FRoot.string()).Limit(), TBackupStore::kDefaultLimit);
   FStore.SaveLimit(2);

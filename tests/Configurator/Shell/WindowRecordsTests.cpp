@@ -233,6 +233,13 @@ TEST_F(WindowRecords, TheOptionsTurnTheReadBackOffAndLimitTheBackups) {
   EXPECT_EQ(Window->BackupLimitBox()->value(), 50);
   EXPECT_EQ(Window->BackupLimitBox()->minimum(), 1);
   EXPECT_EQ(Window->BackupLimitBox()->maximum(), 100000);
+  // "15" typed over "50" is saved when it is whole, never as a limit of 1 on the way.
+  QSpinBox& LimitBox = *Window->BackupLimitBox();
+  LimitBox.selectAll();
+  QTest::keyClicks(&LimitBox, "15");
+  EXPECT_EQ(TBackupStore().Limit(), 50u);
+  QTest::keyClick(&LimitBox, Qt::Key_Return);
+  EXPECT_EQ(TBackupStore().Limit(), 15u);
   Window->VerifyWritesBox()->click();
   Window->BackupLimitBox()->setValue(1);
   EXPECT_FALSE(QSettings().value("VerifyWrites").toBool());
@@ -308,6 +315,28 @@ TEST_F(WindowRecords, TheRestoreDialogShowsTheUnitsBackupsAgainstTheDocument) {
   EXPECT_TRUE(PassiveArming.Checked());
   EXPECT_TRUE(Window->Config().Changed());
   EXPECT_EQ(Window->windowTitle(), Title) << "the document keeps its name";
+}
+
+TEST_F(WindowRecords, ABackupWrittenBackIsNeverPrunedForTheBackupKeptBeforeIt) {
+  auto Window = Open();
+  Simulator::TUnitOptions Options;
+  Options.StoreFlipAddress = 1234; // the write fails its read-back
+  Attach(*Window, Options);
+  TBackupStore Store;
+  Store.SaveLimit(1);
+  const auto Older = std::chrono::system_clock::from_time_t(1'780'000'000);
+  std::vector<std::uint8_t> Chosen = Image(*Window);
+  Chosen[100] ^= 0x01; // no setting shows it, so no load corrects it
+  const TBackup Oldest = Store.Keep(kImei, Chosen, Older);
+  InRestoreDialog(*Window, [&](TRestoreDialog& ADialog) {
+    ClickRow(*ADialog.List(), 0);
+    ADialog.WriteButton()->click();
+  });
+  ASSERT_TRUE(Idle(*Window));
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back().Kind, mkError);
+  EXPECT_EQ(FileBytes(Oldest.Path), Chosen) << "the write failed: the backup is all there is";
+  EXPECT_EQ(Backups().size(), 2u) << "and the unit's image was kept beside it";
 }
 
 TEST(RestoreDialog, BytesNoSettingShowsAreCounted) {
