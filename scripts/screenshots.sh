@@ -7,8 +7,11 @@ cd "$(dirname "$0")/.."
 folder="${1:-docs/screenshots}"
 cmake --preset default >/dev/null
 cmake --build --preset default --target zelmar720
-# As a Russian technician sees it: decimal commas, Russian dates.
-LANG=ru_RU.UTF-8 LC_ALL= LC_NUMERIC= LC_TIME= QT_QPA_PLATFORM=offscreen \
+# As a Russian technician sees it: decimal commas, Russian dates; with a data folder of its own,
+# so the about page shows the demo's journal, not this machine's.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+XDG_DATA_HOME="$data" LANG=ru_RU.UTF-8 LC_ALL= LC_NUMERIC= LC_TIME= QT_QPA_PLATFORM=offscreen \
   build/default/src/Apps/Gui/zelmar720 --screenshots "$folder" \
   -qwindowgeometry 879x632
 ls "$folder"

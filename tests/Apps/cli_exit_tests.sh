@@ -7,6 +7,7 @@ cli="$1"
 sim="$2"
 line_state="$3"
 dir=$(mktemp -d)
+export XDG_DATA_HOME="$dir/data" # backups and the journal: never the user's own
 source "$(dirname "$0")/checks.sh"
 trap 'exec 9>&- 2>/dev/null; kill "$sim_pid" 2>/dev/null; rm -rf "$dir"' EXIT
 source "$(dirname "$0")/stand_in.sh"
@@ -106,6 +107,9 @@ check "Ctrl-C at a later prompt says it was interrupted" \
   grep -q 'Выполнение команды прервано' "$dir/err"
 check "Ctrl-C at a later prompt sends nothing more" \
   test "$(grep -c 'calibration: orientation' "$dir/sim.err")" -eq 1
+check "Ctrl-C at a later prompt is journalled as failed with its reason" \
+  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f5-7)" = \
+  "$(printf 'calibration\tfailed\tВыполнение команды прервано')"
 exec 8>&-
 stop_unit
 
@@ -122,6 +126,9 @@ check "a line lost between calibration steps is told as such" \
   grep -q 'Канал связи более недоступен' "$dir/err"
 check "a line lost between calibration steps is no port failure" \
   not grep -q 'Ошибка инициализации порта' "$dir/err"
+check "a line lost between calibration steps is journalled with its reason" \
+  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f6-7)" = \
+  "$(printf 'failed\tКанал связи более недоступен')"
 exec 8>&- 9>&-
 wait "$sim_pid" # the unit has gone with its line
 

@@ -8,6 +8,7 @@ cli="$2"
 sim="$3"
 document_save="$4"
 dir=$(mktemp -d)
+export XDG_DATA_HOME="$dir/data" # backups and the journal: never the user's own
 source "$(dirname "$0")/checks.sh"
 
 source "$(dirname "$0")/stand_in.sh"

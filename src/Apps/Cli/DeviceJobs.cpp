@@ -277,8 +277,7 @@ public:
       return false;
     }
     if (ACommand.ErrorCode() == errorTerminateByUser) {
-      SayInterrupted();
-      FOutcome = DeviceErrorMessage(errorTerminateByUser);
+      Interrupted();
       return false;
     }
     if (FDevice.HasErrors()) {
@@ -320,19 +319,23 @@ private:
   // Whether a further step may begin; if not, says why.
   bool Startable() {
     if (FLineLost.load()) {
-      std::cerr << "zelmar720-cli: " << kLineLost << "\n";
+      Fail(kLineLost);
       return false;
     }
     if (TInterrupt::Instance().Asked()) {
-      SayInterrupted();
+      Interrupted();
       return false;
     }
     return true;
   }
   // The input ended before the line it waited for: taken as the user stopping.
   std::optional<std::string> Ended() {
-    SayInterrupted();
+    Interrupted();
     return std::nullopt;
+  }
+  void Interrupted() {
+    SayInterrupted();
+    FOutcome = DeviceErrorMessage(errorTerminateByUser);
   }
 
   TDevice FDevice;
