@@ -83,7 +83,7 @@ void MaskStream(const TStream& AStream) {
     }
     const std::size_t Body = At + kOffsetBody;
     const std::size_t Footer = At + Size - kPacket2AFooterSize;
-    if (const auto From = PrivateDataFrom(*AStream[Body]))
+    if (const auto From = Body < Footer ? PrivateDataFrom(*AStream[Body]) : std::nullopt)
       for (std::size_t I = Body + *From; I < Footer; ++I)
         *AStream[I] = 0;
     At += Size;
