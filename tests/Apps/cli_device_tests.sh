@@ -38,8 +38,11 @@ check "the bundle holds the last job's traffic as kept" test "$rc|$(cmp -s "$tra
 check "the traffic has both ways, stamped" test \
   "$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{3} -> ' "$dir/traffic.txt")" -gt 0 -a \
   "$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{3} <- ' "$dir/traffic.txt")" -gt 0
-check "the bundle holds the journal of those jobs" \
-  cmp -s "$XDG_DATA_HOME/Zelmar720/journal.log" <("$zip_entry" "$dir/report.zip" journal.log)
+# The bytes received, one line of hexadecimal, whatever chunks they came in.
+received() { grep -E '^[^ ]+ [^ ]+ <- ' "$1" | cut -d' ' -f5- | tr '\n' ' '; }
+hex() { od -An -v -tx1 "$@" | tr 'a-f\n' 'A-F ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
+check "the kept traffic holds none of the unit's configuration" \
+  not grep -qF "$(hex -N 24 "$dir/unit.img")" <<<"$(received "$traffic")"
 
 "$cli" new "$dir/new.720" 2>/dev/null
 "$cli" write --port "$dir/line" "$dir/new.720" --quiet >/dev/null; rc=$?
@@ -71,6 +74,20 @@ check "an empty firmware is refused" test $rc -eq 1
 out=$("$cli" register-key --port "$dir/line" --slot 3 2>/dev/null); rc=$?
 check "register-key succeeds" test $rc -eq 0
 check "register-key prints the code" test "$out" = 0A1B2C3D4E5F
+journal="$XDG_DATA_HOME/Zelmar720/journal.log"
+"$cli" report -o "$dir/key.zip" >/dev/null
+check "the user's journal keeps the fob code" grep -q $'\tkey\tok\t0A1B2C3D4E5F\t' "$journal"
+check "the bundle's journal has it masked, the rest as kept" \
+  cmp -s <(sed $'s/\tkey\tok\t0A1B2C3D4E5F\t/\tkey\tok\t000000000000\t/' "$journal") \
+  <("$zip_entry" "$dir/key.zip" journal.log)
+"$zip_entry" "$dir/key.zip" traffic.txt >"$dir/key-traffic.txt"
+bytes=$(received "$dir/key-traffic.txt")
+check "the bundle's traffic holds the key reply (slot 3, 6 bytes) without its code" test \
+  "$(grep -c '0A 02 06 00 00 00 00 00 00' <<<"$bytes")|$(grep -c '0A 1B 2C 3D 4E 5F' <<<"$bytes")" = "1|0"
+cp "$traffic" "$dir/before-missing.txt"
+"$cli" write --port "$dir/line" "$dir/missing.720" >/dev/null 2>&1; rc=$?
+check "a job that never reaches the unit keeps the last job's traffic" \
+  test "$rc|$(cmp -s "$traffic" "$dir/before-missing.txt"; echo $?)" = "1|0"
 
 out=$("$cli" check-engine --port "$dir/line"); rc=$?
 check "check-engine succeeds" test $rc -eq 0

@@ -5,6 +5,7 @@
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
 #include "Configurator/Communication/Device.h"
+#include "Configurator/Communication/TrafficMask.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
@@ -514,10 +515,14 @@ int Calibrate(TRunner& ARunner) {
 }
 
 // The job's traffic with the unit, however the job ended, for the diagnostic bundle that a later
-// run of the tool makes. A failure to keep it is traced and leaves the job's result alone.
+// run of the tool makes; masked already, so that the file holds no secrets either. A job that
+// never reached the unit leaves the last job's traffic in place. A failure to keep it is traced
+// and leaves the job's result alone.
 void KeepTraffic() {
   try {
-    SaveTraffic(FormatTraffic(TChannelParser::Traffic().Snapshot()));
+    const std::vector<TTrafficChunk> Traffic = TChannelParser::Traffic().Snapshot();
+    if (Traffic.empty()) return;
+    SaveTraffic(FormatTraffic(MaskPrivateTraffic(Traffic)));
   } catch (const std::exception& E) {
     TTracer::GetInstance().Trace(std::string("[KeepTraffic] traffic not saved: ") + E.what(),
                                  ttError);

@@ -199,6 +199,8 @@ std::string_view JobName(TJob AJob) {
 
 std::string JournalTime(std::chrono::system_clock::time_point ATime) { return FormatTime(ATime); }
 
+std::string FormatJournalLine(const TJobRecord& ARecord) { return FormatLine(ARecord); }
+
 std::string TJobJournal::DefaultPath() { return DataFolder() + "/journal.log"; }
 
 TJobJournal::TJobJournal(std::string APath) : FPath(std::move(APath)) {}

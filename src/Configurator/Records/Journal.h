@@ -48,6 +48,10 @@ struct TJournalContent {
   std::size_t Skipped = 0;         // torn or malformed lines
 };
 
+// ARecord as one line of the journal, its line feed included. Throws std::invalid_argument for a
+// job or SHA-256 the journal has no form for.
+std::string FormatJournalLine(const TJobRecord& ARecord);
+
 class TJobJournal {
 public:
   // <DataFolder()>/journal.log.

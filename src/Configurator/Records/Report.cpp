@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/utsname.h>
+#include <system_error>
 #include <zip.h>
 
 namespace Zelmar {
@@ -45,6 +46,40 @@ std::optional<std::string> ReadWhole(const std::string& APath, std::string& AWhy
     return std::nullopt;
   }
   return Content;
+}
+
+// A registered fob's code is the message of its key job: each hex digit becomes 0, so that the
+// code's length still shows. Failure texts are Russian and keep their words.
+std::string MaskKeyCode(std::string AMessage) {
+  for (char& C : AMessage)
+    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f')) C = '0';
+  return AMessage;
+}
+
+// The journal as the bundle carries it: the records the reader takes, written back as the journal
+// writes them, with the key codes masked; torn or malformed lines are counted in ASkipped and
+// left out. Nothing, with the reason in AWhy, when the file is missing or cannot be read.
+std::optional<std::string> BundledJournal(const std::string& APath, std::size_t& ASkipped,
+                                          std::string& AWhy) {
+  struct stat Status {};
+  if (::stat(APath.c_str(), &Status) != 0) {
+    AWhy = errno == ENOENT ? "нет" : std::string("не прочитан: ") + std::strerror(errno);
+    return std::nullopt;
+  }
+  TJournalContent Content;
+  try {
+    Content = TJobJournal(APath).Read();
+  } catch (const std::system_error& E) {
+    AWhy = "не прочитан: " + E.code().message();
+    return std::nullopt;
+  }
+  std::string Text;
+  for (TJobRecord& Record : Content.Records) {
+    if (Record.Job == TJob::Key) Record.Message = MaskKeyCode(std::move(Record.Message));
+    Text += FormatJournalLine(Record);
+  }
+  ASkipped = Content.Skipped;
+  return Text;
 }
 
 [[noreturn]] void FailZip(const std::string& AWhat, const char* AReason) {
@@ -101,8 +136,12 @@ TDiagnosticReport::TDiagnosticReport(const TReportInputs& AInputs) {
   const auto Trace = ReadWhole(AInputs.TracePath, Why);
   if (!Trace) Version += "Журнал трассировки " + AInputs.TracePath + ": " + Why + "\n";
   if (AInputs.Traffic.empty()) Version += "Обмен с устройством: не записан\n";
-  const auto Journal = ReadWhole(AInputs.JournalPath, Why);
+  std::size_t Skipped = 0;
+  const auto Journal = BundledJournal(AInputs.JournalPath, Skipped, Why);
   if (!Journal) Version += "Журнал работ " + AInputs.JournalPath + ": " + Why + "\n";
+  if (Skipped != 0)
+    Version += "Журнал работ " + AInputs.JournalPath +
+               ": пропущено повреждённых строк: " + std::to_string(Skipped) + "\n";
   if (!AInputs.Image) Version += "Конфигурация: не включена\n";
 
   FEntries.emplace_back("version.txt", Version);

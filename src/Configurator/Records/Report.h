@@ -5,8 +5,10 @@
 //                      made, and which of the parts below were missing
 //   trace.log          the program's trace log, as it is
 //   traffic.txt        the last bytes said to and by the unit, both ways, as FormatTraffic gives
-//                      them: raw, as they went over the line
-//   journal.log        the journal of jobs, as it is
+//                      them, masked by the caller (MaskPrivateTraffic) before formatting
+//   journal.log        the journal of jobs as its reader takes it, the fob codes of key jobs
+//                      masked (each hex digit 0); lines it skips are left out and counted in
+//                      version.txt
 //   configuration.720  the open configuration with its private settings masked
 //   configuration.txt  that masked configuration as show prints it
 //
@@ -23,10 +25,10 @@
 namespace Zelmar {
 
 struct TReportInputs {
-  std::string Version;                            // see ProgramDescription
-  std::string TracePath;                          // a missing file is noted, not an error
-  std::string Traffic;                            // empty: no traffic was recorded
-  std::string JournalPath;                        // a missing file is noted, not an error
+  std::string Version;     // see ProgramDescription
+  std::string TracePath;   // a missing file is noted, not an error
+  std::string Traffic;     // masked, then formatted; empty: no traffic was recorded
+  std::string JournalPath; // a missing file is noted, not an error
   std::optional<std::vector<std::uint8_t>> Image; // unmasked; at least 8192 bytes
 };
 

@@ -1,6 +1,7 @@
 // The window's diagnostic bundle for support: what the command line's report gathers, with this
 // process's own traffic with the unit and the open document.
 
+#include "Configurator/Communication/TrafficMask.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
 #include "Configurator/Shell/MainForm.h"
@@ -25,7 +26,8 @@ void TMainForm::SaveReport() {
     const TReportInputs Inputs{
         ProgramDescription(TModuleInfo::GetInstance().ModulePath(),
                            std::chrono::system_clock::now()),
-        TTracer::GetInstance().FileName(), FormatTraffic(TChannelParser::Traffic().Snapshot()),
+        TTracer::GetInstance().FileName(),
+        FormatTraffic(Communication::MaskPrivateTraffic(TChannelParser::Traffic().Snapshot())),
         TJobJournal::DefaultPath(), std::vector<std::uint8_t>(Image.begin(), Image.end())};
     TDiagnosticReport(Inputs).Save(*Chosen);
   } catch (const std::system_error& E) {

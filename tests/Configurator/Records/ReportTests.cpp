@@ -186,6 +186,31 @@ TEST_F(Report, NotesWhatIsMissing_AndIsRefusedWhereItCannotBeWritten) {
   EXPECT_FALSE(std::filesystem::exists(Path("missing")));
 }
 
+TEST_F(Report, TheJournalCarriesNoFobCode_AndLeavesOutTornLines) {
+  const std::string Read = "Z720J1\t2026-12-13T10:00:00Z\t123\t1.0\tread\tok\tПрочитано 8 КБ\t\n";
+  const std::string Key = "Z720J1\t2026-12-13T10:01:00Z\t123\t1.0\tkey\tok\t0A1B2C3D4E5F\t\n";
+  const std::string Failed = "Z720J1\t2026-12-13T10:02:00Z\t123\t1.0\tkey\tfailed\tНет ответа\t\n";
+  const std::string Garbled = "Z720J1\tне запись\n";
+  const std::string Torn = "Z720J1\t2026-12-13T10:03:00Z\t123\t1.0\tkey\tok\tFEDC";
+  const std::string Kept = Read + Key + Garbled + Failed + Torn;
+  Write(Path("journal.log"), Kept);
+  const TReportInputs Inputs{"Версия: 1.00\n", Path("no.log"), "traffic\n", Path("journal.log"),
+                             std::nullopt};
+
+  TDiagnosticReport(Inputs).Save(Path("report.zip"));
+
+  const auto Entries = Testing::ZipEntries(Path("report.zip"));
+  EXPECT_EQ(Entries.at("journal.log"),
+            Read + "Z720J1\t2026-12-13T10:01:00Z\t123\t1.0\tkey\tok\t000000000000\t\n" + Failed);
+  EXPECT_NE(
+      Entries.at("version.txt")
+          .find("Журнал работ " + Path("journal.log") + ": пропущено повреждённых строк: 2\n"),
+      std::string::npos)
+      << Entries.at("version.txt");
+  std::ifstream File(Path("journal.log"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(File), {}), Kept) << "the user's own";
+}
+
 TEST_F(Report, TrafficIsKeptForTheNextRun_ToItsOwnerOnly) {
   const std::string Where = Path("data/Zelmar720/traffic.txt");
   SaveTraffic("first\n", Where);

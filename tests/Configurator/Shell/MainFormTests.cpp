@@ -9,6 +9,7 @@
 #include "Configurator/Shell/MainForm.h"
 #include "Configurator/Shell/QtTranslations.h"
 #include "Hardware/Protocol/ChannelParser.h"
+#include "Hardware/Protocol/Packet.h"
 #include "MainWindowFixture.h"
 #include "Simulator/UnitServer.h"
 #include "Support/SeenLine.h"
@@ -502,13 +503,19 @@ TEST_F(MainWindow, TheAboutPageShowsTheJournalOfJobsNewestFirst) {
   EXPECT_EQ(Journal->item(1, 0)->text(), "2026-12-13T09:30:00Z");
 }
 
-TEST_F(MainWindow, TheReportForSupportBundlesTheWindowsTrafficAndItsMaskedDocument) {
+TEST_F(MainWindow, TheReportForSupportBundlesTheWindowsMaskedTrafficAndItsMaskedDocument) {
   auto Window = Open();
   Attach(*Window);
   TChannelParser::Traffic().Clear(); // this window's talk with the unit only
   Window->acShowFirmwareInfo->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
+  // A fob's code as a unit reports it, on a link of its own.
+  const TRef<T2APacket> KeyReply = T2APacket::NewPacket();
+  KeyReply->SetBytes(0, 9, {kReplyKeyCode, 2, 6, 0x0A, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F});
+  TPacket2AData Wire{};
+  TChannelParser::Traffic().Record(tdReceived, 999, Wire.data(),
+                                   static_cast<std::size_t>(KeyReply->SaveToBuffer(Wire.data())));
   auto& Phones = *Window->Configurator().GetForm<TFormGeneral>().FНомераТелефонов;
   Phones.Phones()[0]->FNumber->SetValue(std::string("+79161234567"));
   const std::string Path = Folder.filePath("отчёт.zip").toStdString();
@@ -531,6 +538,9 @@ TEST_F(MainWindow, TheReportForSupportBundlesTheWindowsTrafficAndItsMaskedDocume
   const std::string& Traffic = Entries.at("traffic.txt");
   EXPECT_NE(Traffic.find(" -> "), std::string::npos) << Traffic;
   EXPECT_NE(Traffic.find(" <- "), std::string::npos) << Traffic;
+  EXPECT_NE(Traffic.find(" <- 999 2A "), std::string::npos) << Traffic;
+  EXPECT_NE(Traffic.find(" 0A 02 06 00 00 00 00 00 00 "), std::string::npos) << Traffic;
+  EXPECT_EQ(Traffic.find("0A 1B 2C 3D 4E 5F"), std::string::npos) << Traffic;
   const auto& Image = Window->Config().Data();
   ASSERT_NE(std::string(Image.begin(), Image.end()).find("+79161234567"), std::string::npos);
   const std::string Masked = Entries.at("configuration.720");
