@@ -11,7 +11,8 @@ byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 bytes() { od -An -tx1 -j "$2" -N"$3" "$1" | tr -d ' \n'; }
 poke() { printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 
-# --- backups and history: what the tool keeps of the units, under the user's data folder
+# --- backups and history: what the tool keeps of the units, under the user's data folder (the
+# test's own throughout: nothing here may touch the user's)
 export XDG_DATA_HOME="$dir/data"
 kept="$XDG_DATA_HOME/Zelmar720"
 mkdir -p "$kept/backups/350000000000001" "$kept/backups/350000000000002"
@@ -52,7 +53,6 @@ print(len(r), d["skipped"], r[0]["job"], r[0]["result"], r[0]["message"], r[0]["
 check "history refuses an option twice" test $rc -eq 2
 "$cli" backups --json >/dev/null 2>&1; rc=$?
 check "backups has no --json" test $rc -eq 2
-unset XDG_DATA_HOME
 
 # --- new: every page's factory defaults
 car="$dir/car.720"
