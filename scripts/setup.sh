@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every build and test dependency from Debian packages, skipping what is already there.
+# "setup.sh package" adds the tools that make and check the Debian package and its install test.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libssl-dev libzip-dev
 )
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev help2man lintian appstream desktop-file-utils debootstrap)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

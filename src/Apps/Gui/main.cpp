@@ -17,7 +17,9 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -75,8 +77,19 @@ int main(int argc, char** argv) {
   Parser.addHelpOption();
   Parser.addOption({"demo", "Работать со встроенным демо-блоком (без устройства)."});
   Parser.addOption({"screenshots", "Сохранить снимки всех вкладок в ПАПКУ и выйти.", "ПАПКА"});
+  Parser.addOption({"quit-after-ms",
+                    "Закрыть окно через МС миллисекунд работы (для проверки установки).", "МС"});
   Parser.addPositionalArgument("файл", "Файл конфигурации (.720), который открыть.");
   Parser.process(Application);
+  int QuitAfter = -1;
+  if (Parser.isSet("quit-after-ms")) {
+    bool Valid = false;
+    QuitAfter = Parser.value("quit-after-ms").toInt(&Valid);
+    if (!Valid || QuitAfter < 0) {
+      std::fprintf(stderr, "zelmar720: --quit-after-ms: нужно число миллисекунд\n");
+      return 2;
+    }
+  }
 
   Shell::TFontsManager Fonts;
   THintsManager Hints("Zelmar720Hints.xml", "Russian");
@@ -104,6 +117,8 @@ int main(int argc, char** argv) {
     if (DemoUnit) Window.AddPort("Демо-блок", QString::fromStdString(DemoUnit->Path()), true);
     Window.show();
     if (Parser.isSet("screenshots")) return SaveScreenshots(Window, Parser.value("screenshots"));
+    // Closed as the user would close it, so the same checks and saves run on the way out.
+    if (QuitAfter >= 0) QTimer::singleShot(QuitAfter, &Window, &QWidget::close);
     Result = QApplication::exec();
   }
   return Result;
