@@ -19,12 +19,15 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/debian/description ZelmarDescription)
 string(STRIP "${ZelmarDescription}" ZelmarDescription)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${ZelmarDescription}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${ZelmarDescription}")
 
 # Debian's documentation folder: the copyright notice and the changelog, compressed the way
 # dpkg-deb's tools expect (no name or time stamp in the gzip header).
 set(ZelmarDocDir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 set(ZelmarChangelog ${CMAKE_CURRENT_BINARY_DIR}/changelog)
+# Dated by SOURCE_DATE_EPOCH when set (scripts/package.sh: the last commit), so a build of the
+# same commit makes the same package.
+string(TIMESTAMP ZELMAR_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(debian/changelog.in ${ZelmarChangelog} @ONLY)
 add_custom_command(OUTPUT ${ZelmarChangelog}.gz
   COMMAND gzip -9nc ${ZelmarChangelog} > ${ZelmarChangelog}.gz

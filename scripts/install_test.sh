@@ -122,7 +122,10 @@ grep -q 'InputMode1' "$run/show.txt" || {
 
 step "zelmar720-sim --help"
 in_root zelmar720-sim --help >"$run/sim.txt"
-grep -q '^Usage: zelmar720-sim' "$run/sim.txt"
+grep -q '^Usage: zelmar720-sim' "$run/sim.txt" || {
+  echo "install test: zelmar720-sim --help shows no usage" >&2
+  exit 1
+}
 
 # The window, offscreen: with its demo unit on a pseudo-terminal, then with the file made above.
 # It closes itself; should it wait for an answer instead (a message box offscreen), timeout ends

@@ -15,6 +15,10 @@ CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
 
+# Dates in the package (changelog, manual pages, release entry) are the last commit's.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+export SOURCE_DATE_EPOCH
+
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -36,3 +40,5 @@ dpkg-deb --contents "$deb"
 
 # Errors fail the build; warnings are shown.
 lintian --fail-on error --display-info "$deb"
+desktop-file-validate packaging/zelmar720.desktop
+appstreamcli validate --no-net --pedantic build/release/packaging/*.metainfo.xml
