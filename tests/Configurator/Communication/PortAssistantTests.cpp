@@ -150,7 +150,7 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        },
        "ttyUSB0",
        {K::Held},
-       {"Порт занят другой программой: minicom (PID 4242)", "kill 4242"}},
+       {"Порт занят другой программой: minicom (PID 4242). Закройте её (или завершите: kill 4242)"}},
       {"a process not looked into",
        [](TFakeSystem& S) {
          // A descriptor folder that cannot be listed, as another user's is.
