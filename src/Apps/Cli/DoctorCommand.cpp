@@ -36,8 +36,9 @@ int RunDoctorCommand(const std::vector<std::string>& AArguments) {
   const std::vector<TPortReport> Reports =
       One ? std::vector<TPortReport>{Assistant.Examine(AArguments[2])} : Assistant.ExamineAll();
   std::cout << ReportsText(Reports);
-  const bool Ready = !Reports.empty() && std::all_of(Reports.begin(), Reports.end(),
-                                                     [](const TPortReport& R) { return R.Ready(); });
+  const bool Ready =
+      !Reports.empty() &&
+      std::all_of(Reports.begin(), Reports.end(), [](const TPortReport& R) { return R.Ready(); });
   return Ready ? kExitOk : kExitError;
 }
 

@@ -135,8 +135,8 @@ void TAvailableCommPorts::Refresh() {
     if (!FindByName(Name)) {
       const std::string Stable = StableNameOf(Name);
       FPorts.push_back(std::make_shared<TCommPort>(
-          Name, Stable.empty() ? FDeviceRoot + "/" + Name : FByIdRoot + "/" + Stable,
-          ++FLastIndex, AdapterOf(FClassRoot + "/" + Name), Stable));
+          Name, Stable.empty() ? FDeviceRoot + "/" + Name : FByIdRoot + "/" + Stable, ++FLastIndex,
+          AdapterOf(FClassRoot + "/" + Name), Stable));
     }
   std::erase_if(FPorts, [&](const TCommPortRef& APort) {
     const bool Added = std::find(FAdded.begin(), FAdded.end(), APort) != FAdded.end();

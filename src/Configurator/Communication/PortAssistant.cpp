@@ -48,7 +48,8 @@ TPortUser TPortUser::Current() {
     User.Name = Found->pw_name;
   const int Count = ::getgroups(0, nullptr);
   User.Groups.resize(static_cast<std::size_t>(std::max(Count, 0)));
-  if (Count > 0) User.Groups.resize(static_cast<std::size_t>(::getgroups(Count, User.Groups.data())));
+  if (Count > 0)
+    User.Groups.resize(static_cast<std::size_t>(::getgroups(Count, User.Groups.data())));
   User.Groups.push_back(::getegid());
   return User;
 }
@@ -70,8 +71,8 @@ std::string ReportsText(const std::vector<TPortReport>& AReports) {
   if (AReports.empty()) return "Последовательных портов в системе нет.\n";
   std::string Text;
   for (const TPortReport& Report : AReports)
-    Text += (Text.empty() ? "" : "\n") + Report.Label + " (" + Report.Path + ")\n" +
-            Report.Text() + "\n";
+    Text += (Text.empty() ? "" : "\n") + Report.Label + " (" + Report.Path + ")\n" + Report.Text() +
+            "\n";
   return Text;
 }
 
@@ -191,9 +192,8 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
       Names.push_back((Process.Name.empty() ? "?" : Process.Name) + " (PID " +
                       std::to_string(Process.Pid) + ")");
     Add(TFindingKind::Held, true,
-        "Порт занят другой программой: " + Joined(Names) +
-            ". Закройте её (или завершите: kill " + std::to_string(Openers.Visible[0].Pid) +
-            ").");
+        "Порт занят другой программой: " + Joined(Names) + ". Закройте её (или завершите: kill " +
+            std::to_string(Openers.Visible[0].Pid) + ").");
   } else if (Openers.Hidden > 0) {
     Add(TFindingKind::HiddenProcesses, false,
         "Открытые файлы процессов других пользователей (" + std::to_string(Openers.Hidden) +
@@ -243,9 +243,9 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
     }
     Add(TFindingKind::Latency, false,
         "Задержка адаптера (latency_timer) — " + std::to_string(Milliseconds) +
-            " мс: ответы блока приходят с опозданием. Установить 1 мс: echo 1 | sudo tee " +
-            Timer + " — правило udev программы делает это само при следующем подключении "
-                    "адаптера.");
+            " мс: ответы блока приходят с опозданием. Установить 1 мс: echo 1 | sudo tee " + Timer +
+            " — правило udev программы делает это само при следующем подключении "
+            "адаптера.");
     break;
   }
 

@@ -154,8 +154,7 @@ std::vector<std::string> RulesFiles(const std::vector<std::string>& AFolders,
     for (fs::directory_iterator Entry(Folder, Error), End; !Error && Entry != End;
          Entry.increment(Error)) {
       const std::string Name = Entry->path().filename().string();
-      if (Name.find(AWord) == std::string::npos || Entry->path().extension() != ".rules")
-        continue;
+      if (Name.find(AWord) == std::string::npos || Entry->path().extension() != ".rules") continue;
       if (std::error_code Kind; Entry->is_regular_file(Kind))
         Files[Name] = Entry->path().string();
       else

@@ -71,7 +71,8 @@ struct TFakeSystem {
     struct stat Status {};
     ::stat(Node.c_str(), &Status);
     Dialout = Status.st_gid;
-    Write(Roots.GroupFile, "root:x:0:\ndialout:x:" + std::to_string(Dialout) + ":" + Members + "\n");
+    Write(Roots.GroupFile,
+          "root:x:0:\ndialout:x:" + std::to_string(Dialout) + ":" + Members + "\n");
     return Node;
   }
   // The user's name in /etc/group's dialout line (written by AddPort).
@@ -150,7 +151,8 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        },
        "ttyUSB0",
        {K::Held},
-       {"Порт занят другой программой: minicom (PID 4242). Закройте её (или завершите: kill 4242)"}},
+       {"Порт занят другой программой: minicom (PID 4242). Закройте её (или завершите: kill "
+        "4242)"}},
       {"a process not looked into",
        [](TFakeSystem& S) {
          // A descriptor folder that cannot be listed, as another user's is.
@@ -219,7 +221,8 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        [](TFakeSystem& S) {
          fs::create_directories(S.Root / "dev/serial/by-id");
          fs::create_symlink("../../ttyUSB0",
-                            S.Root / "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K3ZQ1-if00-port0");
+                            S.Root /
+                                "dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K3ZQ1-if00-port0");
        },
        "usb-FTDI_FT232R_USB_UART_A10K3ZQ1-if00-port0",
        {K::StableName},
@@ -230,12 +233,14 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
     SCOPED_TRACE(Case.Name);
     TFakeSystem System;
     System.AddPort("ttyUSB0", kFtdi);
-    if (System.Dialout == 0) GTEST_SKIP() << "the device nodes cannot be given a group of their own";
+    if (System.Dialout == 0)
+      GTEST_SKIP() << "the device nodes cannot be given a group of their own";
     Case.Arrange(System);
     const TPortReport Report = System.Examine(Case.Port);
     EXPECT_EQ(Kinds(Report), Case.Found);
     // Advice alone leaves the port ready.
-    EXPECT_EQ(Report.Ready(), std::count(Case.Told.begin(), Case.Told.end(), "Порт готов к работе") == 1);
+    EXPECT_EQ(Report.Ready(),
+              std::count(Case.Told.begin(), Case.Told.end(), "Порт готов к работе") == 1);
     const std::string Text = Report.Text();
     for (const std::string& Fragment : Case.Told)
       EXPECT_NE(Text.find(Fragment), std::string::npos) << Fragment << "\n in:\n" << Text;
@@ -248,9 +253,8 @@ TEST(PortAssistant, ThePortIsFoundByNameStableNameOrPath) {
   fs::create_directories(System.Root / "dev/serial/by-id");
   const fs::path Link = System.Root / "dev/serial/by-id/usb-FTDI-port0";
   fs::create_symlink("../../ttyUSB0", Link);
-  for (const std::string& Asked :
-       {std::string("ttyUSB0"), std::string("usb-FTDI-port0"), Link.string(),
-        (System.Root / "dev/ttyUSB0").string()}) {
+  for (const std::string& Asked : {std::string("ttyUSB0"), std::string("usb-FTDI-port0"),
+                                   Link.string(), (System.Root / "dev/ttyUSB0").string()}) {
     const TPortReport Report = System.Examine(Asked);
     EXPECT_EQ(Report.Name, "ttyUSB0") << Asked;
     EXPECT_EQ(Report.Label, "FTDI FT232R USB UART (A10K3ZQ1) — ttyUSB0") << Asked;
@@ -268,8 +272,9 @@ TEST(PortAssistant, TheLatencyTimerIsSetWhereTheUserMayElseTheCommandIsGiven) {
   const TCase Cases[] = {
       {0666, K::LatencySet, "1\n", "была 16 мс — установлена 1 мс"},
       // Another user's, as the kernel makes it: not written even by a test run as root.
-      {0644, K::Latency, "16\n", "16 мс: ответы блока приходят с опозданием. Установить 1 мс: "
-                                 "echo 1 | sudo tee "},
+      {0644, K::Latency, "16\n",
+       "16 мс: ответы блока приходят с опозданием. Установить 1 мс: "
+       "echo 1 | sudo tee "},
   };
   for (const TCase& Case : Cases) {
     TFakeSystem System;
