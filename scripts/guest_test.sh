@@ -102,12 +102,24 @@ else
   say "the guest from $cache"
 fi
 
-# KVM where the kernel lets this machine create a virtual machine, else QEMU's own emulation.
-accel=tcg
-if [ -w /dev/kvm ] &&
-  echo quit | timeout 30 qemu-system-x86_64 -accel kvm -M none -display none -nodefaults \
-    -monitor stdio >/dev/null 2>&1; then
-  accel=kvm
+# KVM where a guest really runs on it (the guest's kernel, with no disk, gets as far as its
+# panic for want of a root file system), else QEMU's own emulation. ZELMAR_GUEST_ACCEL=kvm or
+# tcg chooses.
+kvm_runs() {
+  [ -w /dev/kvm ] || return 1
+  (timeout --kill-after=5 30 qemu-system-x86_64 -accel kvm -cpu host -m 256 -display none \
+    -nodefaults -no-reboot -kernel "$cache/vmlinuz" -append "console=ttyS0 panic=-1" \
+    -serial "file:$work/probe.log" >/dev/null 2>&1 || true) 2>/dev/null
+  grep -q 'Kernel panic' "$work/probe.log" 2>/dev/null
+}
+accel=${ZELMAR_GUEST_ACCEL:-}
+if [ -z "$accel" ]; then
+  if kvm_runs; then
+    accel=kvm
+  else
+    accel=tcg
+    [ -e /dev/kvm ] && say "/dev/kvm is there, but a guest does not run on it"
+  fi
 fi
 
 # A stand-in unit on a pseudo-terminal, told to quit when its control descriptor closes.
@@ -140,6 +152,7 @@ else
   machine=(-accel tcg)
   limit=1200
 fi
+limit=${ZELMAR_GUEST_LIMIT:-$limit}
 say "booting the guest with $accel (at most $limit s)"
 started=$SECONDS
 rc=0
