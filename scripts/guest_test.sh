@@ -11,7 +11,6 @@
 # Needs root. A machine that cannot run QEMU is said so, and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repo=$PWD
 
 say() { echo "guest_test: $*"; }
 fail() {
@@ -80,7 +79,8 @@ else
   needs=$( (cd "$work/shlibs" && dpkg-shlibdeps -O "$share/bin/zelmar720-cli" 2>/dev/null) |
     sed 's/^shlibs:Depends=//' | package_names)
 fi
-[ -n "$sim" ] && [ -x "$sim" ] || fail "no zelmar720-sim to stand in for the units"
+if [ -z "$sim" ] || [ ! -x "$sim" ]; then fail "no zelmar720-sim to stand in for the units"; fi
+[ -n "$needs" ] || fail "cannot tell which packages the tool needs at run time"
 
 # The guest, rebuilt only when its recipe (the image script and the packages) changes.
 if [ -w /var/cache ]; then cache=/var/cache/zelmar720-ci/guest; else cache=~/.cache/zelmar720/guest; fi
@@ -89,7 +89,7 @@ recipe=$( (cat scripts/guest/image.sh && echo "$needs") | sha256sum | cut -d' ' 
 exec 7>"$cache.lock"
 flock 7
 if [ "$(cat "$cache/recipe" 2>/dev/null)" != "$recipe" ]; then
-  say "building the guest (Debian bookworm; packages: $(echo $needs))"
+  say "building the guest (Debian bookworm; packages: ${needs//$'\n'/ })"
   started=$SECONDS
   # shellcheck disable=SC2086
   bash scripts/guest/image.sh "$cache" $needs >"$work/image.log" 2>&1 || {

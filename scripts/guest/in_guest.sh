@@ -5,6 +5,8 @@
 # unit holds is compared here. Ends with a "guest: N passed, N failed, N skipped" line.
 set -u
 share=/share
+# uart_imei, ftdi_imei: the stand-in units' IMEIs
+# shellcheck source=/dev/null
 source "$share/units.env"
 passed=0 failed=0 skipped=0
 # check NAME COMMAND...: "ok: NAME" or "FAILED: NAME", counted; false on failure so that the
@@ -112,6 +114,7 @@ else
     test "$(cat "$usb/latency_timer")" = 1 || cat "$work/doctor"
 
   stty -F /dev/ttyS1 clocal # so that a plain open does not wait for a carrier
+  # shellcheck disable=SC2217  # a program that holds the port without a lock, as a terminal does
   sleep 1000 </dev/ttyS1 &
   holder=$!
   for _ in $(seq 100); do
