@@ -33,7 +33,12 @@ export HOME=/root XDG_DATA_HOME=/tmp/root-data
 work=/tmp/checks
 mkdir -p "$work"
 usb=/sys/bus/usb-serial/devices/ttyUSB0
-boot_latency=$(cat "$usb/latency_timer" 2>/dev/null)
+# An FT232 comes with its latency timer at 16 ms (QEMU's starts at 0): set so before each check
+# of what sets it to 1.
+latency_16() {
+  echo 16 >"$usb/latency_timer"
+  check "the adapter's latency timer is at 16 ms" test "$(cat "$usb/latency_timer")" = 16
+}
 
 deb=$(ls "$share"/deb/zelmar720_*.deb 2>/dev/null | head -n 1)
 if [ -n "$deb" ]; then
@@ -93,7 +98,7 @@ done
 # The package's udev rule, on the adapter's next "add": the latency timer goes to 1 ms.
 rule=/usr/lib/udev/rules.d/60-zelmar720.rules
 if [ -n "$deb" ] && [ -f "$rule" ]; then
-  echo 16 >"$usb/latency_timer"
+  latency_16
   udevadm control --reload
   udevadm trigger --action=add --settle "$(readlink -f "$usb")"
   check "the package's udev rule sets the adapter's latency timer to 1 ms" \
@@ -107,8 +112,7 @@ fi
 if grep -q 'неизвестная команда' "$work/doctor-help"; then
   skip "doctor: not in this build (latency timer, held port, missing group)"
 else
-  check "the adapter comes with a latency timer of 16 ms" test "$boot_latency" = 16
-  echo 16 >"$usb/latency_timer"
+  latency_16
   "$cli" doctor --port ttyUSB0 >"$work/doctor" 2>&1
   check "doctor as root sets the adapter's latency timer to 1 ms" \
     test "$(cat "$usb/latency_timer")" = 1 || cat "$work/doctor"
