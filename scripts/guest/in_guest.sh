@@ -58,6 +58,11 @@ echo "the tool: $cli"
 as_tester() { setpriv --reuid=tester --regid=tester --init-groups env HOME=/home/tester \
   XDG_DATA_HOME=/home/tester/.local/share "$@"; }
 
+# The USB adapter comes up on its own time, after the boot's udev run: until udev has done with
+# it (its by-id link made), there is nothing to check.
+udevadm wait --timeout=120 --settle /dev/ttyS1 /dev/ttyUSB0
+check "udev has both ports ready" test $? -eq 0 || dmesg | tail -n 30
+
 # The ports as the kernel and udev publish them: the UART by its node, the adapter by its stable
 # name (a third column, if any, describes the adapter).
 "$cli" ports >"$work/ports" 2>&1
