@@ -273,6 +273,16 @@ check "a bundle that cannot be saved fails, saying why" test \
 "$cli" report -o "$dir/none.zip" --config "$dir/missing.720" 2>/dev/null; rc=$?
 check "a configuration that cannot be read fails the bundle" test "$rc|$(test -e "$dir/none.zip"; echo $?)" = "1|1"
 
+# --- the port assistant
+out=$("$cli" doctor --port /nonexistent/ttyUSB0); rc=$?
+check "doctor on a missing device fails" test $rc -eq 1
+check "doctor says the device is missing" grep -q '^Устройства /nonexistent/ttyUSB0 нет\.' <<<"$out"
+for bad in "--port" "--port ''" "--bogus" "--port a b"; do
+  eval "set -- $bad"
+  err=$("$cli" doctor "$@" 2>&1 >/dev/null); rc=$?
+  check "doctor $bad is a usage error" test "$rc|$(head -1 <<<"$err")" = "2|Помощник порта:"
+done
+
 # --- dump, bad files, usage
 out=$("$cli" dump "$car"); rc=$?
 check "dump prints 512 rows" test "$(printf '%s\n' "$out" | wc -l)" -eq 512

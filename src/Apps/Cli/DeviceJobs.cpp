@@ -40,8 +40,10 @@ namespace Zelmar::Cli {
 using namespace Zelmar::Communication;
 
 const char kDeviceUsage[] =
-    "Команды с устройством (--port: имя из списка ports или путь к терминалу):\n"
-    "  ports                              последовательные порты: имя, табуляция, путь\n"
+    "Команды с устройством (--port: имя из списка ports, постоянное имя адаптера или путь к\n"
+    "терминалу):\n"
+    "  ports                              последовательные порты: имя, путь и описание\n"
+    "                                     адаптера через табуляцию\n"
     "  info --port P                      версия ПО, версия модема и IMEI\n"
     "  read --port P -o ФАЙЛ [--verify]   вычитать конфигурацию в ФАЙЛ; файл пишется,\n"
     "                                     только если чтение прошло целиком; с --verify\n"
@@ -550,7 +552,8 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     TAvailableCommPorts Ports;
     Ports.Refresh();
     for (int I = 0; I < Ports.Count(); ++I)
-      std::cout << Ports.Items(I)->Name() << "\t" << Ports.Items(I)->Path() << "\n";
+      std::cout << Ports.Items(I)->Name() << "\t" << Ports.Items(I)->Path() << "\t"
+                << Ports.Items(I)->Adapter().Description() << "\n";
     return kExitOk;
   }
   if (Job->Command == "read") {

@@ -3,6 +3,7 @@
 
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DeviceJobs.h"
+#include "Apps/Cli/DoctorCommand.h"
 #include "Apps/Cli/Failures.h"
 #include "Apps/Cli/JsonText.h"
 #include "Apps/Cli/RecordCommands.h"
@@ -174,15 +175,24 @@ std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArgumen
 
 int Run(const std::vector<std::string>& AArguments) {
   if (AArguments.empty()) {
-    std::cerr << kUsage << "\n" << kDeviceUsage << "\n" << kRecordUsage << "\n" << kReportUsage;
+    std::cerr << kUsage << "\n"
+              << kDeviceUsage << "\n"
+              << kDoctorUsage << "\n"
+              << kRecordUsage << "\n"
+              << kReportUsage;
     return kExitUsage;
   }
   const std::string& Command = AArguments[0];
   if (Command == "help" || Command == "--help" || Command == "-h") {
-    std::cout << kUsage << "\n" << kDeviceUsage << "\n" << kRecordUsage << "\n" << kReportUsage;
+    std::cout << kUsage << "\n"
+              << kDeviceUsage << "\n"
+              << kDoctorUsage << "\n"
+              << kRecordUsage << "\n"
+              << kReportUsage;
     return kExitOk;
   }
   if (IsDeviceJob(Command)) return RunDeviceJob(AArguments);
+  if (IsDoctorCommand(Command)) return RunDoctorCommand(AArguments);
   if (IsRecordCommand(Command)) return RunRecordCommand(AArguments);
   if (IsReportCommand(Command)) return RunReportCommand(AArguments);
   std::map<std::string, bool> Options;

@@ -7,6 +7,7 @@
 #include "Configurator/Shell/WindowProperties.h"
 #include "Hardware/Utils/Tracer.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
@@ -60,10 +62,10 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   auto* Central = new QWidget;
   auto* Layout = new QVBoxLayout(Central);
   Layout->setContentsMargins(2, 2, 2, 2);
-  FRibbon =
-      new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig, acRestore,
-                   acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware, acSaveReport},
-                  [this] { RefreshCommPorts(); });
+  FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
+                         acRestore, acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware,
+                         acSaveReport, acPortAssistant},
+                        [this] { RefreshCommPorts(); });
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
   BindOptions();
   Layout->addWidget(FRibbon);
@@ -180,6 +182,8 @@ void TMainForm::CreateActions() {
   });
   acSaveReport = Make("Отчёт для поддержки…", "Сохранить отчёт для поддержки",
                       QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
+  acPortAssistant = Make("Помощник порта…", "Что мешает работать с портом и как это исправить",
+                         QStyle::SP_MessageBoxQuestion, [this] { ShowPortAssistant(); });
   // The window's own keys, whatever has the focus inside it.
   addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
 }
@@ -259,7 +263,7 @@ void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect
   FAvailableCommPorts.AddPort(AName.toStdString(), APath.toStdString());
   RefreshCommPorts();
   if (!ASelect) return;
-  PortBox()->setCurrentText(AName);
+  PortBox()->setCurrentIndex(PortBox()->findData(AName));
   SelectCommPort();
 }
 
@@ -287,13 +291,24 @@ void TMainForm::ShowMessageBox(TMessageKind AKind, const QString& AText) {
 }
 
 void TMainForm::RefreshCommPorts() {
-  const QString Text = PortBox()->currentText();
+  // Listed by the adapter's description, known by the port's name.
+  const QVariant Chosen = PortBox()->currentData();
   QSignalBlocker Quiet(PortBox());
   PortBox()->clear();
   FAvailableCommPorts.Refresh();
-  for (int I = 0; I < FAvailableCommPorts.Count(); ++I)
-    PortBox()->addItem(Q(FAvailableCommPorts.Items(I)->Name()));
-  PortBox()->setCurrentIndex(PortBox()->findText(Text));
+  for (int I = 0; I < FAvailableCommPorts.Count(); ++I) {
+    const TCommPortRef Port = FAvailableCommPorts.Items(I);
+    PortBox()->addItem(Q(Port->Label()), Q(Port->Name()));
+    PortBox()->setItemData(I, Q(Port->Path()), Qt::ToolTipRole);
+  }
+  PortBox()->setCurrentIndex(Chosen.isValid() ? PortBox()->findData(Chosen) : -1);
+  // The list shows the descriptions whole, however narrow the box is at the window's least width.
+  PortBox()->view()->setMinimumWidth(PortBox()->view()->sizeHintForColumn(0) +
+                                     PortBox()->view()->verticalScrollBar()->sizeHint().width());
+}
+
+TCommPortRef TMainForm::SelectedPort() const {
+  return FAvailableCommPorts.FindByName(PortBox()->currentData().toString().toStdString());
 }
 
 void TMainForm::CheckCommPortText() {
@@ -389,7 +404,9 @@ void TMainForm::showEvent(QShowEvent* AEvent) {
 
 void TMainForm::StoreProperties() const {
   TWindowProperties Properties;
-  Properties.PortName = PortBox()->currentText();
+  // By its stable name where it has one: the same adapter is found after a re-plug.
+  if (const TCommPortRef Port = SelectedPort())
+    Properties.PortName = Q(Port->StableName().empty() ? Port->Name() : Port->StableName());
   Properties.ConfigurationsFolder = Q(FDocument.ConfigurationsFolder());
   Properties.FirmwareFolder = FFirmwareFolder;
   Properties.ActivePage = FPages->currentIndex();
@@ -421,7 +438,8 @@ void TMainForm::RestoreProperties() {
     }
   if (!Properties.PortName.isEmpty()) {
     RefreshCommPorts();
-    const int Index = PortBox()->findText(Properties.PortName);
+    const TCommPortRef Port = FAvailableCommPorts.FindByName(Properties.PortName.toStdString());
+    const int Index = Port ? PortBox()->findData(Q(Port->Name())) : -1;
     if (Index >= 0) {
       PortBox()->setCurrentIndex(Index);
       SelectCommPort();

@@ -117,6 +117,7 @@ public:
   QAction* acStoreFirmware;
   QAction* acCancelCommand;
   QAction* acSaveReport;
+  QAction* acPortAssistant;
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
@@ -133,6 +134,9 @@ private:
   // Runs a document action; its errors are shown.
   void DocumentAction(const std::function<void()>& AAction);
   void SelectCommPort();
+  // The port chosen in the port box, or none.
+  Communication::TCommPortRef SelectedPort() const;
+  void ShowPortAssistant();
   // Starts ACommand; its end comes to DeviceDeactivated. AThen, if given, runs once it has
   // ended without error, after the end's notification (it may start the job's next command).
   void StartCommand(Communication::TCommand& ACommand, std::function<void()> AThen = {});

@@ -9,6 +9,7 @@
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/PortAssistantDialog.h"
 #include "Configurator/Shell/WindowProperties.h"
 
 #include <QComboBox>
@@ -38,14 +39,22 @@ QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 } // namespace
 
 void TMainForm::SelectCommPort() {
-  const TCommPortRef Port = FAvailableCommPorts.FindByName(PortBox()->currentText().toStdString());
+  const TCommPortRef Port = SelectedPort();
   if (!Port) return;
   try {
     FDevice.SetPort(Port);
   } catch (const std::exception& E) {
-    ShowMessageBox(mkError, Q(E.what()));
+    // What the assistant finds in the way, below the error.
+    const QString Obstacles = PortObstaclesText(*Port);
+    ShowMessageBox(mkError, Q(E.what()) + (Obstacles.isEmpty() ? "" : "\n\n" + Obstacles));
   }
   UpdateActions();
+}
+
+void TMainForm::ShowPortAssistant() {
+  auto* Dialog = new TPortAssistantDialog(this, [this] { return SelectedPort(); });
+  Dialog->setAttribute(Qt::WA_DeleteOnClose);
+  Dialog->open();
 }
 
 void TMainForm::StartCommand(TCommand& ACommand, std::function<void()> AThen) {

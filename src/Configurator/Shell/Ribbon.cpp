@@ -121,7 +121,9 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   auto* Layout = new QHBoxLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
   Layout->setSpacing(4);
-  Layout->addWidget(RibbonGroup("Порт устройства", {{FPortBox}}));
+  QToolButton* Assistant = SmallButton(AActions.PortAssistant);
+  Assistant->setObjectName("PortAssistantButton");
+  Layout->addWidget(RibbonGroup("Порт устройства", {{FPortBox, Assistant}}));
   Layout->addWidget(RibbonGroup(
       "Конфигурация", {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
                        {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},

@@ -1,6 +1,6 @@
 #pragma once
-// The ribbon over the pages: the port box, the document actions and the device's software
-// actions, each group with its caption below its
+// The ribbon over the pages: the port box with the port assistant under it, the document
+// actions and the device's software actions, each group with its caption below its
 // items in two rows of small buttons, so that the three groups fit the window's least width.
 
 #include <QWidget>
@@ -28,6 +28,7 @@ struct TRibbonActions {
   QAction* FirmwareSelect;
   QAction* StoreFirmware;
   QAction* SaveReport;
+  QAction* PortAssistant;
 };
 
 class TRibbon : public QWidget {

@@ -456,7 +456,7 @@ TEST_F(WindowLayout, TheRibbonIsReachedByTabAndStaysPutWhenAFirmwareFileIsChosen
   for (QToolButton* Button : Window->findChildren<QToolButton*>())
     if (Button->defaultAction() && Button->defaultAction() != Window->acCancelCommand)
       Buttons << Button;
-  ASSERT_EQ(Buttons.size(), 11);
+  ASSERT_EQ(Buttons.size(), 12);
   QStringList Captions;
   for (QToolButton* Button : Buttons)
     Captions << Button->text();

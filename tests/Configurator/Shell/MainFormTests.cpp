@@ -400,8 +400,11 @@ TEST_F(MainWindow, APortThatCannotBeOpenedSaysWhy) {
   Window->AddPort("Нет такого", "/dev/ttyZelmarNone", true);
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes.front().Kind, mkError);
-  EXPECT_EQ(Boxes.front().Text,
-            "Ошибка инициализации порта: нет такого устройства (/dev/ttyZelmarNone)");
+  // The port assistant's findings for the port, below the error.
+  EXPECT_TRUE(Boxes.front().Text.startsWith(
+      "Ошибка инициализации порта: нет такого устройства (/dev/ttyZelmarNone)\n\nУстройства "
+      "/dev/ttyZelmarNone нет. "))
+      << Boxes.front().Text.toStdString();
   Window->UpdateActions();
   EXPECT_FALSE(Window->acLoadConfig->isEnabled()) << "no port";
 }

@@ -1,0 +1,260 @@
+#include "Configurator/Communication/PortAssistant.h"
+
+#include "Configurator/Communication/SystemFacts.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <pwd.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace Zelmar::Communication {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Facts;
+
+std::string Joined(const std::vector<std::string>& AItems, const std::string& ASeparator = ", ") {
+  std::string Text;
+  for (const std::string& Item : AItems)
+    Text += (Text.empty() ? "" : ASeparator) + Item;
+  return Text;
+}
+
+std::string GroupName(const std::vector<TGroup>& AGroups, gid_t AId) {
+  for (const TGroup& Group : AGroups)
+    if (Group.Id == AId) return Group.Name;
+  return std::to_string(AId);
+}
+
+bool Listed(const std::vector<TGroup>& AGroups, gid_t AId, const std::string& AUser) {
+  for (const TGroup& Group : AGroups)
+    if (Group.Id == AId)
+      return std::find(Group.Members.begin(), Group.Members.end(), AUser) != Group.Members.end();
+  return false;
+}
+
+} // namespace
+
+TPortUser TPortUser::Current() {
+  TPortUser User;
+  User.Uid = ::getuid();
+  char Buffer[4096];
+  passwd Entry{};
+  passwd* Found = nullptr;
+  if (::getpwuid_r(User.Uid, &Entry, Buffer, sizeof Buffer, &Found) == 0 && Found)
+    User.Name = Found->pw_name;
+  const int Count = ::getgroups(0, nullptr);
+  User.Groups.resize(static_cast<std::size_t>(std::max(Count, 0)));
+  if (Count > 0)
+    User.Groups.resize(static_cast<std::size_t>(::getgroups(Count, User.Groups.data())));
+  User.Groups.push_back(::getegid());
+  return User;
+}
+
+bool TPortReport::Ready() const {
+  return std::none_of(Findings.begin(), Findings.end(),
+                      [](const TFinding& AFinding) { return AFinding.Problem; });
+}
+
+std::string TPortReport::Text() const {
+  std::vector<std::string> Lines;
+  if (Ready()) Lines.emplace_back("Порт готов к работе");
+  for (const TFinding& Finding : Findings)
+    Lines.push_back(Finding.Text);
+  return Joined(Lines, "\n");
+}
+
+std::string ReportsText(const std::vector<TPortReport>& AReports) {
+  if (AReports.empty()) return "Последовательных портов в системе нет.\n";
+  std::string Text;
+  for (const TPortReport& Report : AReports)
+    Text += (Text.empty() ? "" : "\n") + Report.Label + " (" + Report.Path + ")\n" + Report.Text() +
+            "\n";
+  return Text;
+}
+
+TPortAssistant::TPortAssistant(TSystemRoots ARoots, TPortUser AUser, pid_t ASelf)
+    : FRoots(std::move(ARoots)), FUser(std::move(AUser)), FSelf(ASelf) {}
+
+TAvailableCommPorts TPortAssistant::Ports() const {
+  TAvailableCommPorts Ports(FRoots.Sys + "/class/tty", FRoots.Dev, FRoots.Dev + "/serial/by-id");
+  Ports.Refresh();
+  return Ports;
+}
+
+TPortReport TPortAssistant::Examine(const std::string& APort) const {
+  const TAvailableCommPorts Published = Ports();
+  if (APort.find('/') == std::string::npos) {
+    if (const TCommPortRef Port = Published.FindByName(APort))
+      return Examine(Port->Name(), Port->Path(), Port);
+    return Examine(APort, FRoots.Dev + "/" + APort, nullptr);
+  }
+  // A path: a stable link or a device node of a published port is that port.
+  std::error_code Error;
+  const fs::path Device = fs::canonical(APort, Error);
+  if (Error) return Examine(fs::path(APort).filename().string(), APort, nullptr);
+  const std::string Name = Device.filename().string();
+  const bool InDev = Device.parent_path() == fs::canonical(FRoots.Dev, Error);
+  return Examine(Name, APort, InDev ? Published.FindByName(Name) : nullptr);
+}
+
+std::vector<TPortReport> TPortAssistant::ExamineAll() const {
+  const TAvailableCommPorts Published = Ports();
+  std::vector<TPortReport> Reports;
+  for (int I = 0; I < Published.Count(); ++I) {
+    const TCommPortRef Port = Published.Items(I);
+    Reports.push_back(Examine(Port->Name(), Port->Path(), Port));
+  }
+  return Reports;
+}
+
+TPortReport TPortAssistant::Examine(const std::string& AName, const std::string& APath,
+                                    const TCommPortRef& APort) const {
+  TPortReport Report{AName, APath, APort ? APort->Label() : AName, {}};
+  const auto Add = [&](TFindingKind AKind, bool AProblem, std::string AText) {
+    Report.Findings.push_back({AKind, AProblem, std::move(AText)});
+  };
+  const TPortAdapter Adapter = APort ? APort->Adapter() : TPortAdapter{};
+  const std::string TtyFolder = FRoots.Sys + "/class/tty/" + AName;
+
+  // brltty takes the adapters its rules name, so that their port vanishes.
+  std::vector<std::string> BrlttyRules = RulesFiles(FRoots.UdevRules, "brltty");
+  std::vector<std::string> BrlttyClaims;
+  for (const std::string& Rules : BrlttyRules)
+    for (std::string& Pair : ClaimedAdapters(Rules))
+      BrlttyClaims.push_back(std::move(Pair));
+  const auto Claimed = [&](const std::string& AVendor, const std::string& AProduct) {
+    std::string Pair = AVendor + ":" + AProduct;
+    std::transform(Pair.begin(), Pair.end(), Pair.begin(), ::tolower);
+    return std::find(BrlttyClaims.begin(), BrlttyClaims.end(), Pair) != BrlttyClaims.end();
+  };
+  const std::string FreeFromBrltty =
+      "Если брайлевский дисплей не нужен: sudo apt remove brltty; иначе отключите его правило: "
+      "sudo ln -s /dev/null /etc/udev/rules.d/" +
+      (BrlttyRules.empty() ? std::string("85-brltty.rules")
+                           : fs::path(BrlttyRules.front()).filename().string()) +
+      " — и подключите адаптер заново.";
+
+  struct stat Device {};
+  if (::stat(APath.c_str(), &Device) != 0) {
+    std::vector<std::string> Others;
+    const TAvailableCommPorts Published = Ports();
+    for (int I = 0; I < Published.Count(); ++I)
+      Others.push_back(Published.Items(I)->Label());
+    Add(TFindingKind::Missing, true,
+        "Устройства " + APath + " нет. " +
+            (Others.empty() ? "Последовательных портов в системе нет: проверьте, что адаптер "
+                              "подключён (его видно в выводе lsusb)."
+                            : "Последовательные порты в системе: " + Joined(Others) + "."));
+    // The adapter may be there, its port taken away.
+    std::error_code Error;
+    for (fs::directory_iterator Usb(FRoots.Sys + "/bus/usb/devices", Error), End;
+         !Error && Usb != End; Usb.increment(Error)) {
+      std::ifstream VendorFile(Usb->path() / "idVendor"), ProductFile(Usb->path() / "idProduct");
+      std::string Vendor, Product;
+      if (VendorFile >> Vendor && ProductFile >> Product && Claimed(Vendor, Product))
+        Add(TFindingKind::Brltty, true,
+            "Адаптер " + Vendor + ":" + Product +
+                " подключён, но порта у него нет: его забирает brltty (программа для брайлевских "
+                "дисплеев). " +
+                FreeFromBrltty);
+    }
+    return Report;
+  }
+
+  if (!Permits(Device, FUser.Uid, FUser.Groups, 06)) {
+    const std::vector<TGroup> Groups = ReadGroups(FRoots.GroupFile);
+    const std::string Group = GroupName(Groups, Device.st_gid);
+    std::string Text = "Нет прав на чтение и запись " + APath + ": группа устройства — " + Group +
+                       ", права " + ModeText(Device.st_mode) + ". ";
+    const bool GroupMay = (Device.st_mode & 060) == 060 && Device.st_gid != 0;
+    if (!GroupMay)
+      Text += "Группе устройства оно недоступно, вступление в неё не поможет: доступ может дать "
+              "администратор (правилом udev с GROUP=\"dialout\", MODE=\"0660\").";
+    else if (Listed(Groups, Device.st_gid, FUser.Name))
+      Text += "Вы уже в группе " + Group +
+              " (она записана в /etc/group), но текущий сеанс начат раньше: нужен новый вход в "
+              "систему (выйдите из неё и войдите снова).";
+    else
+      Text += "Добавьте себя в группу " + Group + ": sudo usermod -aG " + Group + " " +
+              (FUser.Name.empty() ? std::string("ИМЯ") : FUser.Name) +
+              " — после этого нужен новый вход в систему (выйдите из неё и войдите снова).";
+    Add(TFindingKind::Denied, true, Text);
+  }
+
+  const TOpeners Openers = Facts::Openers(FRoots.Proc, Device, FSelf);
+  if (!Openers.Visible.empty()) {
+    std::vector<std::string> Names;
+    for (const TProcess& Process : Openers.Visible)
+      Names.push_back((Process.Name.empty() ? "?" : Process.Name) + " (PID " +
+                      std::to_string(Process.Pid) + ")");
+    Add(TFindingKind::Held, true,
+        "Порт занят другой программой: " + Joined(Names) + ". Закройте её (или завершите: kill " +
+            std::to_string(Openers.Visible[0].Pid) + ").");
+  } else if (Openers.Hidden > 0) {
+    Add(TFindingKind::HiddenProcesses, false,
+        "Открытые файлы процессов других пользователей (" + std::to_string(Openers.Hidden) +
+            ") не видны; если порт всё же занят, узнать кем: sudo fuser -v " + APath);
+  }
+
+  if (Adapter.Usb()) {
+    if (Running(FRoots.Proc, "ModemManager")) {
+      // The database entry is named by the device number, which sysfs tells.
+      std::ifstream Numbers(TtyFolder + "/dev");
+      std::string Entry;
+      if (!(Numbers >> Entry) && S_ISCHR(Device.st_mode))
+        Entry = std::to_string(major(Device.st_rdev)) + ":" + std::to_string(minor(Device.st_rdev));
+      if (Entry.empty() || !UdevHas(FRoots.UdevData + "/c" + Entry, "ID_MM_DEVICE_IGNORE=1"))
+        Add(TFindingKind::ModemManager, true,
+            "Запущен ModemManager: он принимает адаптер за модем, в первые секунды после "
+            "подключения занимает порт и шлёт в него свои команды. Установите правило udev "
+            "программы (оно велит ModemManager не трогать адаптер, ID_MM_DEVICE_IGNORE) и "
+            "подключите адаптер заново, или остановите службу: sudo systemctl stop "
+            "ModemManager");
+    }
+    if (Claimed(Adapter.VendorId, Adapter.ProductId))
+      Add(TFindingKind::Brltty, true,
+          "Установлен brltty (программа для брайлевских дисплеев): его правило udev забирает "
+          "адаптеры " +
+              Adapter.VendorId + ":" + Adapter.ProductId +
+              ", и порт пропадает через несколько секунд после подключения. " + FreeFromBrltty);
+  }
+
+  // FTDI adapters hold received bytes up to this many milliseconds (16 by default).
+  for (const std::string& Timer :
+       {FRoots.Sys + "/bus/usb-serial/devices/" + AName + "/latency_timer",
+        TtyFolder + "/device/latency_timer"}) {
+    int Milliseconds = 0;
+    if (!(std::ifstream(Timer) >> Milliseconds)) continue;
+    if (Milliseconds <= 1) break;
+    struct stat Status {};
+    if (::stat(Timer.c_str(), &Status) == 0 && Permits(Status, FUser.Uid, FUser.Groups, 02)) {
+      std::ofstream(Timer) << "1\n";
+      int Now = 0;
+      if (std::ifstream(Timer) >> Now && Now == 1) {
+        Add(TFindingKind::LatencySet, false,
+            "Задержка адаптера (latency_timer) была " + std::to_string(Milliseconds) +
+                " мс — установлена 1 мс.");
+        break;
+      }
+    }
+    Add(TFindingKind::Latency, false,
+        "Задержка адаптера (latency_timer) — " + std::to_string(Milliseconds) +
+            " мс: ответы блока приходят с опозданием. Установить 1 мс: echo 1 | sudo tee " + Timer +
+            " — правило udev программы делает это само при следующем подключении "
+            "адаптера.");
+    break;
+  }
+
+  if (APort && !APort->StableName().empty())
+    Add(TFindingKind::StableName, false,
+        "Постоянное имя адаптера: " + APort->StableName() +
+            " — оно не меняется при переподключении; указывайте его вместо " + AName +
+            " (zelmar720-cli … --port " + APort->StableName() + ").");
+  return Report;
+}
+
+} // namespace Zelmar::Communication
