@@ -10,7 +10,8 @@
 #
 # Needs root. A machine that cannot run QEMU is said so, and the script fails.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(readlink -f "$0")
+cd "$(dirname "$self")/.."
 
 say() { echo "guest_test: $*"; }
 fail() {
@@ -20,7 +21,11 @@ fail() {
 
 if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || fail "needs root (debootstrap, chroot, the guest's disk)"
-  exec sudo bash "$0" "$@"
+  keep=()
+  for name in ZELMAR_GUEST_ACCEL ZELMAR_GUEST_LIMIT; do
+    [ -n "${!name:-}" ] && keep+=("$name=${!name}")
+  done
+  exec sudo env "${keep[@]}" bash "$self" "$@"
 fi
 
 tools=(qemu-system-x86 debootstrap e2fsprogs dpkg-dev)
@@ -69,10 +74,11 @@ else
   say "the tool from build/default (no package in build/package)"
   [ -f build/default/build.ninja ] || cmake --preset default >/dev/null
   cmake --build build/default -j2 >/dev/null # all of it: the install takes every program
-  cmake --install build/default --prefix "$work/stage" >/dev/null
+  # Staged under DESTDIR: even a destination the build folder holds as absolute stays in it.
+  DESTDIR="$work/stage" cmake --install build/default --prefix /usr >/dev/null
   mkdir -p "$share/bin"
-  cp "$work/stage/bin/zelmar720-cli" "$share/bin/"
-  sim="$work/stage/bin/zelmar720-sim"
+  cp "$work/stage/usr/bin/zelmar720-cli" "$share/bin/"
+  sim="$work/stage/usr/bin/zelmar720-sim"
   mkdir -p "$work/shlibs/debian"
   printf 'Source: zelmar720\n\nPackage: zelmar720\nArchitecture: any\n' \
     >"$work/shlibs/debian/control"
@@ -87,7 +93,7 @@ if [ -w /var/cache ]; then cache=/var/cache/zelmar720-ci/guest; else cache=~/.ca
 mkdir -p "$(dirname "$cache")"
 recipe=$( (cat scripts/guest/image.sh && echo "$needs") | sha256sum | cut -d' ' -f1)
 exec 7>"$cache.lock"
-flock 7
+flock -w 1800 7 || fail "another run has held $cache.lock for 30 minutes"
 if [ "$(cat "$cache/recipe" 2>/dev/null)" != "$recipe" ]; then
   say "building the guest (Debian bookworm; packages: ${needs//$'\n'/ })"
   started=$SECONDS

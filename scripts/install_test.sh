@@ -5,9 +5,11 @@
 #
 # The minimal root is made once by debootstrap and kept under ZELMAR_ROOT_CACHE
 # (/var/cache/zelmar720-ci/install-root by default) with the packages apt downloads; every run
-# works on an overlay of it, so the cached root stays as debootstrap left it. Needs root.
+# works on an overlay of it, so the cached root stays as debootstrap left it. Needs root: run
+# as another user, it runs itself again through sudo.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+self=$(readlink -f "$0")
+cd "$(dirname "$self")/.."
 
 mirror=http://deb.debian.org/debian
 suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
@@ -22,17 +24,44 @@ if [ ! -f "${debs[0]}" ] || [ ${#debs[@]} -ne 1 ]; then
 fi
 deb="${debs[0]}"
 if [ "$(id -u)" -ne 0 ]; then
-  echo "install test: debootstrap, chroot and mount need root" >&2
-  exit 1
+  command -v sudo >/dev/null || {
+    echo "install test: needs root (debootstrap, chroot, mounts): run it as root" >&2
+    exit 1
+  }
+  keep=()
+  [ -n "${ZELMAR_ROOT_CACHE:-}" ] && keep+=("ZELMAR_ROOT_CACHE=$ZELMAR_ROOT_CACHE")
+  exec sudo env "${keep[@]}" bash "$self" "$@"
 fi
 command -v debootstrap >/dev/null || bash scripts/setup.sh package
+
+# Whatever is mounted at or below a folder, deepest first; then the folder, never crossing into
+# another file system, so that a mount left behind (debootstrap's /proc, an interrupted run's
+# bind of the download cache) cannot take the host's files with it.
+remove_tree() { # remove_tree FOLDER
+  local dir target
+  [ -e "$1" ] || return 0
+  dir=$(readlink -f "$1")
+  findmnt -n -l -o TARGET | awk -v dir="$dir" '$0 == dir || index($0, dir "/") == 1' |
+    sort -r | while read -r target; do
+    umount "$target" 2>/dev/null || umount -l "$target"
+  done
+  rm -rf --one-file-system "$dir"
+}
+
+# One run at a time on the cached root and downloads: another run's rebuild would pull the root
+# from under this one's overlay.
+mkdir -p "$cache"
+exec 8>"$cache.lock"
+flock -w 1800 8 || {
+  echo "install test: another run has held $cache.lock for 30 minutes" >&2
+  exit 1
+}
 
 # The cached root: made in a scratch folder and renamed when complete, so an interrupted run
 # never leaves a half-made root behind for the next one.
 if [ ! -f "$pristine/.zelmar720-complete" ]; then
   echo "install test: making a minimal $suite root in $pristine"
-  mkdir -p "$cache"
-  rm -rf "$pristine.new"
+  remove_tree "$pristine.new"
   debootstrap --variant=minbase "$suite" "$pristine.new" "$mirror"
   cat >"$pristine.new/etc/apt/sources.list" <<EOF
 deb $mirror $suite main
@@ -41,7 +70,7 @@ deb http://deb.debian.org/debian-security $suite-security main
 EOF
   rm -rf "$pristine.new/var/cache/apt/archives/"*.deb
   touch "$pristine.new/.zelmar720-complete"
-  rm -rf "$pristine"
+  remove_tree "$pristine"
   mv "$pristine.new" "$pristine"
 fi
 mkdir -p "$archives/partial"
@@ -55,20 +84,20 @@ cleanup() {
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" 2>/dev/null || umount -l "${mounts[i]}" || true
   done
-  rm -rf "$run"
+  remove_tree "$run"
   exit $status
 }
 trap cleanup EXIT
 mount_at() { # mount_at TARGET MOUNT-ARGUMENTS...
   local target="$1"
   shift
-  mount "$@" "$target"
+  mount "$@" "$target" || return
   mounts+=("$target")
 }
 
 mkdir -p "$run/upper" "$run/work" "$root"
 if mount_at "$root" -t overlay overlay \
-  -o "lowerdir=$pristine,upperdir=$run/upper,workdir=$run/work" 2>/dev/null; then
+  -o "lowerdir=$pristine,upperdir=$run/upper,workdir=$run/work"; then
   :
 else
   echo "install test: no overlay file system here, copying the root instead"

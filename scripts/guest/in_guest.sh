@@ -100,13 +100,26 @@ for port in ttyS1 ttyUSB0; do
     "$(grep -c 'нет прав на доступ.*группу dialout' "$work/denied")" -eq 1 || cat "$work/denied"
 done
 
-# The package's udev rule, on the adapter's next "add": the latency timer goes to 1 ms.
+# The package's udev rule. As on plugging the adapter in: ftdi_sio lets its USB interface go
+# and takes it again, a new port whose timer comes as the chip holds it (16 ms). Then the port's
+# "bind" event alone, the one that comes after the timer's attribute exists.
 rule=/usr/lib/udev/rules.d/60-zelmar720.rules
 if [ -n "$deb" ] && [ -f "$rule" ]; then
   latency_16
   udevadm control --reload
-  udevadm trigger --action=add --settle "$(readlink -f "$usb")"
-  check "the package's udev rule sets the adapter's latency timer to 1 ms" \
+  interface=$(basename "$(dirname "$(readlink -f "$usb")")")
+  echo "$interface" >/sys/bus/usb/drivers/ftdi_sio/unbind
+  udevadm settle --timeout=60
+  released=$([ -e "$usb" ] && echo no || echo yes)
+  echo "$interface" >/sys/bus/usb/drivers/ftdi_sio/bind
+  udevadm wait --timeout=60 --settle /dev/ttyUSB0
+  check "ftdi_sio lets the adapter go and takes it again" \
+    test "$released|$([ -e "$usb/latency_timer" ] && echo yes)" = "yes|yes" || dmesg | tail -n 30
+  check "the package's udev rule sets a plugged-in adapter's latency timer to 1 ms" \
+    test "$(cat "$usb/latency_timer")" = 1
+  latency_16
+  udevadm trigger --action=bind --settle "$(readlink -f "$usb")"
+  check "the package's udev rule sets the latency timer to 1 ms on the port's bind event" \
     test "$(cat "$usb/latency_timer")" = 1
 else
   skip "the package's udev rule: no package, or it has no rule"
