@@ -90,8 +90,7 @@ std::string ReportsText(const std::vector<TPortReport>& AReports) {
   return Text;
 }
 
-TPortAssistant::TPortAssistant(TSystemRoots ARoots, TPortUser AUser, pid_t ASelf,
-                               bool AAllowFixes)
+TPortAssistant::TPortAssistant(TSystemRoots ARoots, TPortUser AUser, pid_t ASelf, bool AAllowFixes)
     : FRoots(std::move(ARoots)), FUser(std::move(AUser)), FSelf(ASelf), FAllowFixes(AAllowFixes) {}
 
 TAvailableCommPorts TPortAssistant::Ports() const {
@@ -137,8 +136,7 @@ std::vector<TPortReport> TPortAssistant::ExamineAll() const {
 }
 
 TPortReport TPortAssistant::Examine(const std::string& AName, const std::string& APath,
-                                    const TCommPortRef& APort,
-                                    const TOpenFiles& AOpenFiles) const {
+                                    const TCommPortRef& APort, const TOpenFiles& AOpenFiles) const {
   TPortReport Report{AName, APath, APort ? APort->Label() : AName, {}};
   const auto Add = [&](TFindingKind AKind, bool AProblem, std::string AText) {
     Report.Findings.push_back({AKind, AProblem, std::move(AText)});

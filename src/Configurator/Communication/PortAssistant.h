@@ -90,8 +90,8 @@ public:
   std::vector<TPortReport> ExamineAll() const;
 
 private:
-  TPortReport Examine(const std::string& AName, const std::string& APath,
-                      const TCommPortRef& APort, const Facts::TOpenFiles& AOpenFiles) const;
+  TPortReport Examine(const std::string& AName, const std::string& APath, const TCommPortRef& APort,
+                      const Facts::TOpenFiles& AOpenFiles) const;
   TAvailableCommPorts Ports() const;
 
   TSystemRoots FRoots;

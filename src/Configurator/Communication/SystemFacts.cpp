@@ -186,8 +186,8 @@ TOpenFiles ReadOpenFiles(const std::string& AProc, const std::string& ADev, pid_
       if (Size <= 0) continue;
       TOpenFile File{std::string(Target, static_cast<std::size_t>(Size))};
       // Another file's stat may wait on a slow or hung file system; a device's does not.
-      File.Device = File.Target.rfind(ADev + "/", 0) == 0 &&
-                    ::stat(File.Target.c_str(), &File.Status) == 0;
+      File.Device =
+          File.Target.rfind(ADev + "/", 0) == 0 && ::stat(File.Target.c_str(), &File.Status) == 0;
       Process.Files.push_back(std::move(File));
     }
     ::closedir(Descriptors);
