@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -51,6 +52,19 @@ TPortUser TPortUser::Current() {
   if (Count > 0)
     User.Groups.resize(static_cast<std::size_t>(::getgroups(Count, User.Groups.data())));
   User.Groups.push_back(::getegid());
+  if (Found) {
+    int Count = 64;
+    for (int Tries = 0; Tries < 4; ++Tries) {
+      User.Listed.resize(static_cast<std::size_t>(Count));
+      const int Had = Count;
+      if (::getgrouplist(Found->pw_name, Found->pw_gid, User.Listed.data(), &Count) >= 0) {
+        User.Listed.resize(static_cast<std::size_t>(Count));
+        break;
+      }
+      User.Listed.clear();
+      Count = std::max(Count, Had * 2);
+    }
+  }
   return User;
 }
 
@@ -76,8 +90,8 @@ std::string ReportsText(const std::vector<TPortReport>& AReports) {
   return Text;
 }
 
-TPortAssistant::TPortAssistant(TSystemRoots ARoots, TPortUser AUser, pid_t ASelf)
-    : FRoots(std::move(ARoots)), FUser(std::move(AUser)), FSelf(ASelf) {}
+TPortAssistant::TPortAssistant(TSystemRoots ARoots, TPortUser AUser, pid_t ASelf, bool AAllowFixes)
+    : FRoots(std::move(ARoots)), FUser(std::move(AUser)), FSelf(ASelf), FAllowFixes(AAllowFixes) {}
 
 TAvailableCommPorts TPortAssistant::Ports() const {
   TAvailableCommPorts Ports(FRoots.Sys + "/class/tty", FRoots.Dev, FRoots.Dev + "/serial/by-id");
@@ -87,32 +101,42 @@ TAvailableCommPorts TPortAssistant::Ports() const {
 
 TPortReport TPortAssistant::Examine(const std::string& APort) const {
   const TAvailableCommPorts Published = Ports();
+  const TOpenFiles OpenFiles = ReadOpenFiles(FRoots.Proc, FRoots.Dev, FSelf);
   if (APort.find('/') == std::string::npos) {
     if (const TCommPortRef Port = Published.FindByName(APort))
-      return Examine(Port->Name(), Port->Path(), Port);
-    return Examine(APort, FRoots.Dev + "/" + APort, nullptr);
+      return Examine(Port->Name(), Port->Path(), Port, OpenFiles);
+    return Examine(APort, FRoots.Dev + "/" + APort, nullptr, OpenFiles);
   }
-  // A path: a stable link or a device node of a published port is that port.
+  // A path names a port only as a character device in the devices' folder (a stable link
+  // leads there); only then does sysfs tell of it, under the device's own name.
   std::error_code Error;
   const fs::path Device = fs::canonical(APort, Error);
-  if (Error) return Examine(fs::path(APort).filename().string(), APort, nullptr);
-  const std::string Name = Device.filename().string();
-  const bool InDev = Device.parent_path() == fs::canonical(FRoots.Dev, Error);
-  return Examine(Name, APort, InDev ? Published.FindByName(Name) : nullptr);
+  if (Error) return Examine(APort, APort, nullptr, OpenFiles);
+  const fs::path Dev = fs::canonical(FRoots.Dev, Error);
+  const std::string Name = Error ? std::string() : Device.lexically_relative(Dev).string();
+  struct stat Status {};
+  if (Name.empty() || Name.rfind("..", 0) == 0 || ::stat(Device.c_str(), &Status) != 0 ||
+      !S_ISCHR(Status.st_mode))
+    return {APort,
+            APort,
+            APort,
+            {{TFindingKind::NotPort, true, APort + " — не последовательный порт."}}};
+  return Examine(Name, APort, Published.FindByName(Name), OpenFiles);
 }
 
 std::vector<TPortReport> TPortAssistant::ExamineAll() const {
   const TAvailableCommPorts Published = Ports();
+  const TOpenFiles OpenFiles = ReadOpenFiles(FRoots.Proc, FRoots.Dev, FSelf);
   std::vector<TPortReport> Reports;
   for (int I = 0; I < Published.Count(); ++I) {
     const TCommPortRef Port = Published.Items(I);
-    Reports.push_back(Examine(Port->Name(), Port->Path(), Port));
+    Reports.push_back(Examine(Port->Name(), Port->Path(), Port, OpenFiles));
   }
   return Reports;
 }
 
 TPortReport TPortAssistant::Examine(const std::string& AName, const std::string& APath,
-                                    const TCommPortRef& APort) const {
+                                    const TCommPortRef& APort, const TOpenFiles& AOpenFiles) const {
   TPortReport Report{AName, APath, APort ? APort->Label() : AName, {}};
   const auto Add = [&](TFindingKind AKind, bool AProblem, std::string AText) {
     Report.Findings.push_back({AKind, AProblem, std::move(AText)});
@@ -127,9 +151,8 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
     for (std::string& Pair : ClaimedAdapters(Rules))
       BrlttyClaims.push_back(std::move(Pair));
   const auto Claimed = [&](const std::string& AVendor, const std::string& AProduct) {
-    std::string Pair = AVendor + ":" + AProduct;
-    std::transform(Pair.begin(), Pair.end(), Pair.begin(), ::tolower);
-    return std::find(BrlttyClaims.begin(), BrlttyClaims.end(), Pair) != BrlttyClaims.end();
+    return std::find(BrlttyClaims.begin(), BrlttyClaims.end(), AdapterKey(AVendor, AProduct)) !=
+           BrlttyClaims.end();
   };
   const std::string FreeFromBrltty =
       "Если брайлевский дисплей не нужен: sudo apt remove brltty; иначе отключите его правило: "
@@ -165,7 +188,9 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
     return Report;
   }
 
-  if (!Permits(Device, FUser.Uid, FUser.Groups, 06)) {
+  // An ACL (udev's uaccess gives one to the person at the seat) decides; the mode bits only
+  // word the advice.
+  if (!Permits(Device, AccessAcl(APath), FUser.Uid, FUser.Groups, 06)) {
     const std::vector<TGroup> Groups = ReadGroups(FRoots.GroupFile);
     const std::string Group = GroupName(Groups, Device.st_gid);
     std::string Text = "Нет прав на чтение и запись " + APath + ": группа устройства — " + Group +
@@ -174,7 +199,9 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
     if (!GroupMay)
       Text += "Группе устройства оно недоступно, вступление в неё не поможет: доступ может дать "
               "администратор (правилом udev с GROUP=\"dialout\", MODE=\"0660\").";
-    else if (Listed(Groups, Device.st_gid, FUser.Name))
+    else if (Listed(Groups, Device.st_gid, FUser.Name) ||
+             std::find(FUser.Listed.begin(), FUser.Listed.end(), Device.st_gid) !=
+                 FUser.Listed.end())
       Text += "Вы уже в группе " + Group +
               " (она записана в /etc/group), но текущий сеанс начат раньше: нужен новый вход в "
               "систему (выйдите из неё и войдите снова).";
@@ -185,7 +212,11 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
     Add(TFindingKind::Denied, true, Text);
   }
 
-  const TOpeners Openers = Facts::Openers(FRoots.Proc, Device, FSelf);
+  std::vector<std::string> Paths = {APath};
+  std::error_code Error;
+  if (const fs::path Canonical = fs::canonical(APath, Error); !Error)
+    Paths.push_back(Canonical.string());
+  const TOpeners Openers = Facts::Openers(AOpenFiles, Paths, Device);
   if (!Openers.Visible.empty()) {
     std::vector<std::string> Names;
     for (const TProcess& Process : Openers.Visible)
@@ -207,8 +238,9 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
       std::string Entry;
       if (!(Numbers >> Entry) && S_ISCHR(Device.st_mode))
         Entry = std::to_string(major(Device.st_rdev)) + ":" + std::to_string(minor(Device.st_rdev));
+      // Advice only: ModemManager's default filter leaves plain USB serial adapters alone.
       if (Entry.empty() || !UdevHas(FRoots.UdevData + "/c" + Entry, "ID_MM_DEVICE_IGNORE=1"))
-        Add(TFindingKind::ModemManager, true,
+        Add(TFindingKind::ModemManager, false,
             "Запущен ModemManager: он принимает адаптер за модем, в первые секунды после "
             "подключения занимает порт и шлёт в него свои команды. Установите правило udev "
             "программы (оно велит ModemManager не трогать адаптер, ID_MM_DEVICE_IGNORE) и "
@@ -231,7 +263,8 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
     if (!(std::ifstream(Timer) >> Milliseconds)) continue;
     if (Milliseconds <= 1) break;
     struct stat Status {};
-    if (::stat(Timer.c_str(), &Status) == 0 && Permits(Status, FUser.Uid, FUser.Groups, 02)) {
+    if (FAllowFixes && ::stat(Timer.c_str(), &Status) == 0 &&
+        Permits(Status, AccessAcl(Timer), FUser.Uid, FUser.Groups, 02)) {
       std::ofstream(Timer) << "1\n";
       int Now = 0;
       if (std::ifstream(Timer) >> Now && Now == 1) {

@@ -13,13 +13,19 @@
 
 namespace Zelmar::Communication {
 
+namespace Facts {
+struct TOpenFiles;
+}
+
 // Where the assistant looks; the system's own places by default.
 struct TSystemRoots {
   std::string Sys = "/sys";
   std::string Dev = "/dev";
   std::string Proc = "/proc";
   std::string UdevData = "/run/udev/data";
-  std::vector<std::string> UdevRules = {"/usr/lib/udev/rules.d", "/lib/udev/rules.d",
+  // As udev reads them, a later folder's file taking the place of an earlier one's.
+  std::vector<std::string> UdevRules = {"/lib/udev/rules.d", "/usr/lib/udev/rules.d",
+                                        "/usr/local/lib/udev/rules.d", "/run/udev/rules.d",
                                         "/etc/udev/rules.d"};
   std::string GroupFile = "/etc/group";
   std::string Programs = "/usr/bin";
@@ -31,6 +37,9 @@ struct TPortUser {
   uid_t Uid = 0;
   std::string Name;
   std::vector<gid_t> Groups;
+  // The groups the system's group database gives the user (/etc/group or another source):
+  // those of the next login.
+  std::vector<gid_t> Listed;
 
   // This process's user.
   static TPortUser Current();
@@ -38,6 +47,7 @@ struct TPortUser {
 
 enum class TFindingKind : std::uint8_t {
   Missing,
+  NotPort,
   Denied,
   Held,
   HiddenProcesses,
@@ -70,8 +80,9 @@ struct TPortReport {
 
 class TPortAssistant {
 public:
-  // ASelf: the process asking, whose own descriptors are no other program's.
-  TPortAssistant(TSystemRoots ARoots, TPortUser AUser, pid_t ASelf);
+  // ASelf: the process asking, whose own descriptors are no other program's. AAllowFixes: set
+  // what the user may set (the adapter's latency timer) rather than only tell of it.
+  TPortAssistant(TSystemRoots ARoots, TPortUser AUser, pid_t ASelf, bool AAllowFixes = true);
 
   // APort: a port's name (ttyUSB0), its stable name, or a path to a device.
   TPortReport Examine(const std::string& APort) const;
@@ -79,13 +90,14 @@ public:
   std::vector<TPortReport> ExamineAll() const;
 
 private:
-  TPortReport Examine(const std::string& AName, const std::string& APath,
-                      const TCommPortRef& APort) const;
+  TPortReport Examine(const std::string& AName, const std::string& APath, const TCommPortRef& APort,
+                      const Facts::TOpenFiles& AOpenFiles) const;
   TAvailableCommPorts Ports() const;
 
   TSystemRoots FRoots;
   TPortUser FUser;
   pid_t FSelf;
+  bool FAllowFixes;
 };
 
 // The text of every port's report, each under its label and path.

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace Zelmar::Communication::Facts {
 
@@ -81,16 +84,82 @@ std::string ModeText(mode_t AMode) {
   return Text;
 }
 
-bool Permits(const struct stat& AStatus, uid_t AUid, const std::vector<gid_t>& AGroups,
-             mode_t AWanted) {
+std::string AccessAcl(const std::string& APath) {
+  const char* const Name = "system.posix_acl_access";
+  const ssize_t Size = ::getxattr(APath.c_str(), Name, nullptr, 0);
+  if (Size <= 0) return {};
+  std::string Acl(static_cast<std::size_t>(Size), '\0');
+  const ssize_t Read = ::getxattr(APath.c_str(), Name, Acl.data(), Acl.size());
+  Acl.resize(static_cast<std::size_t>(std::max<ssize_t>(Read, 0)));
+  return Acl;
+}
+
+namespace {
+
+// The kernel's xattr form: a little-endian header (version 2), then entries of a 16-bit tag,
+// 16-bit permission and 32-bit id.
+struct TAclEntry {
+  unsigned Tag;
+  mode_t Perm;
+  std::uint32_t Id;
+};
+
+enum : unsigned { kUserObj = 1, kUser = 2, kGroupObj = 4, kGroup = 8, kMask = 0x10, kOther = 0x20 };
+
+std::uint32_t Little(const std::string& AText, std::size_t AAt, int ABytes) {
+  std::uint32_t Value = 0;
+  for (int I = ABytes - 1; I >= 0; --I)
+    Value = Value << 8 | static_cast<unsigned char>(AText[AAt + static_cast<std::size_t>(I)]);
+  return Value;
+}
+
+// None when AAcl is not of that form.
+std::vector<TAclEntry> AclEntries(const std::string& AAcl) {
+  std::vector<TAclEntry> Entries;
+  if (AAcl.size() < 4 || (AAcl.size() - 4) % 8 != 0 || Little(AAcl, 0, 4) != 2) return Entries;
+  for (std::size_t At = 4; At < AAcl.size(); At += 8)
+    Entries.push_back({Little(AAcl, At, 2), static_cast<mode_t>(Little(AAcl, At + 2, 2) & 07),
+                       Little(AAcl, At + 4, 4)});
+  return Entries;
+}
+
+} // namespace
+
+bool Permits(const struct stat& AStatus, const std::string& AAcl, uid_t AUid,
+             const std::vector<gid_t>& AGroups, mode_t AWanted) {
   if (AUid == 0) return true;
-  // The owner's bits alone apply to the owner, the group's to its members, whatever the rest.
-  mode_t Bits = AStatus.st_mode & 07;
+  const auto Grants = [&](mode_t ABits) { return (ABits & AWanted) == AWanted; };
+  const auto Member = [&](gid_t AGroup) {
+    return std::find(AGroups.begin(), AGroups.end(), AGroup) != AGroups.end();
+  };
+  const std::vector<TAclEntry> Entries = AclEntries(AAcl);
+  if (Entries.empty()) {
+    // The owner's bits alone apply to the owner, the group's to its members, whatever the rest.
+    if (AStatus.st_uid == AUid) return Grants((AStatus.st_mode >> 6) & 07);
+    if (Member(AStatus.st_gid)) return Grants((AStatus.st_mode >> 3) & 07);
+    return Grants(AStatus.st_mode & 07);
+  }
+  // The first class that names the user decides: owner, named user, groups, other; the mask
+  // limits all but the owner and other.
+  mode_t Mask = 07, Other = 0;
+  for (const TAclEntry& Entry : Entries) {
+    if (Entry.Tag == kMask) Mask = Entry.Perm;
+    if (Entry.Tag == kOther) Other = Entry.Perm;
+  }
   if (AStatus.st_uid == AUid)
-    Bits = (AStatus.st_mode >> 6) & 07;
-  else if (std::find(AGroups.begin(), AGroups.end(), AStatus.st_gid) != AGroups.end())
-    Bits = (AStatus.st_mode >> 3) & 07;
-  return (Bits & AWanted) == AWanted;
+    for (const TAclEntry& Entry : Entries)
+      if (Entry.Tag == kUserObj) return Grants(Entry.Perm);
+  for (const TAclEntry& Entry : Entries)
+    if (Entry.Tag == kUser && Entry.Id == AUid) return Grants(Entry.Perm & Mask);
+  bool InAGroup = false;
+  for (const TAclEntry& Entry : Entries) {
+    const bool Matches = (Entry.Tag == kGroupObj && Member(AStatus.st_gid)) ||
+                         (Entry.Tag == kGroup && Member(static_cast<gid_t>(Entry.Id)));
+    if (!Matches) continue;
+    if (Grants(Entry.Perm & Mask)) return true;
+    InAGroup = true;
+  }
+  return !InAGroup && Grants(Other);
 }
 
 bool SameFile(const struct stat& A, const struct stat& B) {
@@ -98,8 +167,8 @@ bool SameFile(const struct stat& A, const struct stat& B) {
   return A.st_dev == B.st_dev && A.st_ino == B.st_ino;
 }
 
-TOpeners Openers(const std::string& AProc, const struct stat& ADevice, pid_t ASelf) {
-  TOpeners Result;
+TOpenFiles ReadOpenFiles(const std::string& AProc, const std::string& ADev, pid_t ASelf) {
+  TOpenFiles Result;
   for (const pid_t Pid : Processes(AProc)) {
     if (Pid == ASelf) continue;
     const std::string Folder = AProc + "/" + std::to_string(Pid) + "/fd";
@@ -108,19 +177,35 @@ TOpeners Openers(const std::string& AProc, const struct stat& ADevice, pid_t ASe
       if (errno != ENOENT) ++Result.Hidden; // another user's; one that has ended is no matter
       continue;
     }
-    bool Holds = false;
+    TProcessFiles Process{{Pid, Comm(AProc, Pid)}, {}};
     while (const dirent* Descriptor = ::readdir(Descriptors)) {
-      struct stat Status {};
-      if (Descriptor->d_name[0] != '.' &&
-          ::stat((Folder + "/" + Descriptor->d_name).c_str(), &Status) == 0 &&
-          SameFile(Status, ADevice)) {
-        Holds = true;
-        break;
-      }
+      if (Descriptor->d_name[0] == '.') continue;
+      char Target[4096];
+      const ssize_t Size =
+          ::readlink((Folder + "/" + Descriptor->d_name).c_str(), Target, sizeof Target);
+      if (Size <= 0) continue;
+      TOpenFile File{std::string(Target, static_cast<std::size_t>(Size))};
+      // Another file's stat may wait on a slow or hung file system; a device's does not.
+      File.Device =
+          File.Target.rfind(ADev + "/", 0) == 0 && ::stat(File.Target.c_str(), &File.Status) == 0;
+      Process.Files.push_back(std::move(File));
     }
     ::closedir(Descriptors);
-    if (Holds) Result.Visible.push_back({Pid, Comm(AProc, Pid)});
+    Result.Processes.push_back(std::move(Process));
   }
+  return Result;
+}
+
+TOpeners Openers(const TOpenFiles& AFiles, const std::vector<std::string>& APaths,
+                 const struct stat& ADevice) {
+  TOpeners Result;
+  Result.Hidden = AFiles.Hidden;
+  for (const TProcessFiles& Process : AFiles.Processes)
+    if (std::any_of(Process.Files.begin(), Process.Files.end(), [&](const TOpenFile& AFile) {
+          return std::find(APaths.begin(), APaths.end(), AFile.Target) != APaths.end() ||
+                 (AFile.Device && SameFile(AFile.Status, ADevice));
+        }))
+      Result.Visible.push_back(Process.Process);
   return Result;
 }
 
@@ -130,16 +215,27 @@ bool Running(const std::string& AProc, const std::string& AName) {
                      [&](pid_t APid) { return Comm(AProc, APid) == AName; });
 }
 
+std::string AdapterKey(const std::string& AVendor, const std::string& AProduct) {
+  const auto Trimmed = [](const std::string& AId) {
+    const std::size_t First = AId.find_first_not_of('0');
+    return Lower(First == std::string::npos ? "0" : AId.substr(First));
+  };
+  return Trimmed(AVendor) + ":" + Trimmed(AProduct);
+}
+
 std::vector<std::string> ClaimedAdapters(const std::string& ARulesFile) {
-  static const std::regex Vendor(R"re(ATTRS\{idVendor\}=="([0-9A-Fa-f]{4})")re");
-  static const std::regex Product(R"re(ATTRS\{idProduct\}=="([0-9A-Fa-f]{4})")re");
+  static const std::regex Product(R"re(ENV\{PRODUCT\}=="([0-9A-Fa-f]{1,4})/([0-9A-Fa-f]{1,4})/)re");
+  static const std::regex VendorAttr(R"re(ATTRS\{idVendor\}=="([0-9A-Fa-f]{1,4})")re");
+  static const std::regex ProductAttr(R"re(ATTRS\{idProduct\}=="([0-9A-Fa-f]{1,4})")re");
   std::vector<std::string> Pairs;
   std::ifstream File(ARulesFile);
   for (std::string Line; std::getline(File, Line);) {
     if (Line.find('#') == Line.find_first_not_of(" \t")) continue; // a comment
-    std::smatch V, P;
-    if (std::regex_search(Line, V, Vendor) && std::regex_search(Line, P, Product))
-      Pairs.push_back(Lower(V[1].str() + ":" + P[1].str()));
+    std::smatch P, V, A;
+    if (std::regex_search(Line, P, Product))
+      Pairs.push_back(AdapterKey(P[1].str(), P[2].str()));
+    else if (std::regex_search(Line, V, VendorAttr) && std::regex_search(Line, A, ProductAttr))
+      Pairs.push_back(AdapterKey(V[1].str(), A[1].str()));
   }
   return Pairs;
 }

@@ -22,10 +22,15 @@ std::vector<TGroup> ReadGroups(const std::string& AFile);
 // "crw-rw----".
 std::string ModeText(mode_t AMode);
 
-// Whether AStatus's owner, group and mode bits let the user (AUid, in the groups AGroups) have
-// every access of AWanted (the "other" bits: 06 read and write, 02 write).
-bool Permits(const struct stat& AStatus, uid_t AUid, const std::vector<gid_t>& AGroups,
-             mode_t AWanted);
+// APath's access ACL as the kernel gives it (the system.posix_acl_access attribute); empty when
+// the file has none beyond its mode bits.
+std::string AccessAcl(const std::string& APath);
+
+// Whether the user (AUid, in the groups AGroups) has every access of AWanted (the "other"
+// bits: 06 read and write, 02 write): by AAcl (AccessAcl's form) where there is one, checked
+// in the kernel's order, else by AStatus's owner, group and mode bits.
+bool Permits(const struct stat& AStatus, const std::string& AAcl, uid_t AUid,
+             const std::vector<gid_t>& AGroups, mode_t AWanted);
 
 // Whether two stats are of the one device or file: a character device by its number.
 bool SameFile(const struct stat& A, const struct stat& B);
@@ -40,14 +45,41 @@ struct TOpeners {
   int Hidden = 0; // processes whose open files could not be looked into
 };
 
-// The processes under AProc with a descriptor on the file ADevice describes, but ASelf.
-TOpeners Openers(const std::string& AProc, const struct stat& ADevice, pid_t ASelf);
+// A descriptor's target: the text of its /proc link, and the file's stat where it is a
+// device (under the devices' folder), the only targets worth a stat.
+struct TOpenFile {
+  std::string Target;
+  bool Device = false;
+  struct stat Status {};
+};
+
+struct TProcessFiles {
+  TProcess Process;
+  std::vector<TOpenFile> Files;
+};
+
+// Every process's open files, read once for all the ports looked at.
+struct TOpenFiles {
+  std::vector<TProcessFiles> Processes;
+  int Hidden = 0; // processes whose open files could not be looked into
+};
+
+// The processes under AProc but ASelf, with their descriptors; ADev: the devices' folder.
+TOpenFiles ReadOpenFiles(const std::string& AProc, const std::string& ADev, pid_t ASelf);
+
+// The processes of AFiles with a descriptor on the device at APaths (as asked, canonical):
+// by the link's text first, by ADevice's numbers for other names of a device.
+TOpeners Openers(const TOpenFiles& AFiles, const std::vector<std::string>& APaths,
+                 const struct stat& ADevice);
 
 // Whether a process named AName runs.
 bool Running(const std::string& AProc, const std::string& AName);
 
-// The "vid:pid" pairs (lower case) that ATTRS{idVendor}/ATTRS{idProduct} match on one line
-// of a udev rules file.
+// "vid:pid" as AdapterKey gives it: lower case, no leading zeros ("403:6001").
+std::string AdapterKey(const std::string& AVendor, const std::string& AProduct);
+
+// The adapters (AdapterKey) that lines of a udev rules file match, by ENV{PRODUCT}=="vid/pid/…"
+// or by ATTRS{idVendor} with ATTRS{idProduct}.
 std::vector<std::string> ClaimedAdapters(const std::string& ARulesFile);
 
 // The rules files under AFolders whose names contain AWord, as udev takes them: a later

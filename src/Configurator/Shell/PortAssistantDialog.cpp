@@ -17,7 +17,9 @@ namespace {
 
 QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 
-TPortAssistant Assistant() { return {{}, TPortUser::Current(), ::getpid()}; }
+bool FixesAllowed = true;
+
+TPortAssistant Assistant() { return {{}, TPortUser::Current(), ::getpid(), FixesAllowed}; }
 
 // The report on APort, under the name the window lists it by.
 TPortReport ReportOn(const TCommPort& APort) {
@@ -27,6 +29,8 @@ TPortReport ReportOn(const TCommPort& APort) {
 }
 
 } // namespace
+
+void AllowPortFixes(bool AAllow) { FixesAllowed = AAllow; }
 
 QString PortAssistantText(const TCommPortRef& APort) {
   QString Text;

@@ -12,6 +12,10 @@ class QPlainTextEdit;
 
 namespace Zelmar::Shell {
 
+// Whether the assistant sets what the user may (the adapter's latency timer) or only tells of it;
+// on by default, off for tests that look at the machine's own ports.
+void AllowPortFixes(bool AAllow);
+
 // The assistant's text for APort (none: every port only), as the window tells it.
 QString PortAssistantText(const Communication::TCommPortRef& APort);
 // Only what stands in the way of APort, empty when nothing does: for an error box.

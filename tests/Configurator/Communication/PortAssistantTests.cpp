@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace Zelmar::Communication {
@@ -33,12 +37,14 @@ struct TFakeSystem {
              (Root / "dev").string(),
              (Root / "proc").string(),
              (Root / "run/udev/data").string(),
-             {(Root / "usr/lib/udev/rules.d").string(), (Root / "etc/udev/rules.d").string()},
+             {(Root / "usr/lib/udev/rules.d").string(),
+              (Root / "usr/local/lib/udev/rules.d").string(), (Root / "run/udev/rules.d").string(),
+              (Root / "etc/udev/rules.d").string()},
              (Root / "etc/group").string(),
              (Root / "usr/bin").string()};
     fs::create_directories(Root / "sys/class/tty");
     fs::create_directories(Root / "proc");
-    User = {::getuid() + 1000, "ivan", {}};
+    User = {::getuid() + 1000, "ivan", {}, {}};
   }
   ~TFakeSystem() { fs::remove_all(Root); }
 
@@ -47,7 +53,7 @@ struct TFakeSystem {
     std::ofstream(AFile) << AText;
   }
   // A USB adapter's port: its USB device, interface and port folders, the tty class entry
-  // linking to it, and the device node (a plain file) with AMode.
+  // linking to it, and the device node with AMode (a plain file where no node can be made).
   fs::path AddPort(const std::string& AName, const TPortAdapter& AAdapter, mode_t AMode = 0666,
                    const std::string& ANumbers = "188:0") {
     const fs::path Usb = Root / "sys/devices/pci0000:00/usb1" / ("1-" + AName);
@@ -63,7 +69,12 @@ struct TFakeSystem {
     Write(Class / "dev", ANumbers + "\n");
     fs::create_directory_symlink(Usb / "1-1:1.0" / AName, Class / "device");
     const fs::path Node = Root / "dev" / AName;
-    Write(Node, "");
+    fs::create_directories(Node.parent_path());
+    const unsigned Major = std::stoul(ANumbers), Minor = std::stoul(ANumbers.substr(4));
+    if (::mknod(Node.c_str(), S_IFCHR | 0600, makedev(Major, Minor)) != 0) {
+      CharNodes = false;
+      Write(Node, "");
+    }
     if (::chown(Node.c_str(), static_cast<uid_t>(-1), 4242) != 0) {
       // Not root: the node keeps this user's group, which stands for dialout then.
     }
@@ -77,6 +88,7 @@ struct TFakeSystem {
   }
   // The user's name in /etc/group's dialout line (written by AddPort).
   std::string Members;
+  bool CharNodes = true; // the device nodes are character devices, as a path is taken for a port
   // A process with AName whose descriptor 3 is on AFile.
   void AddProcess(pid_t APid, const std::string& AName, const fs::path& AFile = {}) {
     const fs::path Process = Root / "proc" / std::to_string(APid);
@@ -85,8 +97,14 @@ struct TFakeSystem {
     if (!AFile.empty()) fs::create_symlink(AFile, Process / "fd/3");
   }
 
-  TPortReport Examine(const std::string& APort) const {
-    return TPortAssistant(Roots, User, ::getpid()).Examine(APort);
+  // A second device node, anywhere, for the port numbered ANumbers.
+  void AddNode(const fs::path& ANode, dev_t ANumbers) {
+    fs::create_directories(ANode.parent_path());
+    ASSERT_EQ(::mknod(ANode.c_str(), S_IFCHR | 0600, ANumbers), 0);
+  }
+
+  TPortReport Examine(const std::string& APort, bool AAllowFixes = true) const {
+    return TPortAssistant(Roots, User, ::getpid(), AAllowFixes).Examine(APort);
   }
 };
 
@@ -117,7 +135,7 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        [](TFakeSystem& S) { ::chmod((S.Root / "dev/ttyUSB0").c_str(), 0660); },
        "ttyUSB0",
        {K::Denied},
-       {"группа устройства — dialout, права -rw-rw----", "sudo usermod -aG dialout ivan",
+       {"группа устройства — dialout, права crw-rw----", "sudo usermod -aG dialout ivan",
         "нужен новый вход в систему"}},
       {"in /etc/group, not yet in the session",
        [](TFakeSystem& S) {
@@ -125,6 +143,14 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
          S.AddPort("ttyUSB1", kFtdi, 0660, "188:1");
        },
        "ttyUSB1",
+       {K::Denied},
+       {"Вы уже в группе dialout", "нужен новый вход в систему"}},
+      {"listed by the system's group database, not in /etc/group",
+       [](TFakeSystem& S) {
+         ::chmod((S.Root / "dev/ttyUSB0").c_str(), 0660);
+         S.User.Listed = {S.Dialout};
+       },
+       "ttyUSB0",
        {K::Denied},
        {"Вы уже в группе dialout", "нужен новый вход в систему"}},
       {"in the session's groups",
@@ -142,7 +168,7 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        },
        "ttyUSB0",
        {K::Denied},
-       {"-rw-------", "вступление в неё не поможет"}},
+       {"crw-------", "вступление в неё не поможет"}},
       {"held by another program, not by this one",
        [](TFakeSystem& S) {
          S.AddProcess(4242, "minicom", S.Root / "dev/ttyUSB0");
@@ -153,6 +179,22 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        {K::Held},
        {"Порт занят другой программой: minicom (PID 4242). Закройте её (или завершите: kill "
         "4242)"}},
+      {"held through another node of the device",
+       [](TFakeSystem& S) {
+         S.AddNode(S.Root / "dev/serial/ttyFTDI", makedev(188, 0));
+         S.AddProcess(4242, "minicom", S.Root / "dev/serial/ttyFTDI");
+       },
+       "ttyUSB0",
+       {K::Held},
+       {"minicom (PID 4242)"}},
+      {"a node of the device outside the devices' folder is not looked at",
+       [](TFakeSystem& S) {
+         S.AddNode(S.Root / "mnt/slow/ttyUSB0", makedev(188, 0));
+         S.AddProcess(4242, "backup", S.Root / "mnt/slow/ttyUSB0");
+       },
+       "ttyUSB0",
+       {},
+       {"Порт готов к работе"}},
       {"a process not looked into",
        [](TFakeSystem& S) {
          // A descriptor folder that cannot be listed, as another user's is.
@@ -167,7 +209,7 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        [](TFakeSystem& S) { S.AddProcess(812, "ModemManager"); },
        "ttyUSB0",
        {K::ModemManager},
-       {"ID_MM_DEVICE_IGNORE", "sudo systemctl stop ModemManager"}},
+       {"Порт готов к работе", "ID_MM_DEVICE_IGNORE", "sudo systemctl stop ModemManager"}},
       {"ModemManager, the adapter set aside",
        [](TFakeSystem& S) {
          S.AddProcess(812, "ModemManager");
@@ -176,13 +218,14 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        "ttyUSB0",
        {},
        {"Порт готов к работе"}},
-      {"brltty claims the adapter",
+      {"brltty claims the adapter, as Debian's rules name it",
        [](TFakeSystem& S) {
          S.Write(S.Root / "usr/lib/udev/rules.d/85-brltty.rules",
-                 "# ENV{PRODUCT}==\"403/6001/*\", ATTRS{idVendor}==\"1a86\", "
-                 "ATTRS{idProduct}==\"7523\"\n"
-                 "ENV{PRODUCT}==\"403/6001/*\", ATTRS{idVendor}==\"0403\", "
-                 "ATTRS{idProduct}==\"6001\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\"\n");
+                 "# Baum [NLS eReader Zoomax (20 cells)]\n"
+                 "ENV{PRODUCT}==\"1a86/7523/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\", "
+                 "GOTO=\"brltty_usb_run\"\n"
+                 "ENV{PRODUCT}==\"403/6001/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\", "
+                 "GOTO=\"brltty_usb_run\"\n");
        },
        "ttyUSB0",
        {K::Brltty},
@@ -190,8 +233,10 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
       {"brltty claims other adapters only",
        [](TFakeSystem& S) {
          S.Write(S.Root / "usr/lib/udev/rules.d/85-brltty.rules",
+                 "ENV{PRODUCT}==\"1a86/7523/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\"\n"
+                 "ENV{PRODUCT}==\"403/60011/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\"\n"
                  "ATTRS{idVendor}==\"1a86\", ATTRS{idProduct}==\"7523\"\n"
-                 "# ATTRS{idVendor}==\"0403\", ATTRS{idProduct}==\"6001\"\n");
+                 "# ENV{PRODUCT}==\"403/6001/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\"\n");
        },
        "ttyUSB0",
        {},
@@ -206,7 +251,17 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
        "ttyUSB0",
        {},
        {"Порт готов к работе"}},
-      {"brltty took the port away",
+      {"brltty's rule masked in /run",
+       [](TFakeSystem& S) {
+         S.Write(S.Root / "usr/local/lib/udev/rules.d/85-brltty.rules",
+                 "ENV{PRODUCT}==\"403/6001/*\", ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\"\n");
+         fs::create_directories(S.Root / "run/udev/rules.d");
+         fs::create_symlink("/dev/null", S.Root / "run/udev/rules.d/85-brltty.rules");
+       },
+       "ttyUSB0",
+       {},
+       {"Порт готов к работе"}},
+      {"brltty took the port away, its rule naming the adapter by attributes",
        [](TFakeSystem& S) {
          S.Write(S.Root / "usr/lib/udev/rules.d/85-brltty.rules",
                  "ATTRS{idVendor}==\"0403\", ATTRS{idProduct}==\"6001\"\n");
@@ -233,8 +288,8 @@ TEST(PortAssistant, EachObstacleIsFoundAndToldWithItsRemedy) {
     SCOPED_TRACE(Case.Name);
     TFakeSystem System;
     System.AddPort("ttyUSB0", kFtdi);
-    if (System.Dialout == 0)
-      GTEST_SKIP() << "the device nodes cannot be given a group of their own";
+    if (System.Dialout == 0 || !System.CharNodes)
+      GTEST_SKIP() << "device nodes cannot be made here, nor given a group of their own";
     Case.Arrange(System);
     const TPortReport Report = System.Examine(Case.Port);
     EXPECT_EQ(Kinds(Report), Case.Found);
@@ -262,17 +317,130 @@ TEST(PortAssistant, ThePortIsFoundByNameStableNameOrPath) {
   }
 }
 
+TEST(PortAssistant, AnyOtherPathIsNoPortWhateverItsName) {
+  TFakeSystem System;
+  System.AddPort("ttyUSB0", kFtdi);
+  System.Write(System.Root / "home/ivan/ttyUSB0", "");
+  System.Write(System.Root / "dev/ttyNotes", "");
+  fs::create_directories(System.Root / "dev/serial/by-id");
+  for (const fs::path& Asked : {System.Root / "home/ivan/ttyUSB0", System.Root / "dev/ttyNotes",
+                                System.Root / "dev/serial/by-id", System.Root / "dev"}) {
+    const TPortReport Report = System.Examine(Asked.string());
+    EXPECT_EQ(Kinds(Report), std::vector<K>{K::NotPort}) << Asked;
+    EXPECT_FALSE(Report.Ready()) << Asked;
+    EXPECT_EQ(Report.Text(), Asked.string() + " — не последовательный порт.");
+  }
+}
+
+// The kernel's form of an access ACL: a version, then {tag, permission, id} little-endian.
+std::string Acl(const std::vector<std::array<std::uint32_t, 3>>& AEntries) {
+  std::string Blob;
+  const auto Put = [&](std::uint32_t AValue, int ABytes) {
+    for (int I = 0; I < ABytes; ++I)
+      Blob += static_cast<char>(AValue >> (8 * I) & 0xFF);
+  };
+  Put(2, 4);
+  for (const auto& [Tag, Perm, Id] : AEntries) {
+    Put(Tag, 2);
+    Put(Perm, 2);
+    Put(Id, 4);
+  }
+  return Blob;
+}
+
+TEST(PortAssistant, AnAccessListDecidesOverTheModeBits) {
+  constexpr std::uint32_t kUserObj = 1, kUser = 2, kGroupObj = 4, kGroup = 8, kMask = 0x10,
+                          kOther = 0x20, kNone = 0xFFFFFFFF;
+  TFakeSystem System;
+  System.AddPort("ttyUSB0", kFtdi, 0660);
+  const std::uint32_t Ivan = System.User.Uid, Seat = 4343;
+  struct TCase {
+    const char* Name;
+    std::vector<std::array<std::uint32_t, 3>> Entries;
+    std::vector<gid_t> Groups;
+    bool Ready;
+  };
+  const TCase Cases[] = {
+      {"the person at the seat, named",
+       {{kUserObj, 6, kNone},
+        {kUser, 6, Ivan},
+        {kGroupObj, 6, kNone},
+        {kMask, 6, kNone},
+        {kOther, 0, kNone}},
+       {},
+       true},
+      {"named, but the mask lets only read",
+       {{kUserObj, 6, kNone},
+        {kUser, 6, Ivan},
+        {kGroupObj, 4, kNone},
+        {kMask, 4, kNone},
+        {kOther, 0, kNone}},
+       {},
+       false},
+      {"a named group of the user's",
+       {{kUserObj, 6, kNone},
+        {kGroupObj, 0, kNone},
+        {kGroup, 6, Seat},
+        {kMask, 6, kNone},
+        {kOther, 0, kNone}},
+       {Seat},
+       true},
+      {"a named group, but the mask lets only read",
+       {{kUserObj, 6, kNone},
+        {kGroupObj, 0, kNone},
+        {kGroup, 6, Seat},
+        {kMask, 4, kNone},
+        {kOther, 0, kNone}},
+       {Seat},
+       false},
+      {"the owning group's entry denies what the mask would let",
+       {{kUserObj, 6, kNone},
+        {kGroupObj, 0, kNone},
+        {kGroup, 6, Seat},
+        {kMask, 6, kNone},
+        {kOther, 6, kNone}},
+       {System.Dialout},
+       false},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Blob = Acl(Case.Entries);
+    if (::setxattr((System.Root / "dev/ttyUSB0").c_str(), "system.posix_acl_access", Blob.data(),
+                   Blob.size(), 0) != 0)
+      GTEST_SKIP() << "this file system keeps no access lists";
+    System.User.Groups = Case.Groups;
+    const TPortReport Report = System.Examine("ttyUSB0");
+    EXPECT_EQ(Report.Ready(), Case.Ready) << Report.Text();
+    EXPECT_EQ(Kinds(Report), Case.Ready ? std::vector<K>{} : std::vector<K>{K::Denied});
+  }
+}
+
+TEST(PortAssistant, EveryPortIsToldOfItsOwnHolder) {
+  TFakeSystem System;
+  System.AddPort("ttyUSB0", kFtdi);
+  System.AddPort("ttyUSB1", kFtdi, 0666, "188:1");
+  System.AddProcess(4242, "minicom", System.Root / "dev/ttyUSB1");
+  const std::vector<TPortReport> Reports =
+      TPortAssistant(System.Roots, System.User, ::getpid()).ExamineAll();
+  ASSERT_EQ(Reports.size(), 2u);
+  EXPECT_EQ(Reports[0].Name, "ttyUSB0");
+  EXPECT_EQ(Kinds(Reports[0]), std::vector<K>{});
+  EXPECT_EQ(Kinds(Reports[1]), std::vector<K>{K::Held});
+}
+
 TEST(PortAssistant, TheLatencyTimerIsSetWhereTheUserMayElseTheCommandIsGiven) {
   struct TCase {
     mode_t Mode;
+    bool AllowFixes;
     K Found;
     const char* Left;
     const char* Told;
   };
   const TCase Cases[] = {
-      {0666, K::LatencySet, "1\n", "была 16 мс — установлена 1 мс"},
+      {0666, true, K::LatencySet, "1\n", "была 16 мс — установлена 1 мс"},
+      {0666, false, K::Latency, "16\n", "echo 1 | sudo tee "},
       // Another user's, as the kernel makes it: not written even by a test run as root.
-      {0644, K::Latency, "16\n",
+      {0644, true, K::Latency, "16\n",
        "16 мс: ответы блока приходят с опозданием. Установить 1 мс: "
        "echo 1 | sudo tee "},
   };
@@ -284,7 +452,7 @@ TEST(PortAssistant, TheLatencyTimerIsSetWhereTheUserMayElseTheCommandIsGiven) {
                                          "latency_timer";
     System.Write(Timer, "16\n");
     ::chmod(Timer.c_str(), Case.Mode);
-    const TPortReport Report = System.Examine("ttyUSB0");
+    const TPortReport Report = System.Examine("ttyUSB0", Case.AllowFixes);
     EXPECT_EQ(Kinds(Report), std::vector<K>{Case.Found}) << std::oct << Case.Mode;
     EXPECT_TRUE(Report.Ready()) << "a slow adapter still works";
     EXPECT_NE(Report.Text().find(Case.Told), std::string::npos) << Report.Text();
@@ -297,7 +465,7 @@ TEST(PortAssistant, TheMachinesOwnPortsAreEachExamined) {
   TAvailableCommPorts Published;
   Published.Refresh();
   const std::vector<TPortReport> Reports =
-      TPortAssistant({}, TPortUser::Current(), ::getpid()).ExamineAll();
+      TPortAssistant({}, TPortUser::Current(), ::getpid(), false).ExamineAll();
   ASSERT_EQ(static_cast<int>(Reports.size()), Published.Count());
   for (std::size_t I = 0; I < Reports.size(); ++I) {
     EXPECT_EQ(Reports[I].Name, Published.Items(static_cast<int>(I))->Name());

@@ -5,6 +5,7 @@
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Shell/Fonts.h"
 #include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/PortAssistantDialog.h"
 #include "Simulator/UnitServer.h"
 #include "Support/WindowSettings.h"
 
@@ -26,6 +27,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.isValid());
     Testing::UseOwnWindowSettings(Folder, "MainFormTests");
+    AllowPortFixes(false); // the machine's own adapters are not the tests' to change
   }
   void TearDown() override { QSettings().clear(); }
 
