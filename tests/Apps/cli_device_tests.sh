@@ -57,6 +57,25 @@ check "the backup holds what the unit had before" cmp -s "$(awk '{print $3}' <<<
 out=$("$cli" history --imei 123456789012345); rc=$?
 check "the jobs are in the journal" test "$rc|$(awk '{print $4 "/" $5}' <<<"$out" | tr '\n' ' ')" = "0|read/ok read/ok write/ok "
 check "the write's record carries the image's SHA-256" grep -q "write  ok  Конфигурация успешно записана  $(sha256sum <"$dir/new.720" | cut -d' ' -f1)\$" <<<"$out"
+# diff against the unit prints what diff of the unit's file and the file prints, the unit first;
+# a difference is exit 3, and each run is journalled as the read it is.
+out=$("$cli" diff --port "$dir/line" "$dir/new.720" --quiet); rc=$?
+check "diff of a unit holding the file is silent" test "$rc|$out" = "0|"
+cp "$dir/new.720" "$dir/edited.720"
+"$cli" set "$dir/edited.720" InputTrigger1=2.0 Sms.9="Окно закрыто"
+out=$("$cli" diff --port "$dir/line" "$dir/edited.720" --quiet); rc=$?
+check "diff lists both changed settings under their pages, the unit's value first" \
+  test "$rc|$out" = "3|== Входы ==
+InputTrigger1 «Вход 1: Сработка»: 0.2 с | 2.0 с
+== SMS ==
+Sms.9 «Вход 5: Восстановление»:  | Окно закрыто"
+check "diff against the unit prints as diff of two files" \
+  test "$out" = "$("$cli" diff "$dir/new.720" "$dir/edited.720")"
+out=$("$cli" history --imei 123456789012345 | tail -n 2 | awk '{print $4 "/" $5 "/" $NF}')
+sha=$(sha256sum <"$dir/new.720" | cut -d' ' -f1)
+check "each diff is journalled as a successful read of the unit's image" \
+  test "$out" = "read/ok/$sha
+read/ok/$sha"
 # Restored as write writes a file: through the document, so the random bytes the unit had come
 # back corrected as any load corrects them.
 cp "$dir/read.720" "$dir/expected.720"
@@ -173,6 +192,12 @@ check "read into a missing folder fails" test $rc -eq 1
 check "read into a missing folder says so before the unit is asked" \
   grep -q "Не удалось сохранить файл \"$dir/nowhere/car.720\"" <<<"$err"
 check "read into a missing folder never asks the unit" not grep -q 'Нет связи' <<<"$err"
+err=$("$cli" diff --port "$dir/line" "$dir/new.720" 2>&1 >"$dir/out"); rc=$?
+check "diff with a silent unit fails with the read's error, not as a difference" \
+  test "$rc|$(grep -c 'Нет связи с устройством' <<<"$err")|$(wc -c <"$dir/out")" = "1|1|0"
+err=$("$cli" diff --port "$dir/line" "$dir/nowhere.720" 2>&1 >/dev/null); rc=$?
+check "diff with a missing file fails before the unit is asked" \
+  test "$rc|$(grep -c 'Нет связи' <<<"$err")" = "1|0"
 stop_unit
 
 # A firmware larger than the unit's firmware area is refused before its first chunk (a chunk
@@ -208,5 +233,7 @@ check "a missing device is told so" \
   grep -q 'Ошибка инициализации порта: нет такого устройства (/dev/ttyZelmarNone)' <<<"$err"
 "$cli" read --port "$dir/line" >/dev/null 2>&1; rc=$?
 check "read without -o is a usage error" test $rc -eq 2
+"$cli" diff --port "$dir/line" >/dev/null 2>&1; rc=$?
+check "diff --port without a file is a usage error" test $rc -eq 2
 
 [ $failures -eq 0 ]

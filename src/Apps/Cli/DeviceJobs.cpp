@@ -1,6 +1,7 @@
 #include "Apps/Cli/DeviceJobs.h"
 
 #include "Apps/Cli/CliSession.h"
+#include "Apps/Cli/DiffText.h"
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
@@ -11,6 +12,7 @@
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
 #include "Configurator/Records/Sha256.h"
+#include "Configurator/Settings/Differences.h"
 #include "Hardware/Protocol/ChannelParser.h"
 #include "Hardware/Utils/Event.h"
 #include "Hardware/Utils/ThreadContext.h"
@@ -48,6 +50,9 @@ const char kDeviceUsage[] =
     "  read --port P -o ФАЙЛ [--verify]   вычитать конфигурацию в ФАЙЛ; файл пишется,\n"
     "                                     только если чтение прошло целиком; с --verify\n"
     "                                     конфигурация читается дважды и сравнивается\n"
+    "  diff --port P ФАЙЛ                 вычитать конфигурацию и вывести, чем она отличается\n"
+    "                                     от ФАЙЛА, как diff двух файлов (устройство первым);\n"
+    "                                     код выхода 0 — отличий нет, 3 — есть, 1 — ошибка\n"
     "  write --port P ФАЙЛ [--no-verify]  записать конфигурацию из ФАЙЛА в устройство и\n"
     "                                     прочитать обратно для сравнения (без сравнения\n"
     "                                     с --no-verify)\n"
@@ -69,6 +74,9 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
+// As diff of two files: distinct from 1, so that a script never takes a failed read for a
+// difference (and 2 is usage).
+constexpr int kExitDiffers = 3;
 
 // Ctrl-C, or the end of the terminal's session (SIGTERM, SIGHUP): noted, and told through an
 // eventfd, so that a wait for the unit or for the keyboard wakes at once. Installed without
@@ -168,7 +176,7 @@ std::optional<TJobArguments> Parse(const std::vector<std::string>& AArguments) {
   if (C == "ports") return Job.Port.empty() && Job.File.empty() ? std::optional(Job) : std::nullopt;
   if (Job.Port.empty()) return std::nullopt;
   if (C == "read" && (Job.Output.empty() || !Job.File.empty())) return std::nullopt;
-  if ((C == "write" || C == "firmware") && Job.File.empty()) return std::nullopt;
+  if ((C == "write" || C == "firmware" || C == "diff") && Job.File.empty()) return std::nullopt;
   if (C == "register-key" && (Job.Slot < 1 || Job.Slot > 10)) return std::nullopt;
   return Job;
 }
@@ -216,6 +224,8 @@ public:
     std::cout << AText << "\n";
     FOutcome = AText;
   }
+  // A success that prints nothing of its own (the output is the job's result), for the journal.
+  void Note(const std::string& AText) { FOutcome = AText; }
   // An error of the job on the error stream, noted as its outcome.
   void Fail(const std::string& AText) {
     std::cerr << "zelmar720-cli: " << AText << "\n";
@@ -403,6 +413,33 @@ int Read(TRunner& ARunner, const std::string& AOutput, bool AVerify) {
   return kExitOk;
 }
 
+// The unit's configuration against AFile's, printed as diff prints two files', the unit's first.
+// The file is loaded first: one that cannot be would waste the read.
+int Diff(TRunner& ARunner, const std::string& AFile) {
+  std::ofstream Discard;
+  TCliSession File(Discard), Unit(Discard);
+  try {
+    File.Document.LoadConfig(AFile);
+  } catch (const TDocumentError& E) {
+    ARunner.Fail(E.what());
+    return kExitError;
+  }
+  TCommandGetConfig Read;
+  Read.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
+  if (!ARunner.Run(Read)) return kExitError;
+  // Taken as read takes it into a file, then loaded as diff loads that file.
+  const std::vector<std::uint8_t> Bytes = Read.Config();
+  std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
+  Unit.Config.Read(Stream);
+  const std::vector<std::uint8_t> Image(Unit.Config.Data().begin(), Unit.Config.Data().end());
+  ARunner.SetImage(Image);
+  Unit.Document.LoadImage(Image);
+  const std::vector<TDifference> Differences = FindDifferences(Unit, File);
+  std::cout << DiffText(Differences);
+  ARunner.Note("Конфигурация успешно вычитана");
+  return Differences.empty() ? kExitOk : kExitDiffers;
+}
+
 int Write(TRunner& ARunner, const std::string& AFile, bool AVerify) {
   TCliSession Session(std::cerr);
   try {
@@ -533,6 +570,13 @@ void KeepTraffic() {
 
 } // namespace
 
+bool IsUnitDiff(const std::vector<std::string>& AArguments) {
+  if (AArguments.empty() || AArguments[0] != "diff") return false;
+  for (const std::string& Argument : AArguments)
+    if (Argument == "--port") return true;
+  return false;
+}
+
 bool IsDeviceJob(const std::string& ACommand) {
   static const char* const kJobs[] = {"ports",        "info",         "read",
                                       "write",        "restore",      "firmware",
@@ -587,6 +631,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
   }
   const auto [Kind, Result] = [&]() -> std::pair<TJob, int> {
     if (C == "read") return {TJob::Read, Read(Runner, Job->Output, Job->Verify)};
+    if (C == "diff") return {TJob::Read, Diff(Runner, Job->File)};
     if (C == "write") return {TJob::Write, Write(Runner, Job->File, !Job->NoVerify)};
     if (C == "restore") return {TJob::Write, Restore(Runner, Job->File)};
     if (C == "firmware") return {TJob::Firmware, Firmware(Runner, Job->File)};
@@ -599,8 +644,9 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
   // written is said, and the job's own result stands.
   try {
     TJobJournal().Append({std::chrono::system_clock::now(), Runner.Device().IMEI(),
-                          Runner.Device().Version(), Kind, Result == kExitOk, Runner.Outcome(),
-                          Runner.Sha256()});
+                          Runner.Device().Version(), Kind,
+                          Result == kExitOk || (C == "diff" && Result == kExitDiffers),
+                          Runner.Outcome(), Runner.Sha256()});
   } catch (const std::exception& E) {
     std::cerr << "zelmar720-cli: журнал работ не дописан: " << E.what() << "\n";
   }

@@ -3,6 +3,7 @@
 
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DeviceJobs.h"
+#include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/DoctorCommand.h"
 #include "Apps/Cli/Failures.h"
 #include "Apps/Cli/JsonText.h"
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,9 +42,10 @@ const char kUsage[] =
     "  new ФАЙЛ [--factory-code NNNN]\n"
     "                            записать в ФАЙЛ заводскую конфигурацию; NNNN — заводской\n"
     "                            код VALET и пароль доступа (по умолчанию 1234)\n"
-    "  show ФАЙЛ [--json] [--secrets]\n"
+    "  show ФАЙЛ [--json] [--secrets] [--changed [--base БАЗА]]\n"
     "                            все настройки по вкладкам: имя, подпись, значение; --json для\n"
-    "                            программ; пароль и код VALET видны только с --secrets\n"
+    "                            программ; пароль и код VALET видны только с --secrets;\n"
+    "                            --changed — только отличные от заводских (или от файла БАЗА)\n"
     "  set ФАЙЛ ИМЯ=ЗНАЧЕНИЕ...  изменить настройки, как в окне, и сохранить ФАЙЛ; при\n"
     "                            недопустимом значении файл не меняется\n"
     "  check ФАЙЛ [--fix]        перечислить настройки, которые исправляются при загрузке, и\n"
@@ -50,6 +53,7 @@ const char kUsage[] =
     "                            записывает исправленную конфигурацию в ФАЙЛ\n"
     "  diff ФАЙЛ1 ФАЙЛ2          настройки, значения которых различаются (код выхода 3, если\n"
     "                            такие есть)\n"
+
     "  dump ФАЙЛ                 байты конфигурации в шестнадцатеричном виде\n"
     "  help                      эта справка\n"
     "\n"
@@ -74,9 +78,14 @@ int New(TCliSession& ASession, const std::string& AFileName, const std::string& 
   return kExitOk;
 }
 
-int Show(TCliSession& ASession, const std::string& AFileName, bool AJson, bool ASecrets) {
+// AChanged: only the settings that differ from ABase's file, or from the factory image.
+int Show(TCliSession& ASession, const std::string& AFileName, bool AJson, bool ASecrets,
+         bool AChanged, const std::optional<std::string>& ABase) {
   ASession.Document.LoadConfig(AFileName);
-  const std::vector<TSetting> All = Settings(ASession);
+  std::ofstream Discard;
+  TCliSession Base(Discard);
+  if (ABase) Base.Document.LoadConfig(*ABase);
+  const std::vector<TSetting> All = AChanged ? ChangedSettings(ASession, Base) : Settings(ASession);
   if (AJson) {
     std::vector<TShownSetting> Rows;
     for (const TSetting& S : All)
@@ -136,12 +145,7 @@ int Diff(const std::string& AFirst, const std::string& ASecond) {
   First.Document.LoadConfig(AFirst);
   Second.Document.LoadConfig(ASecond);
   const std::vector<TDifference> Differences = FindDifferences(First, Second);
-  std::string Page;
-  for (const TDifference& D : Differences) {
-    if (D.Page != Page) std::cout << "== " << (Page = D.Page) << " ==\n";
-    std::cout << D.Name << " «" << D.Caption << "»: " << ShownValue(D, D.First) << " | "
-              << ShownValue(D, D.Second) << "\n";
-  }
+  std::cout << DiffText(Differences);
   return Differences.empty() ? kExitOk : kExitDiffers;
 }
 
@@ -191,7 +195,7 @@ int Run(const std::vector<std::string>& AArguments) {
               << kReportUsage;
     return kExitOk;
   }
-  if (IsDeviceJob(Command)) return RunDeviceJob(AArguments);
+  if (IsDeviceJob(Command) || IsUnitDiff(AArguments)) return RunDeviceJob(AArguments);
   if (IsDoctorCommand(Command)) return RunDoctorCommand(AArguments);
   if (IsRecordCommand(Command)) return RunRecordCommand(AArguments);
   if (IsReportCommand(Command)) return RunReportCommand(AArguments);
@@ -202,14 +206,24 @@ int Run(const std::vector<std::string>& AArguments) {
     FactoryCode = Given[3];
     Given.resize(2);
   }
+  std::optional<std::string> Base;
+  if (Command == "show")
+    for (auto At = Given.begin(); At != Given.end(); ++At)
+      if (*At == "--base" && At + 1 != Given.end() && !Base) {
+        Base = At[1];
+        At = Given.erase(At, At + 2) - 1;
+      }
   const std::vector<std::string> Arguments =
-      Command == "set" ? Given : WithoutOptions(Given, {"--json", "--secrets", "--fix"}, Options);
+      Command == "set"
+          ? Given
+          : WithoutOptions(Given, {"--json", "--secrets", "--fix", "--changed"}, Options);
   const std::size_t Count = Arguments.size();
   const bool Known = Command == "new" || Command == "show" || Command == "set" ||
                      Command == "check" || Command == "dump" || Command == "diff";
-  const bool OptionsFit = (Command == "show" || !Options["--json"]) &&
-                          (Command == "show" || !Options["--secrets"]) &&
-                          (Command == "check" || !Options["--fix"]);
+  const bool OptionsFit =
+      (Command == "show" || !Options["--json"]) && (Command == "show" || !Options["--secrets"]) &&
+      (Command == "check" || !Options["--fix"]) && (Command == "show" || !Options["--changed"]) &&
+      (Options["--changed"] || !Base);
   const bool CountFits = Command == "set"    ? Count >= 2
                          : Command == "diff" ? Count == 3
                                              : Count == 2;
@@ -226,7 +240,9 @@ int Run(const std::vector<std::string>& AArguments) {
     TCliSession Session(
         Command == "check" || Command == "dump" ? static_cast<std::ostream&>(Discard) : std::cerr);
     if (Command == "new") return New(Session, FileName, FactoryCode);
-    if (Command == "show") return Show(Session, FileName, Options["--json"], Options["--secrets"]);
+    if (Command == "show")
+      return Show(Session, FileName, Options["--json"], Options["--secrets"], Options["--changed"],
+                  Base);
     if (Command == "set") return Set(Session, FileName, {Arguments.begin() + 2, Arguments.end()});
     if (Command == "check") return Check(Session, FileName, Options["--fix"]);
     return Dump(Session, FileName);

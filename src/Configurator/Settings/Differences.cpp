@@ -16,6 +16,14 @@ std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages&
   return Differences;
 }
 
+std::vector<TSetting> ChangedSettings(THeadlessPages& ASession, THeadlessPages& ABase) {
+  std::vector<TSetting> All = Settings(ASession), Changed;
+  const std::vector<TSetting> Base = Settings(ABase);
+  for (std::size_t I = 0; I < All.size() && I < Base.size(); ++I)
+    if (All[I].Value() != Base[I].Value()) Changed.push_back(std::move(All[I]));
+  return Changed;
+}
+
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue) {
   if (ADifference.Secret) return "****";
   return ADifference.Unit.empty() ? AValue : AValue + " " + ADifference.Unit;

@@ -3,6 +3,7 @@
 // them and the window's restore dialog shows a backup against the open document.
 
 #include "Configurator/Settings/HeadlessPages.h"
+#include "Configurator/Settings/Settings.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct TDifference {
 
 // In page order. Both sessions hold their image as loaded (refreshed).
 std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages& ASecond);
+
+// ASession's settings whose values differ from ABase's, in page order: what an image changed
+// against another, such as the factory image.
+std::vector<TSetting> ChangedSettings(THeadlessPages& ASession, THeadlessPages& ABase);
 
 // A value as a difference shows it: with its unit, a secret as "****".
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue);

@@ -1,0 +1,15 @@
+#include "Apps/Cli/DiffText.h"
+
+namespace Zelmar::Cli {
+
+std::string DiffText(const std::vector<TDifference>& ADifferences) {
+  std::string Text, Page;
+  for (const TDifference& D : ADifferences) {
+    if (D.Page != Page) Text += "== " + (Page = D.Page) + " ==\n";
+    Text += D.Name + " «" + D.Caption + "»: " + ShownValue(D, D.First) + " | " +
+            ShownValue(D, D.Second) + "\n";
+  }
+  return Text;
+}
+
+} // namespace Zelmar::Cli
