@@ -206,6 +206,32 @@ check "diff shows a table cell" grep -qx 'Sms.9 «Вход 5: Восстанов
 check "diff groups by page" grep -qx '== SMS ==' <<<"$out"
 check "diff lists nothing else" test "$(grep -vc '^==' <<<"$out")" -eq 2
 
+# --- show --changed: only the settings that differ from the factory image or from --base
+names() { grep -o '^[^ ]* = ' | cut -d' ' -f1 | tr '\n' ' '; }
+json_names() { grep -o '"name": "[^"]*"' | cut -d'"' -f4 | tr '\n' ' '; }
+"$cli" new "$dir/factory.720"
+out=$("$cli" show "$dir/factory.720" --changed); rc=$?
+check "show --changed of a factory file lists nothing" test "$rc|$out" = "0|"
+cp "$dir/factory.720" "$dir/changed.720"
+"$cli" set "$dir/changed.720" InputTrigger1=2 Sms.9="Окно закрыто"
+out=$("$cli" show "$dir/changed.720" --changed); rc=$?
+check "show --changed lists exactly the settings set" test "$rc|$(names <<<"$out")" = "0|InputTrigger1 Sms.9 "
+check "show --changed keeps the pages" test "$(grep '^==' <<<"$out" | tr '\n' ' ')" = "== Входы == == SMS == "
+out=$("$cli" show --json --changed "$dir/changed.720"); rc=$?
+check "show --changed --json lists exactly the settings set" test "$rc|$(json_names <<<"$out")" = "0|InputTrigger1 Sms.9 "
+cp "$dir/factory.720" "$dir/base.720"
+"$cli" set "$dir/base.720" InputTrigger1=2 InputTrigger2=3
+out=$("$cli" show "$dir/changed.720" --changed --base "$dir/base.720"); rc=$?
+check "show --changed --base lists what differs from the base, both ways" \
+  test "$rc|$(names <<<"$out")" = "0|InputTrigger2 Sms.9 "
+for usage in "--base $dir/base.720" "--changed --base" "--changed --base $dir/base.720 --base $dir/base.720"; do
+  # shellcheck disable=SC2086 # the options are meant to split
+  "$cli" show "$dir/changed.720" $usage >/dev/null 2>&1; rc=$?
+  check "show ${usage//$dir\//} is a usage error" test $rc -eq 2
+done
+"$cli" show "$dir/changed.720" --changed --base "$dir/none.720" >/dev/null 2>&1; rc=$?
+check "show --changed with a missing base fails" test $rc -eq 1
+
 # --- settings whose stored values the window never shows as stored
 fresh="$dir/fresh.720"
 "$cli" new "$fresh"
