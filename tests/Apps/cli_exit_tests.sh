@@ -132,6 +132,18 @@ check "a line lost between calibration steps is journalled with its reason" \
 exec 8>&- 9>&-
 wait "$sim_pid" # the unit has gone with its line
 
+# --- Ctrl-C during diff's read of the unit: a failed read, never a difference
+start_unit --reply-delay 3000 --debug-every 50 # the read lasts long past the first debug text
+"$cli" new "$dir/car.720"
+start_job diff "$dir/car.720"
+interrupt_when "$dir/err" "Zelmar720 stand-in"
+check "Ctrl-C during diff's read ends it with exit status 1 and prints nothing" \
+  test "$rc|$(wc -c <"$dir/out")" = "1|0"
+check "Ctrl-C during diff's read is journalled as a read interrupted" \
+  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f5-7)" = \
+  "$(printf 'read\tfailed\tВыполнение команды прервано')"
+stop_unit
+
 # --- Ctrl-C during the firmware check: the check goes on, and the tool says so
 start_unit --check-delay 5000 # time enough for the Ctrl-C to come during the check
 head -c 300 /dev/urandom >"$dir/fw.bin"
