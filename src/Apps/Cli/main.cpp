@@ -6,12 +6,14 @@
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/DoctorCommand.h"
 #include "Apps/Cli/Failures.h"
-#include "Apps/Cli/JsonText.h"
 #include "Apps/Cli/RecordCommands.h"
 #include "Apps/Cli/ReportCommand.h"
+#include "Apps/Cli/SettingsFileCommands.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Settings/Differences.h"
+#include "Configurator/Settings/JsonOutput.h"
+#include "Configurator/Settings/SettingEntry.h"
 #include "Configurator/Settings/Settings.h"
 #include "Configurator/Settings/ShowText.h"
 
@@ -111,12 +113,7 @@ int Set(TCliSession& ASession, const std::string& AFileName,
     const std::string Name = Assignment.substr(0, Equals);
     const std::string Value = Assignment.substr(Equals + 1);
     try {
-      if (const TSetting* Setting = FindSetting(All, Name)) {
-        if (!Setting->Enabled()) throw TValueError("настройка сейчас недоступна");
-        Setting->Enter(Value);
-      } else if (IControl* Control = ASession.Controls.Find(Name)) {
-        EnterValue(*Control, Value); // a radio button by its own name
-      } else {
+      if (!EnterSetting(ASession, All, Name, Value)) {
         Error("настройки " + Quoted(Name) + " нет (см. show)");
         return kExitError;
       }
@@ -177,28 +174,30 @@ std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArgumen
   return Rest;
 }
 
+void PrintUsage(std::ostream& AOut) {
+  AOut << kUsage << "\n"
+       << kSettingsFileUsage << "\n"
+       << kDeviceUsage << "\n"
+       << kDoctorUsage << "\n"
+       << kRecordUsage << "\n"
+       << kReportUsage;
+}
+
 int Run(const std::vector<std::string>& AArguments) {
   if (AArguments.empty()) {
-    std::cerr << kUsage << "\n"
-              << kDeviceUsage << "\n"
-              << kDoctorUsage << "\n"
-              << kRecordUsage << "\n"
-              << kReportUsage;
+    PrintUsage(std::cerr);
     return kExitUsage;
   }
   const std::string& Command = AArguments[0];
   if (Command == "help" || Command == "--help" || Command == "-h") {
-    std::cout << kUsage << "\n"
-              << kDeviceUsage << "\n"
-              << kDoctorUsage << "\n"
-              << kRecordUsage << "\n"
-              << kReportUsage;
+    PrintUsage(std::cout);
     return kExitOk;
   }
   if (IsDeviceJob(Command) || IsUnitDiff(AArguments)) return RunDeviceJob(AArguments);
   if (IsDoctorCommand(Command)) return RunDoctorCommand(AArguments);
   if (IsRecordCommand(Command)) return RunRecordCommand(AArguments);
   if (IsReportCommand(Command)) return RunReportCommand(AArguments);
+  if (IsSettingsFileCommand(Command)) return RunSettingsFileCommand(AArguments);
   std::map<std::string, bool> Options;
   std::vector<std::string> Given = AArguments;
   std::string FactoryCode;

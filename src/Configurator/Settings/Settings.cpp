@@ -65,6 +65,7 @@ public:
           APage, AEditor.Caption() + " (второе значение)", *Pair->Track2(),
           [Pair] { return Pair->GetValue2(); },
           [Pair](int APosition) { Pair->SetValue2(std::int64_t{APosition}); });
+      AddOrderProblem(*Pair, FSettings[FSettings.size() - 2], FSettings.back());
       return;
     }
     if (auto* Track = dynamic_cast<TEditorTrack*>(&AEditor)) {
@@ -134,6 +135,21 @@ private:
     FSettings.push_back(std::move(Setting));
   }
 
+  // A stored pair out of the order its editor keeps (a restore threshold above its excess one)
+  // is kept by a load, yet no entry can make it: told like a value outside the scale.
+  static void AddOrderProblem(TEditorDoubleTrack& APair, TSetting& AFirst, TSetting& ASecond) {
+    const bool Descending = dynamic_cast<TEditorDescendingPair*>(&APair) != nullptr;
+    if (!Descending && !dynamic_cast<TEditorAccelerometer*>(&APair)) return;
+    TSetting& Later = Descending ? ASecond : AFirst; // the one the order bounds by the other
+    Later.Problem = [Scale = Later.Problem, &APair, Descending]() -> std::optional<std::string> {
+      if (auto Outside = Scale()) return Outside;
+      const int First = APair.GetValue1(), Second = APair.GetValue2();
+      if (Descending && Second > First) return "больше первого значения, не исправлено";
+      if (!Descending && First > Second) return "больше второго значения, не исправлено";
+      return std::nullopt;
+    };
+  }
+
   void AddRadio(const std::string& APage, TEditorEnumerationRadio& AEditor) {
     std::vector<std::string> Names;
     for (IRadioButton* Radio : AEditor.RadioButtons())
@@ -161,6 +177,25 @@ private:
   std::string FContext;
 };
 
+// A value a load keeps but no entry makes (an item past the list, a text its field refuses, as
+// damaged bytes give) cannot come back through 'set' or an import: told like one outside a scale.
+void AddStoredValueProblem(THeadlessPages& ASession, TSetting& ASetting) {
+  const auto* Edit = dynamic_cast<const THeadlessMaskEdit*>(ASession.Controls.Find(ASetting.Name));
+  if (ASetting.Items.empty() && !Edit) return;
+  ASetting.Problem = [Own = std::move(ASetting.Problem), Value = ASetting.Value,
+                      Items = ASetting.Items, Edit]() -> std::optional<std::string> {
+    if (auto Problem = Own ? Own() : std::nullopt) return Problem;
+    const std::string Text = Value();
+    if (Edit) {
+      if (auto Refused = Edit->Refusal(Text))
+        return "не вводится" + (Refused->empty() ? "" : ": " + *Refused) + ", не исправлено";
+    } else if (std::find(Items.begin(), Items.end(), Text) == Items.end()) {
+      return "нет такого пункта, не исправлено";
+    }
+    return std::nullopt;
+  };
+}
+
 } // namespace
 
 std::vector<TSetting> Settings(THeadlessPages& ASession) {
@@ -172,6 +207,8 @@ std::vector<TSetting> Settings(THeadlessPages& ASession) {
       Catalogue.AddEditor(Page, Form->Editors().Editors().Item(i));
     AddTableSettings(ASession, *Form, Result);
   }
+  for (TSetting& Setting : Result)
+    AddStoredValueProblem(ASession, Setting);
   return Result;
 }
 
