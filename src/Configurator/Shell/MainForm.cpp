@@ -56,6 +56,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   setFont(Font);
   setMinimumSize(879, 632);
   resize(1100, 740);
+  FDocument.SetSettingsFileFormat(&FSettingsFormat);
   CreateActions();
 
   // The layout first: the pages then find their widgets with captions in place.

@@ -10,6 +10,7 @@
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Document/ConfigDocument.h"
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Settings/SettingsFileFormat.h"
 #include "Configurator/Shell/AboutPage.h"
 #include "Configurator/Shell/CommandHolder.h"
 #include "Configurator/Shell/HintHandler.h"
@@ -195,6 +196,7 @@ private:
   TQtControls FControls;
   TConfigurator FConfigurator{FConfig, FControls};
   TWindowUser FUser{this};
+  TSettingsFileFormat FSettingsFormat;
   TConfigDocument FDocument{FConfigurator, FUser};
   Communication::TAvailableCommPorts FAvailableCommPorts;
   TPageButtons FPageButtons;
