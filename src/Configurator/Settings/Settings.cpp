@@ -57,14 +57,17 @@ public:
     }
     FContext = AContext;
     if (auto* Pair = dynamic_cast<TEditorDoubleTrack*>(&AEditor)) {
+      // One byte each.
+      const TLocation Bytes = Pair->Location();
+      ZCHECK(Bytes.size() == 2);
       AddTrack(
           APage, AEditor.Caption() + " (первое значение)", *Pair->Track1(),
           [Pair] { return Pair->GetValue1(); },
-          [Pair](int APosition) { Pair->SetValue1(std::int64_t{APosition}); });
+          [Pair](int APosition) { Pair->SetValue1(std::int64_t{APosition}); }, {Bytes[0]});
       AddTrack(
           APage, AEditor.Caption() + " (второе значение)", *Pair->Track2(),
           [Pair] { return Pair->GetValue2(); },
-          [Pair](int APosition) { Pair->SetValue2(std::int64_t{APosition}); });
+          [Pair](int APosition) { Pair->SetValue2(std::int64_t{APosition}); }, {Bytes[1]});
       AddOrderProblem(*Pair, FSettings[FSettings.size() - 2], FSettings.back());
       return;
     }
@@ -72,7 +75,7 @@ public:
       AddTrack(
           APage, AEditor.Caption(), *Track->Track(),
           [Track] { return static_cast<int>(VarToInteger(Track->GetValue())); },
-          [Track](int APosition) { Track->SetValue(std::int64_t{APosition}); });
+          [Track](int APosition) { Track->SetValue(std::int64_t{APosition}); }, Track->Location());
       return;
     }
     if (auto* Radio = dynamic_cast<TEditorEnumerationRadio*>(&AEditor)) {
@@ -84,6 +87,7 @@ public:
     TSetting Setting{APage, NameOf(Control), Captioned(AEditor.Caption())};
     Setting.Enabled = [Control] { return Control->Enabled(); };
     Setting.Problem = [] { return std::nullopt; };
+    Setting.Location = AEditor.Location();
     std::vector<std::string> Items;
     if (auto* Enumeration = dynamic_cast<TEditorEnumeration*>(&AEditor)) {
       Items = Enumeration->Strings();
@@ -120,8 +124,9 @@ private:
 
   // AStore stores a position through the editor, as moving the track there would.
   void AddTrack(const std::string& APage, const std::string& ACaption, ITrackBar& ATrack,
-                std::function<int()> AValue, std::function<void(int)> AStore) {
+                std::function<int()> AValue, std::function<void(int)> AStore, TLocation ALocation) {
     TSetting Setting{APage, NameOf(&ATrack), Captioned(ACaption)};
+    Setting.Location = std::move(ALocation);
     Setting.Value = [AValue] { return std::to_string(AValue()); };
     Setting.Enabled = [&ATrack] { return ATrack.Enabled(); };
     Setting.Problem = [AValue, &ATrack] { return OutsideScale(AValue(), ATrack); };
@@ -159,6 +164,7 @@ private:
     Setting.Enabled = [&AEditor] { return AEditor.RadioButtons().front()->Enabled(); };
     Setting.Problem = [] { return std::nullopt; };
     Setting.Items = AEditor.Strings();
+    Setting.Location = AEditor.Location();
     Setting.Enter = [&AEditor](const std::string& AValue) {
       const auto Item =
           static_cast<std::size_t>(ParseItem(AEditor.Strings(), AValue, AEditor.Caption()));

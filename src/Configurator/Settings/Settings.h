@@ -32,6 +32,8 @@ struct TSetting {
   std::function<std::optional<std::string>()> Problem = {};
   // Enters a value as the user would; throws TValueError when it is refused.
   std::function<void(const std::string&)> Enter = {};
+  // The bits of the image that hold it: copied from another image, they carry its value over.
+  TLocation Location = {};
 };
 
 // The settings of the session's pages, in page order.

@@ -152,6 +152,7 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
       return APage.OutputMode(Output) == 0 || APage.OutputMode(Output) == 5;
     };
     Setting.Problem = [] { return std::nullopt; };
+    Setting.Location = TFormOutputs::MovementConditionLocation(Output);
     Setting.Items = {"нет"};
     for (const std::string& Condition : TFormOutputs::MovementConditions())
       Setting.Items.push_back(Condition);
@@ -178,6 +179,7 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
       Setting.Value = [&Config, Address] { return ActionText(Config, Address); };
       Setting.Enabled = [Universal, Output] { return Universal(Output); };
       Setting.Problem = [] { return std::nullopt; };
+      Setting.Location = TOutputAccessor::Location(Address);
       Setting.Enter = [&ASession, Universal, Event, Output](const std::string& AValue) {
         if (!Universal(Output))
           throw TValueError("действия выхода задаются только в режиме «Универсальный»");
@@ -210,6 +212,7 @@ void AddCentralLocking(THeadlessPages& ASession, const std::string& APageName,
     Setting.Problem = [&Config = ASession.Config, Address = Action.Address] {
       return DamagedAction(Config, Address);
     };
+    Setting.Location = TOutputAccessor::Location(Action.Address);
     Setting.Enter = [&ASession, &Button](const std::string& AValue) {
       if (!Button.Enabled()) throw TValueError("настройка сейчас недоступна");
       EnterAction(ASession.Controls, AValue, [&Button] { Button.UserClick(); });
@@ -234,6 +237,7 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
       Setting.Enabled = [] { return true; };
       Setting.Problem = [] { return std::nullopt; };
       Setting.Items = TFormMessages::Meanings();
+      Setting.Location = WholeBytes(Address, 1);
       Setting.Enter = [&APage, Event, Number,
                        Caption = Setting.Caption](const std::string& AValue) {
         APage.WriteCell(
@@ -249,6 +253,7 @@ void AddTexts(THeadlessPages& ASession, TFormSMS& APage, const std::string& APag
   for (int Event = 0; Event < kEventCount; ++Event) {
     TSetting Setting{APageName, "Sms." + std::to_string(Event), EventText(Event)};
     Setting.Value = [&APage, Event] { return APage.Text(Event); };
+    Setting.Location = WholeBytes(TFormSMS::SlotAddress(Event), kSmsSlotSize);
     Setting.Enabled = [] { return true; };
     Setting.Problem = [] { return std::nullopt; };
     Setting.Enter = [&ASession, Event](const std::string& AValue) {
