@@ -68,6 +68,8 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
                          acSaveReport, acPortAssistant},
                         [this] { RefreshCommPorts(); });
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
+  // In the "Сервис" menu: the ribbon has no room for it at the least width.
+  OptionsButton()->menu()->insertAction(acSaveReport, acCompareUnit);
   BindOptions();
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
@@ -185,6 +187,8 @@ void TMainForm::CreateActions() {
                       QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
   acPortAssistant = Make("Помощник порта…", "Что мешает работать с портом и как это исправить",
                          QStyle::SP_MessageBoxQuestion, [this] { ShowPortAssistant(); });
+  acCompareUnit = Make("Сравнить с устройством…", "Сравнить конфигурацию устройства с документом",
+                       QStyle::SP_FileDialogContentsView, [this] { CompareWithUnit(); });
   // The window's own keys, whatever has the focus inside it.
   addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
 }
@@ -334,6 +338,7 @@ void TMainForm::UpdateActions() {
   acLoadConfig->setEnabled(Ready);
   acStoreConfig->setEnabled(Ready);
   acRestore->setEnabled(Ready);
+  acCompareUnit->setEnabled(Ready);
   acShowFirmwareInfo->setEnabled(Ready);
   acFirmwareSelect->setEnabled(true);
   acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&

@@ -119,6 +119,7 @@ public:
   QAction* acCancelCommand;
   QAction* acSaveReport;
   QAction* acPortAssistant;
+  QAction* acCompareUnit;
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
@@ -170,6 +171,10 @@ private:
   void SaveReport();
   void Restore();
   void ShowRestoreDialog();
+  // Reads the unit's configuration as a job of its own, then shows it against the document,
+  // which takes the values the user chooses.
+  void CompareWithUnit();
+  void ShowUnitDifferences(const std::vector<std::uint8_t>& AUnit);
 
   // The jobs the journal keeps (every one with the unit but the information): begun before the
   // first command, ended, and appended, when the last has ended or one has failed.

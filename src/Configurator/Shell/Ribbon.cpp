@@ -101,7 +101,8 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   auto* Options =
       new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Сервис", this);
   Options->setIconText("Сервис");
-  Options->setToolTip("Параметры записи и резервных копий, отчёт для поддержки");
+  Options->setToolTip(
+      "Параметры записи и резервных копий, сравнение с устройством, отчёт для поддержки");
   FOptionsButton = SmallButton(Options);
   FOptionsButton->setObjectName("Options");
   FOptionsButton->setPopupMode(QToolButton::InstantPopup);
