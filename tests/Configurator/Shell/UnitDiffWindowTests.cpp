@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -123,6 +124,9 @@ TEST_F(UnitDiff, ListsTheDifferingSettingsAndTakesOnlyTheChosenOne) {
   auto Window = OpenAgainst(UnitImage);
   EXPECT_TRUE(Window->OptionsButton()->menu()->actions().contains(Window->acCompareUnit));
   const QString Title = Window->windowTitle();
+  std::vector<int> Progress;
+  QObject::connect(Window->ProgressBar(), &QProgressBar::valueChanged,
+                   [&](int AValue) { Progress.push_back(AValue); });
   const bool Shown = Compare(*Window, [](TUnitDiffDialog& ADialog) {
     QTableWidget& Table = *ADialog.Table();
     ASSERT_EQ(Table.rowCount(), 3);
@@ -141,6 +145,8 @@ TEST_F(UnitDiff, ListsTheDifferingSettingsAndTakesOnlyTheChosenOne) {
   });
   ASSERT_TRUE(Shown);
   EXPECT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
+  ASSERT_FALSE(Progress.empty());
+  EXPECT_EQ(Progress.back(), 100) << "the read showed its progress";
 
   // Only the condition's bits came from the unit: the mode beside it in the same byte, and every
   // other byte, are still the file's.
