@@ -143,6 +143,7 @@ private:
     Setting.Enabled = [&AEditor] { return AEditor.RadioButtons().front()->Enabled(); };
     Setting.Problem = [] { return std::nullopt; };
     Setting.Items = AEditor.Strings();
+    Setting.Control = Names.front();
     Setting.Enter = [&AEditor](const std::string& AValue) {
       const auto Item =
           static_cast<std::size_t>(ParseItem(AEditor.Strings(), AValue, AEditor.Caption()));
