@@ -2,12 +2,10 @@
 
 #include "Configurator/Settings/ShowText.h"
 #include "Configurator/Shell/HintHandler.h"
-#include "Configurator/Shell/QtGrid.h"
 #include "Configurator/Shell/SettingPopup.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -17,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <sstream>
@@ -148,10 +147,8 @@ void TSettingFinder::Search() {
   Rows.reserve(FFound.size());
   for (const std::size_t Index : FFound) {
     const TSetting& Setting = FSettings[Index];
-    std::string Value = ShownValue(Setting, false);
-    if (!Setting.Unit.empty()) Value += " " + Setting.Unit;
-    Rows.push_back(
-        {Q(Setting.Caption.empty() ? Setting.Name : Setting.Caption), Q(Setting.Page), Q(Value)});
+    Rows.push_back({Q(Setting.Caption.empty() ? Setting.Name : Setting.Caption), Q(Setting.Page),
+                    Q(ShownState(Setting, false))});
   }
   FPopup->ShowRows(Rows, FBox);
 }
