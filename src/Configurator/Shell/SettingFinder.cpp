@@ -189,8 +189,15 @@ void TSettingFinder::ShowMark(QWidget* AParent, QRect ARect) {
 bool TSettingFinder::eventFilter(QObject* AWatched, QEvent* AEvent) {
   if (AWatched != FBox || !FPopup) return false;
   switch (AEvent->type()) {
-  case QEvent::KeyPress:
-    return FPopup->HandleKey(*static_cast<QKeyEvent*>(AEvent));
+  case QEvent::KeyPress: {
+    const auto& Key = *static_cast<QKeyEvent*>(AEvent);
+    // Down opens the list again once Escape has closed it.
+    if (Key.key() == Qt::Key_Down && !FPopup->isVisible() && !FBox->text().isEmpty()) {
+      Search();
+      return true;
+    }
+    return FPopup->HandleKey(Key);
+  }
   case QEvent::FocusIn:
     if (!FBox->text().isEmpty()) Search();
     break;

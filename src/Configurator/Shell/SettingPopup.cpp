@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@ TSettingPopup::TSettingPopup(QWidget* AWindow) : QTreeWidget(AWindow) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFocusPolicy(Qt::NoFocus);
   viewport()->setFocusPolicy(Qt::NoFocus);
+  verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::Box);
   header()->setStretchLastSection(true);
   hide();

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 

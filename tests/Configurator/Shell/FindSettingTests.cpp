@@ -136,6 +136,9 @@ TEST_F(FindSetting, KeysMoveInTheListEscapeClosesItAndAClickChooses) {
   EXPECT_FALSE(Window->Finder().Popup()->isVisible());
   EXPECT_TRUE(HasFocus(Box));
   EXPECT_EQ(Box->text(), "ключ");
+  QTest::keyClick(Box, Qt::Key_Down);
+  EXPECT_EQ(Rows(*Window), Found) << "Down opens the list again";
+  EXPECT_EQ(CurrentRow(*Window), 0);
 
   Type(*Window, "ключ 3");
   TSettingPopup* Popup = Window->Finder().Popup();
