@@ -165,6 +165,7 @@ private:
     Setting.Problem = [] { return std::nullopt; };
     Setting.Items = AEditor.Strings();
     Setting.Location = AEditor.Location();
+    Setting.Control = Names.front();
     Setting.Enter = [&AEditor](const std::string& AValue) {
       const auto Item =
           static_cast<std::size_t>(ParseItem(AEditor.Strings(), AValue, AEditor.Caption()));

@@ -11,15 +11,20 @@ std::string ShownValue(const TSetting& ASetting, bool ASecrets) {
   return ASetting.Secret && !ASecrets && !Value.empty() ? "****" : Value;
 }
 
+std::string ShownState(const TSetting& ASetting, bool ASecrets) {
+  std::string Text = ShownValue(ASetting, ASecrets);
+  if (!ASetting.Unit.empty()) Text += " " + ASetting.Unit;
+  if (!ASetting.Enabled()) Text += " [недоступно]";
+  if (const auto Problem = ASetting.Problem()) Text += " [" + *Problem + "]";
+  return Text;
+}
+
 std::string ShowText(const std::vector<TSetting>& ASettings, bool ASecrets) {
   std::ostringstream Text;
   std::string Page;
   for (const TSetting& S : ASettings) {
     if (S.Page != Page) Text << (Page.empty() ? "" : "\n") << "== " << (Page = S.Page) << " ==\n";
-    Text << S.Name << " = " << ShownValue(S, ASecrets) << (S.Unit.empty() ? "" : " " + S.Unit);
-    if (!S.Enabled()) Text << " [недоступно]";
-    if (const auto Problem = S.Problem()) Text << " [" << *Problem << "]";
-    Text << "  «" << S.Caption << "»\n";
+    Text << S.Name << " = " << ShownState(S, ASecrets) << "  «" << S.Caption << "»\n";
   }
   return Text.str();
 }

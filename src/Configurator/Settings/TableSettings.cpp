@@ -153,6 +153,8 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
     };
     Setting.Problem = [] { return std::nullopt; };
     Setting.Location = TFormOutputs::MovementConditionLocation(Output);
+    Setting.Control = "OutputConditions";
+    Setting.Cell = TGridCell{0, Output};
     Setting.Items = {"нет"};
     for (const std::string& Condition : TFormOutputs::MovementConditions())
       Setting.Items.push_back(Condition);
@@ -176,6 +178,8 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
       const TAddress Address = TFormOutputs::ActionAddress(Event, Output);
       TSetting Setting{APageName, "Action." + std::to_string(Event) + "." + std::to_string(Output),
                        TFormOutputs::OutputName(Output) + ", " + EventText(Event)};
+      Setting.Control = "OutputActions";
+      Setting.Cell = TGridCell{Event, Output};
       Setting.Value = [&Config, Address] { return ActionText(Config, Address); };
       Setting.Enabled = [Universal, Output] { return Universal(Output); };
       Setting.Problem = [] { return std::nullopt; };
@@ -228,6 +232,8 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
       const TAddress Address = TFormMessages::CellAddress(Event, Number);
       TSetting Setting{APageName, "Notify." + std::to_string(Event) + "." + std::to_string(Number),
                        EventText(Event) + ", номер " + std::to_string(Number)};
+      Setting.Control = "Notifications";
+      Setting.Cell = TGridCell{Event, Number};
       Setting.Value = [&AConfig, Address] {
         const std::uint8_t Value = AConfig.Data()[Address];
         return Value < TFormMessages::Meanings().size()
@@ -252,6 +258,8 @@ void AddTexts(THeadlessPages& ASession, TFormSMS& APage, const std::string& APag
               std::vector<TSetting>& ASettings) {
   for (int Event = 0; Event < kEventCount; ++Event) {
     TSetting Setting{APageName, "Sms." + std::to_string(Event), EventText(Event)};
+    Setting.Control = "SmsTexts";
+    Setting.Cell = TGridCell{Event, 1};
     Setting.Value = [&APage, Event] { return APage.Text(Event); };
     Setting.Location = WholeBytes(TFormSMS::SlotAddress(Event), kSmsSlotSize);
     Setting.Enabled = [] { return true; };

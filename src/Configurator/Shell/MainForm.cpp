@@ -91,6 +91,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   RefreshCommPorts();
   CreatePages(FConfigurator);
   FitPages(FControls);
+  FFinder = new TSettingFinder(SearchBox(), FPages, FControls, FHints, FConfig);
   BindPageButtons();
   BindDevice();
   SetStatus(kReady);

@@ -19,6 +19,7 @@
 #include "Configurator/Shell/Popup.h"
 #include "Configurator/Shell/QtControls.h"
 #include "Configurator/Shell/Ribbon.h"
+#include "Configurator/Shell/SettingFinder.h"
 #include "Configurator/Shell/StatusPanels.h"
 #include "Configurator/Shell/WindowThread.h"
 #include "Configurator/Shell/WindowUser.h"
@@ -30,6 +31,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -94,6 +96,8 @@ public:
   QToolButton* OptionsButton() const { return FRibbon->OptionsButton(); }
   QCheckBox* VerifyWritesBox() const { return FRibbon->VerifyWritesBox(); }
   QSpinBox* BackupLimitBox() const { return FRibbon->BackupLimitBox(); }
+  QLineEdit* SearchBox() const { return FRibbon->SearchBox(); }
+  TSettingFinder& Finder() const { return *FFinder; }
   QLabel* VersionLabel() const { return FAbout->VersionLabel(); }
   bool CloseRequest() const { return FCloseRequest; }
   QString FirmwareFileName() const { return FFirmwareFileName; }
@@ -226,6 +230,7 @@ private:
   QTabWidget* FPages = nullptr;
   TAboutPage* FAbout = nullptr;
   THintHandler* FHintHandler = nullptr;
+  TSettingFinder* FFinder = nullptr;
   std::unique_ptr<TStatusPanels> FStatus;
   TfrmPopup* FPopup = nullptr;
 

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QStyle>
@@ -124,7 +125,16 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   Layout->setSpacing(4);
   QToolButton* Assistant = SmallButton(AActions.PortAssistant);
   Assistant->setObjectName("PortAssistantButton");
-  Layout->addWidget(RibbonGroup("Порт устройства", {{FPortBox, Assistant}}));
+  FSearchBox = new QLineEdit;
+  FSearchBox->setObjectName("FindSetting");
+  FSearchBox->setPlaceholderText("Найти настройку");
+  // The search box under the port's group: the ribbon has no room beside the groups at the
+  // window's least width, and the pages keep enough height for it.
+  auto* PortColumn = new QVBoxLayout;
+  PortColumn->setSpacing(2);
+  PortColumn->addWidget(RibbonGroup("Порт устройства", {{FPortBox, Assistant}}));
+  PortColumn->addWidget(FSearchBox);
+  Layout->addLayout(PortColumn);
   Layout->addWidget(RibbonGroup(
       "Конфигурация", {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
                        {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},
