@@ -194,6 +194,22 @@ TEST_F(MainWindow, TheStepsOutliveASaveAndEndWithANewDocument) {
   EXPECT_FALSE(Window->acUndo->isEnabled());
 }
 
+TEST_F(MainWindow, OnlyTheNewestStepsAreKept) {
+  auto Window = Open();
+  ICheckBox& Box = Window->Controls().CheckBox("PassiveArming");
+  const TImage Start = Window->Config().Data();
+  constexpr std::size_t kBeyond = 5; // odd: the oldest step kept starts from the other image
+  for (std::size_t Edit = 0; Edit < TEditHistory::kStepLimit + kBeyond; ++Edit) {
+    Box.SetChecked(!Box.Checked());
+    Settle();
+  }
+  EXPECT_EQ(Window->History().UndoCount(), TEditHistory::kStepLimit);
+  for (std::size_t Undo = 0; Undo < TEditHistory::kStepLimit + kBeyond; ++Undo)
+    Window->acUndo->trigger();
+  EXPECT_NE(Window->Config().Data(), Start) << "the oldest steps are gone";
+  EXPECT_EQ(Window->History().RedoCount(), TEditHistory::kStepLimit);
+}
+
 TEST_F(MainWindow, AnUndoAskedWhileACommandRunsWaitsForItsEnd) {
   auto Window = Open();
   Simulator::TUnitOptions Options;
