@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <sstream>
 
 namespace Zelmar::Shell {
@@ -42,8 +43,6 @@ void TChangeMarks::SetBaseline(std::span<const std::uint8_t> AImage) {
   Refresh();
 }
 
-int TChangeMarks::ChangedOn(int ATab) const { return FCounts.at(static_cast<std::size_t>(ATab)); }
-
 void TChangeMarks::Refresh() {
   const TConfigAccessor::TData& Image = FWindow.Config().Data();
   if (FShown && *FShown == Image) return;
@@ -77,7 +76,9 @@ void TChangeMarks::Unmark() {
     }
   FMarkedWidgets.clear();
   for (const TCellMark& Mark : FMarkedCells)
-    if (Mark.Cell.Row < Mark.Grid->RowCount()) Mark.Grid->SetCellOldValue(Mark.Cell, {});
+    if (Mark.Cell.Row < Mark.Grid->RowCount() &&
+        Mark.Cell.Column < static_cast<int>(Mark.Grid->Columns().size()))
+      Mark.Grid->SetCellOldValue(Mark.Cell, {});
   FMarkedCells.clear();
 }
 

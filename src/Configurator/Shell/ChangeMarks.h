@@ -28,8 +28,6 @@ public:
   void SetBaseline(std::span<const std::uint8_t> AImage);
   // Marks what differs now; nothing is done while neither the image nor the baseline moved.
   void Refresh();
-  // How many settings of the tab's page are changed.
-  int ChangedOn(int ATab) const;
 
 private:
   struct TCellMark {
@@ -47,7 +45,7 @@ private:
   QStringList FCaptions; // the tabs' own captions
   THeadlessPages FBase, FNow;
   std::optional<TConfigAccessor::TData> FShown; // the image the marks are of
-  std::vector<int> FCounts;
+  std::vector<int> FCounts; // changed settings by tab
   std::vector<QPointer<QWidget>> FMarkedWidgets;
   std::vector<TCellMark> FMarkedCells;
 };

@@ -23,12 +23,15 @@ void TEditHistory::Clear() {
   if (FOnSettled) FOnSettled();
 }
 
-void TEditHistory::Stored() {
-  if (FHolding || FOpen) return;
-  // FLast is the image before this store: the step to undo.
-  FUndo.push_back(FLast);
+void TEditHistory::Push(const TImage& ABefore) {
+  FUndo.push_back(ABefore);
   if (FUndo.size() > kStepLimit) FUndo.pop_front();
   FRedo.clear();
+}
+
+void TEditHistory::Stored() {
+  if (FHolding || FOpen) return;
+  Push(FLast); // the image before this store
   FOpen = true;
   // The rest of this event's stores join the step.
   QMetaObject::invokeMethod(
@@ -43,27 +46,30 @@ void TEditHistory::CloseStep() {
 }
 
 void TEditHistory::AsOneStep(const std::function<void()>& AAction) {
-  const bool Nested = FHolding;
-  if (!Nested) CloseStep();
+  if (FHolding) { // inside another one: part of its step
+    AAction();
+    return;
+  }
+  CloseStep();
   FHolding = true;
-  struct TRelease {
-    TEditHistory& History;
-    bool Nested;
-    ~TRelease() {
-      if (Nested) return;
-      History.FHolding = false;
-      const TImage& Now = History.FConfigurator.Config().Data();
-      if (Now != History.FLast) {
-        History.FUndo.push_back(History.FLast);
-        if (History.FUndo.size() > kStepLimit) History.FUndo.pop_front();
-        History.FRedo.clear();
-        History.FLast = Now;
-      }
-      History.FOpen = false;
-      if (History.FOnSettled) History.FOnSettled();
-    }
-  } Release{*this, Nested};
-  AAction();
+  try {
+    AAction();
+  } catch (...) {
+    EndOneStep(); // what it changed before failing is still undone as a step
+    throw;
+  }
+  EndOneStep();
+}
+
+void TEditHistory::EndOneStep() {
+  FHolding = false;
+  FOpen = false;
+  const TImage& Now = FConfigurator.Config().Data();
+  if (Now != FLast) {
+    Push(FLast);
+    FLast = Now;
+  }
+  if (FOnSettled) FOnSettled();
 }
 
 void TEditHistory::NoteKept() {

@@ -42,8 +42,11 @@ public:
   void Redo();
 
 private:
+  // A step from ABefore; the oldest goes beyond the limit, and nothing is left to redo.
+  void Push(const TImage& ABefore);
   void Stored();
   void CloseStep();
+  void EndOneStep();
   // Puts AImage into the document and refreshes the pages.
   void Apply(const TImage& AImage);
 
