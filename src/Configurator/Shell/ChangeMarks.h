@@ -45,7 +45,7 @@ private:
   QStringList FCaptions; // the tabs' own captions
   THeadlessPages FBase, FNow;
   std::optional<TConfigAccessor::TData> FShown; // the image the marks are of
-  std::vector<int> FCounts; // changed settings by tab
+  std::vector<int> FCounts;                     // changed settings by tab
   std::vector<QPointer<QWidget>> FMarkedWidgets;
   std::vector<TCellMark> FMarkedCells;
 };
