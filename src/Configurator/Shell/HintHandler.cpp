@@ -3,6 +3,7 @@
 #include "Configurator/Shell/QtControl.h"
 #include "Configurator/Shell/QtGrid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -23,6 +24,19 @@ QVariant OwnProperty(const QWidget* AWidget, const char* AName) {
     if (Value.isValid()) return Value;
     if (Widget->isWindow()) break;
   }
+  return {};
+}
+
+// The value a changed setting or cell had before, as its hint adds it; empty when unchanged.
+QString OldValueAt(const QWidget* AWidget, QPoint AScreenPoint) {
+  const QVariant Own = OwnProperty(AWidget, kOldValueProperty);
+  if (Own.isValid()) return Own.toString();
+  for (const QWidget* Widget = AWidget; Widget && !Widget->isWindow();
+       Widget = Widget->parentWidget())
+    if (const auto* View = qobject_cast<const QAbstractItemView*>(Widget))
+      return View->indexAt(View->viewport()->mapFromGlobal(AScreenPoint))
+          .data(kOldValueRole)
+          .toString();
   return {};
 }
 
@@ -58,8 +72,10 @@ QString THintHandler::HintAt(QWidget* AWidget, QPoint AScreenPoint) const {
   QString Key = HintKeyOf(AWidget);
   const QVariant Grid = OwnProperty(AWidget, kGridHandleProperty);
   if (Key.isEmpty() && Grid.isValid() && FTableText) Key = FTableText(Grid.toUInt(), AScreenPoint);
-  if (Key.isEmpty()) return {};
-  return FHints.GetHint(Key);
+  const QString Hint = Key.isEmpty() ? QString() : FHints.GetHint(Key);
+  const QString Old = OldValueAt(AWidget, AScreenPoint);
+  if (Old.isEmpty()) return Hint;
+  return Hint.isEmpty() ? Old : Hint + "\n" + Old;
 }
 
 bool THintHandler::eventFilter(QObject* AWatched, QEvent* AEvent) {

@@ -4,6 +4,7 @@
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Records/Backups.h"
+#include "Configurator/Shell/UndoKeys.h"
 #include "Configurator/Shell/WindowProperties.h"
 #include "Hardware/Utils/Tracer.h"
 
@@ -65,7 +66,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   Layout->setContentsMargins(2, 2, 2, 2);
   FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
                          acRestore, acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware,
-                         acSaveReport, acPortAssistant},
+                         acSaveReport, acPortAssistant, acUndo, acRedo},
                         [this] { RefreshCommPorts(); });
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
   // In the "Сервис" menu: the ribbon has no room for it at the least width.
@@ -92,6 +93,12 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   CreatePages(FConfigurator);
   FitPages(FControls);
   FFinder = new TSettingFinder(SearchBox(), FPages, FControls, FHints, FConfig);
+  FMarks = std::make_unique<TChangeMarks>(FConfigurator, FControls, FPages);
+  FHistory = std::make_unique<TEditHistory>(FConfigurator, [this] {
+    FMarks->Refresh();
+    acUndo->setEnabled(FHistory->CanUndo());
+    acRedo->setEnabled(FHistory->CanRedo());
+  });
   BindPageButtons();
   BindDevice();
   SetStatus(kReady);
@@ -116,6 +123,7 @@ bool TMainForm::Start(const QStringList& AFiles) {
     FDocument.LoadConfig(AFiles.front().toStdString());
     Opened = true;
   });
+  NewDocument();
   setWindowTitle(Q(FDocument.Title()));
   FFirmwareFolder = QDir::currentPath();
   FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
@@ -152,15 +160,36 @@ void TMainForm::CreateActions() {
     connect(Action, &QAction::triggered, this, AWork);
     return Action;
   };
+  // An opened file replaces the document; a save moves the baseline of the marks.
   acOpen = Make(
       "Открыть", "Открыть", QStyle::SP_DialogOpenButton,
-      [this] { DocumentAction([this] { FDocument.Open(); }); }, QKeySequence::Open);
+      [this] {
+        DocumentAction([this] {
+          FDocument.Open();
+          if (!FDocument.ActionCanceled()) NewDocument();
+        });
+      },
+      QKeySequence::Open);
   acSave = Make(
       "Сохранить", "Сохранить", QStyle::SP_DialogSaveButton,
-      [this] { DocumentAction([this] { FDocument.Save(); }); }, QKeySequence("Ctrl+S"));
+      [this] {
+        DocumentAction([this] {
+          const bool Named = !FDocument.IsDefaultDocument(); // else a save as
+          FDocument.Save();
+          if (Named ? !FConfig.Changed() : !FDocument.ActionCanceled())
+            FMarks->SetBaseline(FConfig.Data());
+        });
+      },
+      QKeySequence("Ctrl+S"));
   acSaveAs = Make(
       "Сохранить как...", "Сохранить как", QStyle::SP_DriveHDIcon,
-      [this] { DocumentAction([this] { FDocument.SaveAs(); }); }, QKeySequence("Ctrl+Shift+S"));
+      [this] {
+        DocumentAction([this] {
+          FDocument.SaveAs();
+          if (!FDocument.ActionCanceled()) FMarks->SetBaseline(FConfig.Data());
+        });
+      },
+      QKeySequence("Ctrl+Shift+S"));
   acDefaults = Make("Сброс настроек", "Сброс настроек", QStyle::SP_BrowserReload,
                     [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
   acSelectCommPort = Make("Порт", "Порт", QStyle::SP_ComputerIcon, [this] { SelectCommPort(); });
@@ -190,8 +219,15 @@ void TMainForm::CreateActions() {
                          QStyle::SP_MessageBoxQuestion, [this] { ShowPortAssistant(); });
   acCompareUnit = Make("Сравнить с устройством…", "Сравнить конфигурацию устройства с документом",
                        QStyle::SP_FileDialogContentsView, [this] { CompareWithUnit(); });
+  acUndo = Make(
+      "Отменить", "Отменить", QStyle::SP_ArrowBack, [this] { StepHistory(true); },
+      QKeySequence("Ctrl+Z"));
+  acRedo = Make(
+      "Повторить", "Повторить", QStyle::SP_ArrowForward, [this] { StepHistory(false); },
+      QKeySequence("Ctrl+Shift+Z"));
+  RouteUndoKeys(this);
   // The window's own keys, whatever has the focus inside it.
-  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
+  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig, acUndo, acRedo});
 }
 
 void TMainForm::BindDevice() {
@@ -248,10 +284,13 @@ void TMainForm::BindOptions() {
 }
 
 void TMainForm::BindPageButtons() {
-  connect(FPageButtons.ClearOutputs, &QPushButton::clicked, this,
-          [this] { FConfigurator.GetForm<TFormOutputs>().Clear(); });
-  connect(FPageButtons.ClearNotifications, &QPushButton::clicked, this,
-          [this] { FConfigurator.GetForm<TFormMessages>().Clear(); });
+  // A page's reset is one undo step.
+  connect(FPageButtons.ClearOutputs, &QPushButton::clicked, this, [this] {
+    FHistory->AsOneStep([this] { FConfigurator.GetForm<TFormOutputs>().Clear(); });
+  });
+  connect(FPageButtons.ClearNotifications, &QPushButton::clicked, this, [this] {
+    FHistory->AsOneStep([this] { FConfigurator.GetForm<TFormMessages>().Clear(); });
+  });
   for (int Slot = 0; Slot < 10; ++Slot) {
     QPushButton* Register = FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)];
     Register->setToolTip("Регистрация");
@@ -330,6 +369,16 @@ bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !Busy(); }
 void TMainForm::UpdateActions() {
   const bool Idle = !Busy();
   const bool Ready = ConnectedAndIdle();
+  FHistory->NoteKept(); // before the held steps: the command may have kept the image
+  // Undo and redo asked for while a command ran go on now, as the pages do.
+  if (Idle && !FPopup->isVisible() && !FHeldSteps.empty()) {
+    const std::deque<bool> Held = std::exchange(FHeldSteps, {});
+    for (const bool Undo : Held)
+      Undo ? FHistory->Undo() : FHistory->Redo();
+  }
+  FMarks->Refresh();
+  acUndo->setEnabled(FHistory->CanUndo());
+  acRedo->setEnabled(FHistory->CanRedo());
   acOpen->setEnabled(Idle);
   acSave->setEnabled(Idle && FConfig.Changed());
   acSaveAs->setEnabled(Idle);
@@ -369,11 +418,26 @@ void TMainForm::CommitEdits() {
 void TMainForm::DocumentAction(const std::function<void()>& AAction) {
   CommitEdits();
   try {
-    AAction();
+    FHistory->AsOneStep(AAction);
   } catch (const std::exception& E) {
     ShowMessageBox(mkError, Q(E.what()));
   }
   UpdateActions();
+}
+
+void TMainForm::StepHistory(bool AUndo) {
+  if (Busy()) {
+    FHeldSteps.push_back(AUndo);
+    return;
+  }
+  CommitEdits();
+  AUndo ? FHistory->Undo() : FHistory->Redo();
+  UpdateActions();
+}
+
+void TMainForm::NewDocument() {
+  FMarks->SetBaseline(FConfig.Data());
+  FHistory->Clear();
 }
 
 void TMainForm::SetFirmwareFileName(const QString& AFileName) {

@@ -12,7 +12,9 @@
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Settings/SettingsFileFormat.h"
 #include "Configurator/Shell/AboutPage.h"
+#include "Configurator/Shell/ChangeMarks.h"
 #include "Configurator/Shell/CommandHolder.h"
+#include "Configurator/Shell/EditHistory.h"
 #include "Configurator/Shell/HintHandler.h"
 #include "Configurator/Shell/Mouse.h"
 #include "Configurator/Shell/PageLayouts.h"
@@ -26,6 +28,8 @@
 
 #include <QMainWindow>
 #include <QPoint>
+
+#include <deque>
 
 class QAction;
 class QCheckBox;
@@ -83,6 +87,8 @@ public:
   TQtControls& Controls() { return FControls; }
   Communication::TDevice& Device() { return FDevice; }
   TCommandHolder& Commands() { return FCommands; }
+  TEditHistory& History() { return *FHistory; }
+  TChangeMarks& Marks() { return *FMarks; }
   TfrmPopup& Popup() { return *FPopup; }
   QComboBox* PortBox() const { return FRibbon->PortBox(); }
   QTabWidget* Pages() const { return FPages; }
@@ -124,6 +130,8 @@ public:
   QAction* acSaveReport;
   QAction* acPortAssistant;
   QAction* acCompareUnit;
+  QAction* acUndo;
+  QAction* acRedo;
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
@@ -137,8 +145,13 @@ private:
   // The text under a screen point of a table of the active page.
   QString TableText(unsigned AGridHandle, QPoint AScreenPoint) const;
 
-  // Runs a document action; its errors are shown.
+  // Runs a document action as one undo step; its errors are shown.
   void DocumentAction(const std::function<void()>& AAction);
+  // Undoes (AUndo) or redoes a step; while a command runs, the step waits for its end, as the
+  // pages do.
+  void StepHistory(bool AUndo);
+  // The start of a new document: nothing to undo, and the image is the baseline of the marks.
+  void NewDocument();
   void SelectCommPort();
   // The port chosen in the port box, or none.
   Communication::TCommPortRef SelectedPort() const;
@@ -233,6 +246,9 @@ private:
   TSettingFinder* FFinder = nullptr;
   std::unique_ptr<TStatusPanels> FStatus;
   TfrmPopup* FPopup = nullptr;
+  std::unique_ptr<TEditHistory> FHistory;
+  std::unique_ptr<TChangeMarks> FMarks;
+  std::deque<bool> FHeldSteps; // undo (true) or redo asked for while a command ran
 
   Communication::TDevice FDevice;
   // Declared last, so the commands go first, while the connection they end in still exists.

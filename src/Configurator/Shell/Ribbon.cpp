@@ -38,10 +38,20 @@ QToolButton* SmallButton(QAction* AAction) {
   return Button;
 }
 
+// A small button without its caption, which its hint names: undo and redo, whose arrows say
+// what they do, sit in their group's caption row, as the other columns fill the least width.
+QToolButton* IconButton(QAction* AAction) {
+  QToolButton* Button = SmallButton(AAction);
+  Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return Button;
+}
+
 // A ribbon group: its items in two rows of columns (AColumns, each a column top to bottom,
-// a null item leaves its place empty), its caption below.
+// a null item leaves its place empty), its caption below, with ACaptionRow's buttons at the
+// left of the caption.
 QWidget* RibbonGroup(const QString& ACaption,
-                     std::initializer_list<std::initializer_list<QWidget*>> AColumns) {
+                     std::initializer_list<std::initializer_list<QWidget*>> AColumns,
+                     std::initializer_list<QWidget*> ACaptionRow = {}) {
   auto* Group = new QFrame;
   Group->setFrameShape(QFrame::StyledPanel);
   auto* Layout = new QVBoxLayout(Group);
@@ -63,7 +73,16 @@ QWidget* RibbonGroup(const QString& ACaption,
   auto* Caption = new QLabel(ACaption);
   Caption->setAlignment(Qt::AlignCenter);
   Caption->setEnabled(false);
-  Layout->addWidget(Caption);
+  auto* Row = new QHBoxLayout;
+  Row->setSpacing(1);
+  int Width = 0;
+  for (QWidget* Button : ACaptionRow) {
+    Row->addWidget(Button);
+    Width += Button->sizeHint().width() + Row->spacing();
+  }
+  Row->addWidget(Caption, 1);
+  Row->addSpacing(Width); // the caption stays centred under the items
+  Layout->addLayout(Row);
   return Group;
 }
 
@@ -135,11 +154,13 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   PortColumn->addWidget(RibbonGroup("Порт устройства", {{FPortBox, Assistant}}));
   PortColumn->addWidget(FSearchBox);
   Layout->addLayout(PortColumn);
-  Layout->addWidget(RibbonGroup(
-      "Конфигурация", {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
-                       {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},
-                       {SmallButton(AActions.LoadConfig), SmallButton(AActions.StoreConfig)},
-                       {SmallButton(AActions.Restore), FOptionsButton}}));
+  Layout->addWidget(
+      RibbonGroup("Конфигурация",
+                  {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
+                   {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},
+                   {SmallButton(AActions.LoadConfig), SmallButton(AActions.StoreConfig)},
+                   {SmallButton(AActions.Restore), FOptionsButton}},
+                  {IconButton(AActions.Undo), IconButton(AActions.Redo)}));
   Layout->addWidget(
       RibbonGroup("Программное обеспечение устройства",
                   {{SmallButton(AActions.ShowFirmwareInfo), SmallButton(AActions.StoreFirmware)},

@@ -31,6 +31,8 @@ struct TRibbonActions {
   QAction* StoreFirmware;
   QAction* SaveReport;
   QAction* PortAssistant;
+  QAction* Undo;
+  QAction* Redo;
 };
 
 class TRibbon : public QWidget {
