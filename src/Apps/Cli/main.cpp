@@ -6,6 +6,7 @@
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/DoctorCommand.h"
 #include "Apps/Cli/Failures.h"
+#include "Apps/Cli/ProvisionCommand.h"
 #include "Apps/Cli/RecordCommands.h"
 #include "Apps/Cli/ReportCommand.h"
 #include "Apps/Cli/SettingsFileCommands.h"
@@ -178,6 +179,7 @@ void PrintUsage(std::ostream& AOut) {
   AOut << kUsage << "\n"
        << kSettingsFileUsage << "\n"
        << kDeviceUsage << "\n"
+       << kProvisionUsage << "\n"
        << kDoctorUsage << "\n"
        << kRecordUsage << "\n"
        << kReportUsage;
@@ -198,6 +200,7 @@ int Run(const std::vector<std::string>& AArguments) {
   if (IsRecordCommand(Command)) return RunRecordCommand(AArguments);
   if (IsReportCommand(Command)) return RunReportCommand(AArguments);
   if (IsSettingsFileCommand(Command)) return RunSettingsFileCommand(AArguments);
+  if (IsProvisionCommand(Command)) return RunProvisionCommand(AArguments);
   std::map<std::string, bool> Options;
   std::vector<std::string> Given = AArguments;
   std::string FactoryCode;
