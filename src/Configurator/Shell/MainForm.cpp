@@ -71,6 +71,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
   // In the "Сервис" menu: the ribbon has no room for it at the least width.
   OptionsButton()->menu()->insertAction(acSaveReport, acCompareUnit);
+  OptionsButton()->menu()->insertAction(acSaveReport, acProvision);
   BindOptions();
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
@@ -217,6 +218,9 @@ void TMainForm::CreateActions() {
                       QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
   acPortAssistant = Make("Помощник порта…", "Что мешает работать с портом и как это исправить",
                          QStyle::SP_MessageBoxQuestion, [this] { ShowPortAssistant(); });
+  acProvision = Make("Настроить несколько устройств…",
+                     "Записать открытую конфигурацию в несколько устройств сразу",
+                     QStyle::SP_DriveNetIcon, [this] { ShowProvisioningDialog(); });
   acCompareUnit = Make("Сравнить с устройством…", "Сравнить конфигурацию устройства с документом",
                        QStyle::SP_FileDialogContentsView, [this] { CompareWithUnit(); });
   acUndo = Make(
@@ -389,6 +393,7 @@ void TMainForm::UpdateActions() {
   acStoreConfig->setEnabled(Ready);
   acRestore->setEnabled(Ready);
   acCompareUnit->setEnabled(Ready);
+  acProvision->setEnabled(Idle);
   acShowFirmwareInfo->setEnabled(Ready);
   acFirmwareSelect->setEnabled(true);
   acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&

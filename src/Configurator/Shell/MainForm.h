@@ -130,6 +130,7 @@ public:
   QAction* acSaveReport;
   QAction* acPortAssistant;
   QAction* acCompareUnit;
+  QAction* acProvision;
   QAction* acUndo;
   QAction* acRedo;
 
@@ -191,6 +192,7 @@ private:
   // Reads the unit's configuration as a job of its own, then shows it against the document,
   // which takes the values the user chooses.
   void CompareWithUnit();
+  void ShowProvisioningDialog();
   void ShowUnitDifferences(const std::vector<std::uint8_t>& AUnit);
 
   // The jobs the journal keeps (every one with the unit but the information): begun before the
