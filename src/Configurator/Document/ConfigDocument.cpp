@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -31,9 +32,21 @@ TDocumentError SystemError(const char* AWhat, const std::string& AFileName, int 
 }
 
 // The first kConfigSize bytes of the file (fewer when it is shorter).
-std::string ReadHead(const std::string& AFileName) {
-  const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
+// The file opened for reading; a pipe or a device is refused, never waited on.
+int OpenRegular(const std::string& AFileName) {
+  const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (File < 0) throw SystemError("Не удалось открыть файл", AFileName, errno);
+  struct stat Status {};
+  if (::fstat(File, &Status) < 0 || !S_ISREG(Status.st_mode)) {
+    ::close(File);
+    if (S_ISDIR(Status.st_mode)) throw SystemError("Не удалось прочитать файл", AFileName, EISDIR);
+    throw TDocumentError("Файл \"" + AFileName + "\" не является обычным файлом");
+  }
+  return File;
+}
+
+std::string ReadHead(const std::string& AFileName) {
+  const int File = OpenRegular(AFileName);
   std::string Bytes(kConfigSize, '\0');
   std::size_t Count = 0;
   while (Count < Bytes.size()) {
@@ -52,11 +65,12 @@ std::string ReadHead(const std::string& AFileName) {
   return Bytes;
 }
 
+} // namespace
+
 // A settings file whole; far larger than any is refused unread.
-std::string ReadWhole(const std::string& AFileName) {
+std::string ReadSettingsText(const std::string& AFileName) {
   constexpr std::size_t kLargest = 4 << 20;
-  const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (File < 0) throw SystemError("Не удалось открыть файл", AFileName, errno);
+  const int File = OpenRegular(AFileName);
   std::string Bytes;
   char Buffer[65536];
   for (;;) {
@@ -77,8 +91,6 @@ std::string ReadWhole(const std::string& AFileName) {
   ::close(File);
   return Bytes;
 }
-
-} // namespace
 
 TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser)
     : FConfigurator(AConfigurator), FUser(AUser) {}
@@ -120,7 +132,7 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
   if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
     std::vector<std::uint8_t> Image;
     try {
-      Image = Format->Load(ReadWhole(AFileName));
+      Image = Format->Load(ReadSettingsText(AFileName));
     } catch (const TDocumentError& E) {
       throw TDocumentError("Не удалось открыть файл \"" + AFileName + "\": " + E.what());
     }
@@ -155,7 +167,12 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
   TConfigAccessor& Config = FConfigurator.Config();
   try {
     if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
-      const std::string Text = Format->Save({Config.Data().begin(), Config.Data().end()});
+      std::string Text;
+      try {
+        Text = Format->Save({Config.Data().begin(), Config.Data().end()});
+      } catch (const TDocumentError& E) {
+        throw TDocumentError("Не удалось сохранить файл \"" + AFileName + "\": " + E.what());
+      }
       // The password and the VALET code stand in it as text: the owner's only.
       WritePrivateFileSafely(AFileName,
                              {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
@@ -203,8 +220,9 @@ void TConfigDocument::SaveAs() {
     FActionCanceled = true;
     return;
   }
-  SetConfigFileName(*FileName);
+  // Named after the file only once the file holds it.
   SaveConfig(*FileName);
+  SetConfigFileName(*FileName);
   FActionCanceled = false;
 }
 
