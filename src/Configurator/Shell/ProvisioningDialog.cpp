@@ -66,6 +66,9 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
     FTable->setItem(Row, colState, new QTableWidgetItem);
   }
   FTable->resizeColumnsToContents();
+  // Room for the IMEIs that come: 15 digits.
+  FTable->setColumnWidth(colImei, fontMetrics().horizontalAdvance("000000000000000") + 12);
+  FTable->setColumnWidth(colProgress, fontMetrics().horizontalAdvance("Проверка записи"));
   FDryRun = new QCheckBox("Только проверить, не записывая");
   FChooseTable = new QPushButton("Таблица машин…");
   FStart = new QPushButton("Начать");
