@@ -71,6 +71,14 @@ check "each written unit's old configuration was kept" \
   test "$(ls "$XDG_DATA_HOME/Zelmar720/backups" | tr '\n' ' ')" = "100000000000001 100000000000002 "
 check "every unit's job is in the journal" test "$("$cli" history | wc -l)" -eq 3
 
+
+# --- a port named twice is one unit; a table that is a pipe is refused, never waited on
+out=$("$cli" provision --template "$dir/template.720" --ports "$dir/u1,$dir/u1"); rc=$?
+check "a port named twice is provisioned once" test "$rc|$(tail -1 <<<"$out")" = "0|Устройств: 1, успешно: 1, с ошибкой: 0"
+mkfifo "$dir/pipe.csv"
+out=$("$cli" provision --template "$dir/template.720" --values "$dir/pipe.csv" --ports "$ports" 2>&1); rc=$?
+check "a table that is a pipe is refused" test "$rc|$(grep -c 'не является обычным файлом' <<<"$out")" = "1|1"
+
 # --- a dry run: everything but the write
 start_units
 out=$("$cli" provision --template "$dir/template.720" --values "$dir/cars.csv" --ports "$dir/u1,$dir/u2" --dry-run); rc=$?

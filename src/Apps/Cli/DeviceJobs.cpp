@@ -1,4 +1,4 @@
-#include "Apps/Cli/DeviceJobs.h"
+#include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DiffText.h"
@@ -71,13 +71,6 @@ const char kDeviceUsage[] =
     "работа с устройством записывается в журнал работ (см. backups, history).\n";
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-// As diff of two files: distinct from 1, so that a script never takes a failed read for a
-// difference (and 2 is usage).
-constexpr int kExitDiffers = 3;
 
 void SayInterrupted() {
   std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";

@@ -1,4 +1,4 @@
-#include "Apps/Cli/DoctorCommand.h"
+#include "Apps/Cli/Commands.h"
 
 #include "Configurator/Communication/PortAssistant.h"
 
@@ -15,14 +15,6 @@ const char kDoctorUsage[] =
     "  doctor [--port P]         что мешает работать с портом P (по умолчанию — со всеми\n"
     "                            портами) и как это исправить; код выхода 0, если порт готов\n"
     "                            к работе, 1, если нет\n";
-
-namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-
-} // namespace
 
 bool IsDoctorCommand(const std::string& ACommand) { return ACommand == "doctor"; }
 

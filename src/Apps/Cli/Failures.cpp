@@ -1,12 +1,13 @@
 #include "Apps/Cli/Failures.h"
 
+#include "Apps/Cli/Commands.h"
+
 #include <exception>
 #include <ostream>
 
 namespace Zelmar::Cli {
 
 namespace {
-constexpr int kExitError = 1;
 constexpr char kAborted[] = "; команда прервана, файлы не изменены\n";
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "Apps/Cli/ProvisionCommand.h"
+#include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DiffText.h"
@@ -9,10 +9,9 @@
 #include "Configurator/Provisioning/Provisioning.h"
 #include "Hardware/Utils/ThreadContext.h"
 
-#include <fstream>
+#include <algorithm>
 #include <iomanip>
 #include <iostream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -35,10 +34,6 @@ const char kProvisionUsage[] =
     "                            код выхода 0, только если все устройства успешно\n";
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
 
 struct TProvisionArguments {
   std::string Template;
@@ -84,12 +79,6 @@ std::optional<TProvisionArguments> Parse(const std::vector<std::string>& AArgume
   const int Sources = !Result.Ports.empty() + Result.AllPorts + Result.Watch;
   if (Result.Template.empty() || Sources != 1) return std::nullopt;
   return Result;
-}
-
-std::optional<std::string> ReadText(const std::string& AName) {
-  std::ifstream File(AName, std::ios::binary);
-  if (!File) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(File), {});
 }
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
@@ -148,13 +137,11 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
     Plan.Template.assign(Session.Config.Data().begin(), Session.Config.Data().end());
   }
   if (Arguments->Values) {
-    const auto Text = ReadText(*Arguments->Values);
-    if (!Text) {
-      Error(*Arguments->Values + ": файл не открывается");
-      return kExitError;
-    }
     try {
-      Plan.Cars = TCarsTable::Parse(*Text, IsSettingName);
+      Plan.Cars = TCarsTable::Parse(ReadTextFile(*Arguments->Values), IsSettingName);
+    } catch (const TDocumentError& E) {
+      Error(std::string(E.what()) + "; ни одно устройство не тронуто");
+      return kExitError;
     } catch (const TCarsTableError& E) {
       Error(*Arguments->Values + ": " + E.what() + "; ни одно устройство не тронуто");
       return kExitError;
@@ -169,7 +156,10 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
       Error("порта \"" + Name + "\" нет (см. ports)");
       return kExitError;
     }
-    Chosen.push_back(*Port);
+    // A port named twice is one unit.
+    if (std::none_of(Chosen.begin(), Chosen.end(),
+                     [&](const TCommPortRef& A) { return A->Path() == (*Port)->Path(); }))
+      Chosen.push_back(*Port);
   }
   if (Arguments->AllPorts)
     for (int I = 0; I < Ports.Count(); ++I)
@@ -184,20 +174,24 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
   TPrinter Printer;
   TProvisioning Run(Plan, {{}, [&](const TUnitOutcome& AOutcome) { Printer.Finished(AOutcome); }});
   TEvent Ended{true}, Stop{true};
-  // Ctrl-C cancels every unit (each ends with its old image or its new one) and ends a watch.
-  std::thread Canceller([&] {
-    if (WaitAlertable({&Ended, &Interrupt}) == 1) Run.Cancel();
-    Stop.Set();
-  });
-  for (const TCommPortRef& Port : Chosen)
-    Run.Add(Port);
-  if (Arguments->Watch) {
-    std::cerr << "Ожидание устройств; Ctrl-C — завершить\n";
-    WatchPorts(Run, Ports, Stop);
+  std::vector<TUnitOutcome> Outcomes;
+  {
+    // Ctrl-C cancels every unit (each ends with its old image or its new one) and ends a watch.
+    // Told to end however this block is left.
+    std::jthread Canceller([&] {
+      if (WaitAlertable({&Ended, &Interrupt}) == 1) Run.Cancel();
+      Stop.Set();
+    });
+    const std::unique_ptr<TEvent, void (*)(TEvent*)> EndCanceller(&Ended,
+                                                                  [](TEvent* A) { A->Set(); });
+    for (const TCommPortRef& Port : Chosen)
+      Run.Add(Port); // none once cancelled
+    if (Arguments->Watch) {
+      std::cerr << "Ожидание устройств; Ctrl-C — завершить\n";
+      WatchPorts(Run, Ports, Stop);
+    }
+    Outcomes = Run.Wait();
   }
-  const std::vector<TUnitOutcome> Outcomes = Run.Wait();
-  Ended.Set();
-  Canceller.join();
 
   std::size_t Succeeded = 0;
   for (const TUnitOutcome& O : Outcomes)

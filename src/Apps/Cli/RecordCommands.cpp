@@ -1,8 +1,8 @@
-#include "Apps/Cli/RecordCommands.h"
+#include "Apps/Cli/Commands.h"
 
-#include "Configurator/Settings/JsonOutput.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Settings/JsonOutput.h"
 
 #include <iostream>
 #include <optional>
@@ -20,10 +20,6 @@ const char kRecordUsage[] =
     "                            {\"records\": [...], \"skipped\": N} для программ\n";
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
 

@@ -1,4 +1,4 @@
-#include "Apps/Cli/ReportCommand.h"
+#include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/CliSession.h"
 #include "Configurator/Records/Journal.h"
@@ -23,10 +23,6 @@ const char kReportUsage[] =
     "                            телефонов, кодами ключей, паролем и кодом VALET\n";
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
 
 struct TReportArguments {
   std::string Output;

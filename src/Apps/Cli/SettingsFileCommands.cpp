@@ -1,4 +1,4 @@
-#include "Apps/Cli/SettingsFileCommands.h"
+#include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/CliSession.h"
 #include "Configurator/Document/SafeFile.h"
@@ -26,10 +26,6 @@ const char kSettingsFileUsage[] =
     "                            которые нельзя ввести (см. check), export не переносит\n";
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
 
 struct TFileArguments {
   std::string Input;
@@ -87,7 +83,7 @@ int Export(const TFileArguments& AArguments) {
 }
 
 int Import(const TFileArguments& AArguments) {
-  const std::string Text = ReadSettingsText(AArguments.Input);
+  const std::string Text = ReadTextFile(AArguments.Input);
   TCliSession Session(std::cerr);
   if (AArguments.Base) Session.Document.LoadConfig(*AArguments.Base);
   try {

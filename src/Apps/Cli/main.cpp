@@ -2,14 +2,9 @@
 // technicians who configure many cars.
 
 #include "Apps/Cli/CliSession.h"
-#include "Apps/Cli/DeviceJobs.h"
+#include "Apps/Cli/Commands.h"
 #include "Apps/Cli/DiffText.h"
-#include "Apps/Cli/DoctorCommand.h"
 #include "Apps/Cli/Failures.h"
-#include "Apps/Cli/ProvisionCommand.h"
-#include "Apps/Cli/RecordCommands.h"
-#include "Apps/Cli/ReportCommand.h"
-#include "Apps/Cli/SettingsFileCommands.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Settings/Differences.h"
@@ -32,11 +27,6 @@ namespace {
 
 using namespace Zelmar;
 using namespace Zelmar::Cli;
-
-constexpr int kExitOk = 0;
-constexpr int kExitError = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitDiffers = 3;
 
 const char kUsage[] =
     "Использование: zelmar720-cli КОМАНДА [АРГУМЕНТЫ]\n"

@@ -67,8 +67,8 @@ std::string ReadHead(const std::string& AFileName) {
 
 } // namespace
 
-// A settings file whole; far larger than any is refused unread.
-std::string ReadSettingsText(const std::string& AFileName) {
+// Far larger than any settings file or table of cars: refused unread.
+std::string ReadTextFile(const std::string& AFileName) {
   constexpr std::size_t kLargest = 4 << 20;
   const int File = OpenRegular(AFileName);
   std::string Bytes;
@@ -85,7 +85,7 @@ std::string ReadSettingsText(const std::string& AFileName) {
     Bytes.append(Buffer, static_cast<std::size_t>(Result));
     if (Bytes.size() > kLargest) {
       ::close(File);
-      throw TDocumentError("Файл \"" + AFileName + "\" слишком велик для файла настроек");
+      throw TDocumentError("Файл \"" + AFileName + "\" слишком велик (больше 4 МиБ)");
     }
   }
   ::close(File);
@@ -132,7 +132,7 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
   if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
     std::vector<std::uint8_t> Image;
     try {
-      Image = Format->Load(ReadSettingsText(AFileName));
+      Image = Format->Load(ReadTextFile(AFileName));
     } catch (const TDocumentError& E) {
       throw TDocumentError("Не удалось открыть файл \"" + AFileName + "\": " + E.what());
     }

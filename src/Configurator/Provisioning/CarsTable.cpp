@@ -7,22 +7,36 @@ namespace Zelmar {
 
 namespace {
 
-// The offset of the first byte that breaks UTF-8, or none.
+// The offset of the first byte that breaks UTF-8 (overlong forms, surrogates and what lies past
+// U+10FFFF included), or none.
 std::optional<std::size_t> InvalidUtf8(const std::string& AText) {
+  const auto Byte = [&](std::size_t At) { return static_cast<std::uint8_t>(AText[At]); };
   std::size_t At = 0;
   while (At < AText.size()) {
-    const auto Lead = static_cast<std::uint8_t>(AText[At]);
-    const std::size_t Length = Lead < 0x80           ? 1
-                               : (Lead >> 5) == 0x6  ? 2
-                               : (Lead >> 4) == 0xE  ? 3
-                               : (Lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (Length == 0 || (Length == 2 && Lead < 0xC2) || At + Length > AText.size()) return At;
-    for (std::size_t I = 1; I < Length; ++I)
-      if ((static_cast<std::uint8_t>(AText[At + I]) & 0xC0) != 0x80) return At;
+    const std::uint8_t Lead = Byte(At);
+    std::size_t Length = 0;
+    std::uint8_t Low = 0x80, High = 0xBF; // the second byte's range
+    if (Lead < 0x80)
+      Length = 1;
+    else if (Lead >= 0xC2 && Lead <= 0xDF)
+      Length = 2;
+    else if (Lead >= 0xE0 && Lead <= 0xEF)
+      Length = 3, Low = Lead == 0xE0 ? 0xA0 : 0x80, High = Lead == 0xED ? 0x9F : 0xBF;
+    else if (Lead >= 0xF0 && Lead <= 0xF4)
+      Length = 4, Low = Lead == 0xF0 ? 0x90 : 0x80, High = Lead == 0xF4 ? 0x8F : 0xBF;
+    if (Length == 0 || At + Length > AText.size()) return At;
+    if (Length > 1 && (Byte(At + 1) < Low || Byte(At + 1) > High)) return At;
+    for (std::size_t I = 2; I < Length; ++I)
+      if ((Byte(At + I) & 0xC0) != 0x80) return At;
     At += Length;
   }
   return std::nullopt;
+}
+
+std::string Trimmed(const std::string& AText) {
+  const auto Begin = AText.find_first_not_of(" \t");
+  if (Begin == std::string::npos) return {};
+  return AText.substr(Begin, AText.find_last_not_of(" \t") - Begin + 1);
 }
 
 struct TRecord {
@@ -43,7 +57,7 @@ std::vector<TRecord> Records(const std::string& AText, char ASeparator) {
       if (At >= AText.size()) {
         if (Quoted)
           throw TCarsTableError("строка " + std::to_string(Record.Line) + ": кавычка не закрыта");
-        Record.Fields.push_back(Field);
+        Record.Fields.push_back(WasQuoted ? Field : Trimmed(Field));
         break;
       }
       const char C = AText[At++];
@@ -57,31 +71,28 @@ std::vector<TRecord> Records(const std::string& AText, char ASeparator) {
           if (C == '\n') ++Line;
           Field += C;
         }
-      } else if (C == '"' && Field.empty() && !WasQuoted) {
+      } else if (C == '"' && Trimmed(Field).empty() && !WasQuoted) {
+        Field.clear();
         Quoted = WasQuoted = true;
       } else if (C == ASeparator) {
-        Record.Fields.push_back(Field);
+        Record.Fields.push_back(WasQuoted ? Field : Trimmed(Field));
         Field.clear();
         WasQuoted = false;
       } else if (C == '\n' || C == '\r') {
         if (C == '\r' && At < AText.size() && AText[At] == '\n') ++At;
         ++Line;
-        Record.Fields.push_back(Field);
+        Record.Fields.push_back(WasQuoted ? Field : Trimmed(Field));
         break;
       } else {
         Field += C;
       }
     }
-    // Blank lines separate nothing.
-    if (!(Record.Fields.size() == 1 && Record.Fields[0].empty())) Result.push_back(Record);
+    // Blank lines, and a spreadsheet's empty rows (";;"), hold nothing.
+    if (std::any_of(Record.Fields.begin(), Record.Fields.end(),
+                    [](const std::string& AField) { return !AField.empty(); }))
+      Result.push_back(Record);
   }
   return Result;
-}
-
-std::string Trimmed(const std::string& AText) {
-  const auto Begin = AText.find_first_not_of(" \t");
-  if (Begin == std::string::npos) return {};
-  return AText.substr(Begin, AText.find_last_not_of(" \t") - Begin + 1);
 }
 
 } // namespace
@@ -98,15 +109,20 @@ TCarsTable TCarsTable::Parse(const std::string& AText,
                              : ',';
   const std::vector<TRecord> All = Records(Text, Separator);
   if (All.empty()) throw TCarsTableError("таблица пуста");
-  std::vector<std::string> Header;
-  for (const std::string& Name : All[0].Fields)
-    Header.push_back(Trimmed(Name));
+  std::vector<std::string> Header = All[0].Fields;
   const auto ImeiColumn = std::find(Header.begin(), Header.end(), "IMEI");
   if (ImeiColumn == Header.end()) throw TCarsTableError("строка 1: нет столбца IMEI");
   for (std::size_t Column = 0; Column < Header.size(); ++Column) {
     const std::string& Name = Header[Column];
     const std::string Where = "строка 1, столбец " + std::to_string(Column + 1) + ": ";
-    if (Name.empty()) throw TCarsTableError(Where + "нет имени");
+    if (Name.empty()) {
+      // A spreadsheet's separator after the last column names nothing and holds nothing.
+      const bool Unused = std::all_of(All.begin() + 1, All.end(), [&](const TRecord& ARecord) {
+        return Column >= ARecord.Fields.size() || ARecord.Fields[Column].empty();
+      });
+      if (Column + 1 == Header.size() && Unused) continue;
+      throw TCarsTableError(Where + "нет имени");
+    }
     if (std::find(Header.begin(), Header.begin() + static_cast<std::ptrdiff_t>(Column), Name) !=
         Header.begin() + static_cast<std::ptrdiff_t>(Column))
       throw TCarsTableError(Where + "столбец «" + Name + "» повторяется");
@@ -118,14 +134,16 @@ TCarsTable TCarsTable::Parse(const std::string& AText,
   for (std::size_t I = 1; I < All.size(); ++I) {
     const TRecord& Record = All[I];
     const std::string Where = "строка " + std::to_string(Record.Line) + ": ";
-    if (Record.Fields.size() != Header.size())
+    const bool LastUnnamed = Header.back().empty() && Record.Fields.size() + 1 == Header.size();
+    if (Record.Fields.size() != Header.size() && !LastUnnamed)
       throw TCarsTableError(Where + std::to_string(Record.Fields.size()) + " полей вместо " +
                             std::to_string(Header.size()));
     TCarRow Row;
     Row.Line = Record.Line;
-    for (std::size_t Column = 0; Column < Header.size(); ++Column) {
+    for (std::size_t Column = 0; Column < Record.Fields.size(); ++Column) {
+      if (Header[Column].empty()) continue; // the unused last column
       if (Header[Column] == "IMEI") {
-        Row.Imei = Trimmed(Record.Fields[Column]);
+        Row.Imei = Record.Fields[Column];
       } else if (!Record.Fields[Column].empty()) {
         Row.Values.emplace_back(Header[Column], Record.Fields[Column]);
       }

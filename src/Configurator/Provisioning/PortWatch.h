@@ -10,8 +10,9 @@
 namespace Zelmar {
 
 // Adds to ARun each port of APorts as it appears (those there at the start too), reading the
-// list every APeriod, until AStop is set. A port that goes and comes back (one unit unplugged,
-// the next plugged in) is a new unit.
+// list every APeriod, until AStop is set or the run is cancelled: a port once two readings in a
+// row list it and its node can be opened for reading and writing. A port that goes and comes back
+// (one unit unplugged, the next plugged in) is a new unit.
 void WatchPorts(TProvisioning& ARun, Communication::TAvailableCommPorts& APorts, TEvent& AStop,
                 std::chrono::milliseconds APeriod = std::chrono::milliseconds(500));
 

@@ -26,16 +26,42 @@ TProvisioning::~TProvisioning() {
   Wait();
 }
 
-std::size_t TProvisioning::Add(const TCommPortRef& APort) {
-  if (Cancelled()) throw std::logic_error("provisioning cancelled");
+std::optional<std::size_t> TProvisioning::Add(const TCommPortRef& APort) {
+  if (Cancelled()) return std::nullopt;
   std::size_t Unit = 0;
   {
     std::lock_guard Lock(FGuard);
     Unit = FOutcomes.size();
     FOutcomes.emplace_back();
   }
-  FThreads.emplace_back([this, Unit, APort] { RunUnit(Unit, APort); });
+  try {
+    FThreads.emplace_back([this, Unit, APort] { RunUnit(Unit, APort); });
+  } catch (const std::system_error& E) {
+    // No thread for it: the unit is told as failed, never silently left out.
+    TUnitOutcome Outcome;
+    Outcome.Unit = Unit;
+    Outcome.Port = APort->Name();
+    Outcome.Message = E.what();
+    Finish(Outcome);
+  }
   return Unit;
+}
+
+std::optional<TUnitOutcome> TProvisioning::Outcome(std::size_t AUnit) const {
+  std::lock_guard Lock(FGuard);
+  return AUnit < FOutcomes.size() ? FOutcomes[AUnit] : std::nullopt;
+}
+
+void TProvisioning::Finish(const TUnitOutcome& AOutcome) {
+  {
+    std::lock_guard Lock(FGuard);
+    FOutcomes[AOutcome.Unit] = AOutcome;
+  }
+  try {
+    if (FEvents.OnFinished) FEvents.OnFinished(AOutcome);
+  } catch (const std::exception& E) {
+    TTracer::GetInstance().Trace(std::string("[Provisioning] OnFinished: ") + E.what(), ttError);
+  }
 }
 
 void TProvisioning::Cancel() { FCancel.Set(); }
@@ -51,12 +77,33 @@ std::vector<TUnitOutcome> TProvisioning::Wait() {
 }
 
 void TProvisioning::RunUnit(std::size_t AUnit, TCommPortRef APort) {
-  const auto Started = std::chrono::steady_clock::now();
   TUnitOutcome Outcome;
   Outcome.Unit = AUnit;
   Outcome.Port = APort->Name();
+  // Whatever goes wrong stays this unit's: nothing may leave its thread and end the others.
+  try {
+    Provision(Outcome, APort);
+  } catch (const std::exception& E) {
+    Outcome.Ok = false;
+    Outcome.Message = E.what();
+  } catch (...) {
+    Outcome.Ok = false;
+    Outcome.Message = "непредвиденная ошибка";
+  }
+  Finish(Outcome);
+}
+
+void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort) {
+  TUnitOutcome& Outcome = AOutcome;
+  const std::size_t AUnit = Outcome.Unit;
+  const auto Started = std::chrono::steady_clock::now();
   const auto Progress = [&](TUnitPhase APhase, int APercent) {
-    if (FEvents.OnProgress) FEvents.OnProgress(AUnit, APhase, APercent);
+    if (!FEvents.OnProgress) return;
+    try {
+      FEvents.OnProgress(AUnit, APhase, APercent);
+    } catch (const std::exception& E) {
+      TTracer::GetInstance().Trace(std::string("[Provisioning] OnProgress: ") + E.what(), ttError);
+    }
   };
   // The journal's record, once the unit is known: its image written, or read on a dry run.
   std::string Firmware, Sha256;
@@ -120,7 +167,10 @@ void TProvisioning::RunUnit(std::size_t AUnit, TCommPortRef APort) {
         Progress(Verifying ? TUnitPhase::upVerifying : TUnitPhase::upWriting, APercent);
       };
       Progress(TUnitPhase::upWriting, 0);
-      if (!Connection.Run(Store)) return Fail(Connection.Error());
+      if (!Connection.Run(Store))
+        // Past the last chunk the unit has taken the whole image; only its check is missing.
+        return Fail(Verifying ? "Конфигурация записана, но не проверена: " + Connection.Error()
+                              : Connection.Error());
       Outcome.Ok = true;
       Outcome.Message = "Конфигурация успешно записана";
     }();
@@ -136,11 +186,6 @@ void TProvisioning::RunUnit(std::size_t AUnit, TCommPortRef APort) {
     }
   }
   Progress(TUnitPhase::upDone, 100);
-  {
-    std::lock_guard Lock(FGuard);
-    FOutcomes[AUnit] = Outcome;
-  }
-  if (FEvents.OnFinished) FEvents.OnFinished(Outcome);
 }
 
 namespace {

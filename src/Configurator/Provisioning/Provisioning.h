@@ -57,8 +57,10 @@ public:
   TProvisioning(const TProvisioning&) = delete;
   TProvisioning& operator=(const TProvisioning&) = delete;
 
-  // Starts a unit on APort; returns its number. Refused (std::logic_error) after a cancel.
-  std::size_t Add(const Communication::TCommPortRef& APort);
+  // Starts a unit on APort; returns its number, or none once the run is cancelled.
+  std::optional<std::size_t> Add(const Communication::TCommPortRef& APort);
+  // The unit's outcome once it has ended. Any thread.
+  std::optional<TUnitOutcome> Outcome(std::size_t AUnit) const;
   // Stops every unit: the running command is cancelled, nothing more starts. Any thread.
   void Cancel();
   bool Cancelled() const { return FCancel.IsSet(); }
@@ -67,11 +69,15 @@ public:
 
 private:
   void RunUnit(std::size_t AUnit, Communication::TCommPortRef APort);
+  // The unit's steps; AOutcome holds its number and port, and gets the rest.
+  void Provision(TUnitOutcome& AOutcome, const Communication::TCommPortRef& APort);
+  // Keeps the unit's outcome and tells it.
+  void Finish(const TUnitOutcome& AOutcome);
 
   const TProvisionPlan FPlan;
   const TEvents FEvents;
   TEvent FCancel{true};
-  std::mutex FGuard;
+  mutable std::mutex FGuard;
   std::vector<std::optional<TUnitOutcome>> FOutcomes; // guarded
   std::vector<std::thread> FThreads;                  // the adding thread's
 };

@@ -37,7 +37,8 @@ bool TUnitConnection::Run(TCommand& ACommand) {
   try {
     FDevice.Execute(ACommand);
   } catch (const TDeviceError& E) {
-    FError = FLineLost.load() ? kLineLost : E.what();
+    // A port gone between two commands is the line lost, not a port that would not open.
+    FError = FLineLost.load() || !FDevice.Port() ? kLineLost : E.what();
     return false;
   }
   if (WaitAlertable({&FEnded, &FCancel}) == 1) {

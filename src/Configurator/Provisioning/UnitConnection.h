@@ -25,9 +25,11 @@ public:
 
 private:
   TEvent& FCancel;
-  Communication::TDevice FDevice;
+  // Before the connection: its handlers on framework threads may still touch them while it lets
+  // go of the port, so they are freed after it.
   TEvent FEnded{true};
   std::atomic<bool> FLineLost{false};
+  Communication::TDevice FDevice;
   std::string FError;
 };
 

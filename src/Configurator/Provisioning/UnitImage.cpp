@@ -12,15 +12,6 @@ namespace Zelmar {
 
 namespace {
 
-// AImage taken as a load takes it: the pages refreshed, their corrections made.
-void Load(THeadlessPages& ASession, const TImage& AImage) {
-  TImage Whole = AImage;
-  Whole.resize(kConfigSize, 0); // a shorter area as a read file holds it
-  std::istringstream Source(std::string(Whole.begin(), Whole.end()));
-  ASession.Config.Read(Source);
-  ASession.Configurator.Update();
-}
-
 TImage Image(const THeadlessPages& ASession) {
   return {ASession.Config.Data().begin(), ASession.Config.Data().end()};
 }
@@ -29,7 +20,7 @@ TImage Image(const THeadlessPages& ASession) {
 
 TImage UnitImage(const TImage& ATemplate, const TCarRow* ARow) {
   THeadlessPages Session;
-  Load(Session, ATemplate);
+  Session.Load(ATemplate);
   if (!ARow) return Image(Session);
   const std::vector<TSetting> All = Settings(Session);
   for (const auto& [Name, Value] : ARow->Values) {
@@ -45,8 +36,8 @@ TImage UnitImage(const TImage& ATemplate, const TCarRow* ARow) {
 
 std::vector<TDifference> UnitChanges(const TImage& AUnit, const TImage& AImage) {
   THeadlessPages Unit, New;
-  Load(Unit, AUnit);
-  Load(New, AImage);
+  Unit.Load(AUnit);
+  New.Load(AImage);
   return FindDifferences(Unit, New);
 }
 

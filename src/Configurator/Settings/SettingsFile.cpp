@@ -85,13 +85,6 @@ std::string ExportSettings(const std::vector<TSetting>& ASettings) {
 
 namespace {
 
-// AImage into ASession as a load puts it there, the pages refreshed.
-void Put(THeadlessPages& ASession, const std::vector<std::uint8_t>& AImage) {
-  std::istringstream Source(std::string(AImage.begin(), AImage.end()));
-  ASession.Config.Read(Source);
-  ASession.Configurator.Update();
-}
-
 std::vector<std::uint8_t> Image(const THeadlessPages& ASession) {
   return {ASession.Config.Data().begin(), ASession.Config.Data().end()};
 }
@@ -125,17 +118,17 @@ bool EnterThroughEnabler(THeadlessPages& ASession, const std::vector<TSetting>& 
         try {
           ASetting.Enter(AValue);
         } catch (const TValueError&) {
-          Put(ASession, Before);
+          ASession.Load(Before);
           throw;
         }
       }
       Enabler.Enter(Kept);
       if (Enabled) {
-        Put(ASession, TakeSettings(Before, Image(ASession), {ASetting.Location}));
+        ASession.Load(TakeSettings(Before, Image(ASession), {ASetting.Location}));
         return true;
       }
     }
-    Put(ASession, Before);
+    ASession.Load(Before);
   }
   return false;
 }

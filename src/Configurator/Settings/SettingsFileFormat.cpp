@@ -22,9 +22,7 @@ std::vector<std::uint8_t> TSettingsFileFormat::Load(const std::string& AText) {
 
 std::string TSettingsFileFormat::Save(const std::vector<std::uint8_t>& AImage) {
   THeadlessPages Session;
-  std::istringstream Source(std::string(AImage.begin(), AImage.end()));
-  Session.Config.Read(Source);
-  Session.Configurator.Update(); // the pages show the image, as after a load
+  Session.Load(AImage);
   try {
     return ExportSettings(Settings(Session));
   } catch (const TExportError& E) {

@@ -31,9 +31,7 @@ std::string ShowText(const std::vector<TSetting>& ASettings, bool ASecrets) {
 
 std::string ShowImage(const std::vector<std::uint8_t>& AImage) {
   THeadlessPages Pages;
-  std::istringstream Stream(std::string(AImage.begin(), AImage.end()));
-  Pages.Config.Read(Stream);
-  Pages.Configurator.Update(); // as a load refreshes the pages
+  Pages.Load(AImage);
   return ShowText(Settings(Pages), false);
 }
 

@@ -14,12 +14,6 @@ namespace Zelmar::Shell {
 
 namespace {
 
-void Load(THeadlessPages& APages, std::span<const std::uint8_t> AImage) {
-  std::istringstream Stream(std::string(AImage.begin(), AImage.end()));
-  APages.Config.Read(Stream);
-  APages.Configurator.Update();
-}
-
 // "Action.4.2" -> {"Action", 4, 2}; the number parts of a table cell's setting name.
 std::vector<std::string> Parts(const std::string& AName) {
   std::vector<std::string> Result;
@@ -39,7 +33,7 @@ TChangeMarks::TChangeMarks(TConfigurator& AWindow, TQtControls& AControls, QTabW
 }
 
 void TChangeMarks::SetBaseline(std::span<const std::uint8_t> AImage) {
-  Load(FBase, AImage);
+  FBase.Load(AImage);
   FShown.reset();
   Refresh();
 }
@@ -48,7 +42,7 @@ void TChangeMarks::Refresh() {
   const TConfigAccessor::TData& Image = FWindow.Config().Data();
   if (FShown && *FShown == Image) return;
   FShown = Image;
-  Load(FNow, Image);
+  FNow.Load(Image);
   Unmark();
   std::fill(FCounts.begin(), FCounts.end(), 0);
   std::vector<std::string> PageOf;

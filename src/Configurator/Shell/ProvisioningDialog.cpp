@@ -1,10 +1,10 @@
 #include "Configurator/Shell/ProvisioningDialog.h"
 
+#include "Configurator/Document/ConfigDocument.h"
 #include "Configurator/Document/SafeFile.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,13 +106,12 @@ TProvisioningDialog::~TProvisioningDialog() {
 }
 
 bool TProvisioningDialog::LoadTable(const QString& AFileName) {
-  QFile File(AFileName);
-  if (!File.open(QIODevice::ReadOnly)) {
-    FCaption->setText("Таблица машин не открывается: " + File.errorString());
-    return false;
-  }
   try {
-    FCars = TCarsTable::Parse(File.readAll().toStdString(), IsSettingName);
+    FCars = TCarsTable::Parse(ReadTextFile(AFileName.toStdString()), IsSettingName);
+  } catch (const TDocumentError& E) {
+    FCars.reset();
+    FCaption->setText("Таблица машин не открывается: " + QString::fromStdString(E.what()));
+    return false;
   } catch (const TCarsTableError& E) {
     FCars.reset();
     FCaption->setText("Таблица машин не принята: " + QString::fromStdString(E.what()));
@@ -160,6 +159,17 @@ void TProvisioningDialog::Cancel() {
   if (FRun) FRun->Cancel();
 }
 
+void TProvisioningDialog::reject() {
+  // Closed while units run: they are cancelled, and the dialog goes once the last has ended and
+  // shown its outcome, never leaving the window waiting without a word.
+  if (Running()) {
+    FCloseWhenEnded = true;
+    Cancel();
+    return;
+  }
+  QDialog::reject();
+}
+
 void TProvisioningDialog::Progress(std::size_t AUnit, TUnitPhase APhase, int APercent) {
   if (AUnit >= FRowOfUnit.size() || APhase == TUnitPhase::upDone) return;
   const int Row = FRowOfUnit[AUnit];
@@ -177,6 +187,10 @@ void TProvisioningDialog::Finished(const TUnitOutcome& AOutcome) {
   State->setText(QString::fromStdString(AOutcome.Message));
   State->setForeground(AOutcome.Ok ? palette().text() : QBrush(Qt::red));
   FOutcomes.push_back(AOutcome);
+  if (!Running() && FCloseWhenEnded) {
+    QDialog::reject();
+    return;
+  }
   if (!Running()) {
     std::size_t Succeeded = 0;
     for (const TUnitOutcome& O : FOutcomes)

@@ -35,6 +35,8 @@ public:
   // Writes the report (CSV) to AFileName; false, with the reason in the caption, on failure.
   bool SaveReport(const QString& AFileName);
   bool Running() const;
+  // While units run: cancels them and closes once they have ended.
+  void reject() override;
   const std::vector<TUnitOutcome>& Outcomes() const { return FOutcomes; }
 
   QTableWidget* Table() const { return FTable; }
@@ -55,6 +57,7 @@ private:
   std::optional<TCarsTable> FCars;
   std::unique_ptr<TProvisioning> FRun;
   std::size_t FStarted = 0;
+  bool FCloseWhenEnded = false;
   std::vector<TUnitOutcome> FOutcomes;
   QLabel* FCaption;
   QTableWidget* FTable;

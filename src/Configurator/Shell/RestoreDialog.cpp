@@ -22,13 +22,6 @@ namespace {
 
 QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 
-// The pages over AImage as a load leaves them: refreshed, corrections and all.
-void Load(THeadlessPages& APages, const std::vector<std::uint8_t>& AImage) {
-  std::istringstream Stream(std::string(AImage.begin(), AImage.end()));
-  APages.Config.Read(Stream);
-  APages.Configurator.Update();
-}
-
 QString When(const TBackup& ABackup) {
   const auto Seconds =
       std::chrono::duration_cast<std::chrono::seconds>(ABackup.Time.time_since_epoch()).count();
@@ -44,8 +37,8 @@ QString When(const TBackup& ABackup) {
 QString DescribeBackup(const std::vector<std::uint8_t>& ADocument,
                        const std::vector<std::uint8_t>& ABackup) {
   THeadlessPages Document, Backup;
-  Load(Document, ADocument);
-  Load(Backup, ABackup);
+  Document.Load(ADocument);
+  Backup.Load(ABackup);
   QStringList Lines;
   for (const TDifference& D : FindDifferences(Document, Backup))
     Lines << Q(D.Page + ": " + (D.Caption.empty() ? D.Name : D.Caption) + ": " +

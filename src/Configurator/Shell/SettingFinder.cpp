@@ -133,11 +133,7 @@ std::vector<std::string> TSettingFinder::WindowTexts(const TSetting& ASetting) c
   return Texts;
 }
 
-void TSettingFinder::LoadImage() {
-  std::istringstream Stream(std::string(FImage.Data().begin(), FImage.Data().end()));
-  FCatalogue.Config.Read(Stream);
-  FCatalogue.Configurator.Update();
-}
+void TSettingFinder::LoadImage() { FCatalogue.Load(FImage.Data()); }
 
 void TSettingFinder::Search() {
   if (!FPopup) return;

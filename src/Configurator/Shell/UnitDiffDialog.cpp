@@ -16,13 +16,6 @@ namespace {
 
 QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 
-// The pages over AImage as a load leaves them: refreshed, corrections and all.
-void Load(THeadlessPages& APages, const std::vector<std::uint8_t>& AImage) {
-  std::istringstream Stream(std::string(AImage.begin(), AImage.end()));
-  APages.Config.Read(Stream);
-  APages.Configurator.Update();
-}
-
 // A value column's cell: read-only, the whole text in its hint when the column cuts it.
 QTableWidgetItem* Cell(const QString& AText) {
   auto* Item = new QTableWidgetItem(AText);
@@ -36,8 +29,8 @@ QTableWidgetItem* Cell(const QString& AText) {
 TUnitComparison CompareImages(const std::vector<std::uint8_t>& ADocument,
                               const std::vector<std::uint8_t>& AUnit) {
   THeadlessPages Document, Unit;
-  Load(Document, ADocument);
-  Load(Unit, AUnit);
+  Document.Load(ADocument);
+  Unit.Load(AUnit);
   return {FindDifferences(Document, Unit), {Unit.Config.Data().begin(), Unit.Config.Data().end()}};
 }
 

@@ -25,8 +25,14 @@ TEST(CarsTable, RowsByImeiWithTheirValues) {
       << "an empty cell leaves the template's value";
   EXPECT_EQ(Table.Find("1"), nullptr);
   const TCarsTable Quoted =
-      TCarsTable::Parse("IMEI,Sms\n1,\"a, \"\"b\"\"\nc\"\n", [](auto&) { return true; });
-  EXPECT_EQ(Quoted.Find("1")->Values.front().second, "a, \"b\"\nc");
+      TCarsTable::Parse("IMEI,Sms\n1, \" a, \"\"b\"\"\nc\"\n", [](auto&) { return true; });
+  EXPECT_EQ(Quoted.Find("1")->Values.front().second, " a, \"b\"\nc") << "a quoted field as it is";
+  // As a spreadsheet saves it: spaces after separators, a separator after the last column, rows
+  // of separators only.
+  const TCarsTable Saved = TCarsTable::Parse("IMEI; ValetCode;\n1; 4321;\n;;\n2 ;12;\n", Known);
+  ASSERT_EQ(Saved.Rows().size(), 2u);
+  EXPECT_EQ(Saved.Find("1")->Values, (TValues{{"ValetCode", "4321"}}));
+  EXPECT_EQ(Saved.Find("2")->Values, (TValues{{"ValetCode", "12"}}));
 }
 
 TEST(CarsTable, FaultsAreRefusedNamingWhere) {
@@ -42,6 +48,11 @@ TEST(CarsTable, FaultsAreRefusedNamingWhere) {
       {"IMEI,ValetCode\n1,\"2\n", "строка 2: кавычка не закрыта"},
       {"IMEI,ValetCode\n1,\xC0\xC1\n", "таблица не в UTF-8 (байт 18)"},
       {"IMEI,ValetCode\n1,\xD0\n", "таблица не в UTF-8"},
+      {"IMEI,ValetCode\n1,\xED\xA0\x80\n", "таблица не в UTF-8"},     // a surrogate
+      {"IMEI,ValetCode\n1,\xE0\x80\x80\n", "таблица не в UTF-8"},     // overlong
+      {"IMEI,ValetCode\n1,\xF5\x80\x80\x80\n", "таблица не в UTF-8"}, // past U+10FFFF
+      {"IMEI,,ValetCode\n1,2,3\n", "столбец 2: нет имени"},
+      {"IMEI,ValetCode,\n1,2,3\n", "столбец 3: нет имени"},
   };
   for (const auto& [Text, Expected] : Cases) {
     SCOPED_TRACE(Text);

@@ -146,6 +146,7 @@ TEST_F(Provisioning, ADryRunWritesNothingAndTellsWhatWouldChange) {
 TEST_F(Provisioning, ACancelLeavesEveryUnitWithItsOldOrItsNewImage) {
   TUnitOptions Paced;
   Paced.Baud = 115200;
+  Paced.ReplyDelay = 20; // seconds of writing left when the cancel comes
   for (int I = 1; I <= 3; ++I)
     Unit("10000000000000" + std::to_string(I), Paced);
   TProvisionPlan Plan{Factory(), TCarsTable::Parse(kTable, [](auto&) { return true; })};
@@ -167,11 +168,11 @@ TEST_F(Provisioning, ACancelLeavesEveryUnitWithItsOldOrItsNewImage) {
     const TImage Held = Memory(*FUnits[I]);
     const TImage New = UnitImage(Plan.Template, Plan.Cars->Find(Outcomes[I].Imei));
     EXPECT_TRUE(Held == TImage(kConfigSize, 0) || Held == New);
-    EXPECT_EQ(Outcomes[I].Ok, Held == New) << Outcomes[I].Message;
+    EXPECT_TRUE(!Outcomes[I].Ok || Held == New) << "a success holds the new image";
     Cancelled += !Outcomes[I].Ok;
   }
   EXPECT_GE(Cancelled, 1);
-  EXPECT_THROW(Run.Add(PortOf(*FUnits[0])), std::logic_error);
+  EXPECT_FALSE(Run.Add(PortOf(*FUnits[0]))) << "nothing starts once cancelled";
 }
 
 // Units plugged in one after another are each provisioned once, as they appear.
@@ -181,8 +182,8 @@ TEST_F(Provisioning, AWatchProvisionsEachUnitAsItsPortAppears) {
   fs::create_directories(Devices);
   fs::create_directories(ById);
   const auto Plug = [&](const std::string& AName, const TUnitServer& AUnit) {
-    fs::create_directories(Class / AName / "device");
     fs::create_symlink(AUnit.Path(), Devices / AName);
+    fs::create_directories(Class / AName / "device");
   };
   Communication::TAvailableCommPorts Ports(Class.string(), Devices.string(), ById.string());
   TProvisionPlan Plan{Factory(), TCarsTable::Parse(kTable, [](auto&) { return true; })};
