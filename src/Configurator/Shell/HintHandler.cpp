@@ -1,7 +1,9 @@
 #include "Configurator/Shell/HintHandler.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Shell/QtControl.h"
 #include "Configurator/Shell/QtGrid.h"
+#include "Configurator/Shell/QtTranslations.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -59,7 +61,9 @@ QString THintHandler::HintAt(QWidget* AWidget, QPoint AScreenPoint) const {
   const QVariant Grid = OwnProperty(AWidget, kGridHandleProperty);
   if (Key.isEmpty() && Grid.isValid() && FTableText) Key = FTableText(Grid.toUInt(), AScreenPoint);
   if (Key.isEmpty()) return {};
-  return FHints.GetHint(Key);
+  // The hints are written in Russian; a key without a hint shows itself, as a caption.
+  const QString Hint = FHints.GetHint(Key);
+  return Hint == Key ? TrShown(Key) : TrQ(kHintsContext, Hint.toUtf8().constData());
 }
 
 bool THintHandler::eventFilter(QObject* AWatched, QEvent* AEvent) {
@@ -76,7 +80,7 @@ bool THintHandler::eventFilter(QObject* AWatched, QEvent* AEvent) {
     return true;
   }
   case QEvent::Enter:
-    FPanel->setText(HintKeyOf(Widget));
+    FPanel->setText(TrShown(HintKeyOf(Widget)));
     break;
   default:
     break;

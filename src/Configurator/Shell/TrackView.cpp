@@ -30,8 +30,7 @@ int TTrackSlider::CentreOf(int AValue) const {
                                          Groove.width() - Handle.width(), Option.upsideDown);
 }
 
-TTrackView::TTrackView()
-    : FSlider(new TTrackSlider), FNumbers(new QWidget), FValue(new QLabel) {
+TTrackView::TTrackView() : FSlider(new TTrackSlider), FNumbers(new QWidget), FValue(new QLabel) {
   auto* Layout = new QGridLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
   Layout->setHorizontalSpacing(6);
