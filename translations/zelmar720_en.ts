@@ -1731,6 +1731,388 @@
         <source>Тревог</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Скрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>Команды с устройством (--port: имя из списка ports, постоянное имя адаптера или путь к
+терминалу):
+  ports                              последовательные порты: имя, путь и описание
+                                     адаптера через табуляцию
+  info --port P                      версия ПО, версия модема и IMEI
+  read --port P -o ФАЙЛ [--verify]   вычитать конфигурацию в ФАЙЛ; файл пишется,
+                                     только если чтение прошло целиком; с --verify
+                                     конфигурация читается дважды и сравнивается
+  diff --port P ФАЙЛ                 вычитать конфигурацию и вывести, чем она отличается
+                                     от ФАЙЛА, как diff двух файлов (устройство первым);
+                                     код выхода 0 — отличий нет, 3 — есть, 1 — ошибка
+  write --port P ФАЙЛ [--no-verify]  записать конфигурацию из ФАЙЛА в устройство и
+                                     прочитать обратно для сравнения (без сравнения
+                                     с --no-verify)
+  restore --port P [ФАЙЛ]            записать в устройство ФАЙЛ, по умолчанию последнюю
+                                     резервную копию его конфигурации (см. backups)
+  firmware --port P ФАЙЛ.bin         обновить программное обеспечение устройства
+  register-key --port P --slot N     вывести код (12 шестнадцатеричных цифр) поднесённого
+                                     брелока для ключа N (1..10); Ctrl-C отменяет
+  check-engine --port P              определить холостые обороты двигателя
+  calibrate --port P                 калибровка акселерометра в шести положениях
+  --quiet                            без индикатора хода
+Отладочные сообщения устройства выводятся в поток ошибок по мере прихода. Ctrl-C
+отменяет команду; начатая проверка прошивки идёт до конца. Перед записью конфигурации
+и обновлением прошивки конфигурация устройства сохраняется в резервную копию; каждая
+работа с устройством записывается в журнал работ (см. backups, history).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал связи более недоступен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Резервная копия конфигурации: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Версия ПО: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Версия модема: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конфигурация успешно вычитана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конфигурация успешно записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл прошивки (%1 байт) больше области прошивки устройства (%2 байт)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка контрольной суммы продолжается: прошивка уже записана, и устройство проверяет её до конца; дождитесь результата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выполняется проверка контрольной суммы...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Програмное обеспечение успешно обновлено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>резервных копий конфигурации устройства с IMEI &quot;%1&quot; нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Восстанавливается %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поднесите брелок к считывателю</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка успешно завершена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зафиксируйте плату верхней стороной вверх</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зафиксируйте плату нижней стороной вверх</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зафиксируйте плату правым ребром вверх</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зафиксируйте плату левым ребром вверх</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зафиксируйте плату передним ребром вверх</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зафиксируйте плату задним ребром вверх</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Будет выполнена калибровка встроенного акселерометра.
+Заводские настройки при этом будут утеряны.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>шаг %1 из 6: %2 и нажмите Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Калибровка успешно завершена.
+Значения сохранены в энергонезависимой памяти системы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>порта &quot;%1&quot; нет (см. ports)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>журнал работ не дописан: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Помощник порта:
+  doctor [--port P]         что мешает работать с портом P (по умолчанию — со всеми
+                            портами) и как это исправить; код выхода 0, если порт готов
+                            к работе, 1, если нет
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; команда прервана, файлы не изменены</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>внутренняя ошибка: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>внутренняя ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использование: zelmar720-cli КОМАНДА [АРГУМЕНТЫ]
+
+Команды с файлами конфигурации (.720):
+  new ФАЙЛ [--factory-code NNNN]
+                            записать в ФАЙЛ заводскую конфигурацию; NNNN — заводской
+                            код VALET и пароль доступа (по умолчанию 1234)
+  show ФАЙЛ [--json] [--secrets] [--changed [--base БАЗА]]
+                            все настройки по вкладкам: имя, подпись, значение; --json для
+                            программ; пароль и код VALET видны только с --secrets;
+                            --changed — только отличные от заводских (или от файла БАЗА)
+  set ФАЙЛ ИМЯ=ЗНАЧЕНИЕ...  изменить настройки, как в окне, и сохранить ФАЙЛ; при
+                            недопустимом значении файл не меняется
+  check ФАЙЛ [--fix]        перечислить настройки, которые исправляются при загрузке, и
+                            значения вне шкалы (код выхода 3, если такие есть); --fix
+                            записывает исправленную конфигурацию в ФАЙЛ
+  diff ФАЙЛ1 ФАЙЛ2          настройки, значения которых различаются (код выхода 3, если
+                            такие есть)
+  dump ФАЙЛ                 байты конфигурации в шестнадцатеричном виде
+  help                      эта справка
+
+Имена настроек — те, что выводит show: InputMode1, BoardVoltageFault, ...; ячейки таблиц:
+Action.E.O (событие E 0..38, выход O 1..6), OutputCondition.O, Notify.E.N (номер N 1..8),
+Sms.E. Числа пишутся с точкой или запятой, пункты — текстом или номером, флаги — да/нет.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>заводской код %1 — не четыре цифры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — не ИМЯ=ЗНАЧЕНИЕ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>настройки %1 нет (см. show)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; файл не изменён</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестная команда %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Резервные копии и журнал работ:
+  backups [--imei N]        резервные копии конфигураций блоков, новые первыми
+  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
+                            для окна и командной строки; по умолчанию 50
+  history [--imei N] [--json]
+                            журнал работ с блоками: время, IMEI, версия прошивки, работа,
+                            результат, сообщение, SHA-256 образа; с --json объект
+                            {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--limit — число от 1 до %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хранится резервных копий на блок: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>повреждённых строк журнала пропущено: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMEI — от 1 до 20 цифр: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отчёт для поддержки:
+  report -o ФАЙЛ.zip [--config ФАЙЛ.720]
+                            собрать в архив версию программы, журнал трассировки, последний
+                            обмен с устройством и журнал работ (без данных конфигурации и
+                            кодов ключей) и, с --config, конфигурацию со скрытыми номерами
+                            телефонов, кодами ключей, паролем и кодом VALET
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить отчёт &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отчёт сохранён: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>Файл прошивки пуст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка чтения не пройдена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка записи не пройдена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отличается %1 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отличаются %1 байта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отличаются %1 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: с адреса %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Команда выполнена успешно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет связи с устройством</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Команда не поддерживается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Устройство занято</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка выполнения команды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Истекло время выполнения команды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выполнение команды прервано</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доступ к системе Zelmar под охраной ограничен из соображений безопасности.<byte value="xd"/>
+Чтение и изменение настроек, а также обновление ПО<byte value="xd"/>
+станет возможным после снятия системы с охраны.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка определения оборотов двигателя.<byte value="xd"/>
+Убедитесь, что вход тахометра подключен правильно, двигатель запущен и работает на холостых оборотах.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка данных не пройдена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>Не удалось сохранить файл &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конфигуратор Zelmar720</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конфигурация была изменена. Сохранить?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конфигурация &quot;%1&quot; была изменена. Сохранить?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не является файлом конфигурации: в нём %2 байт вместо %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить как</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -2200,6 +2582,231 @@
     </message>
     <message>
         <source>Чувствительность микрофона аудиопорта, 0–15</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Port</name>
+    <message>
+        <source>Порт готов к работе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последовательных портов в системе нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — не последовательный порт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Если брайлевский дисплей не нужен: sudo apt remove brltty; иначе отключите его правило: sudo ln -s /dev/null /etc/udev/rules.d/%1 — и подключите адаптер заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Устройства %1 нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последовательных портов в системе нет: проверьте, что адаптер подключён (его видно в выводе lsusb).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последовательные порты в системе: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Адаптер %1 подключён, но порта у него нет: его забирает brltty (программа для брайлевских дисплеев).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет прав на чтение и запись %1: группа устройства — %2, права %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Группе устройства оно недоступно, вступление в неё не поможет: доступ может дать администратор (правилом udev с GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вы уже в группе %1 (она записана в /etc/group), но текущий сеанс начат раньше: нужен новый вход в систему (выйдите из неё и войдите снова).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавьте себя в группу %1: sudo usermod -aG %1 %2 — после этого нужен новый вход в систему (выйдите из неё и войдите снова).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ИМЯ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порт занят другой программой: %1. Закройте её (или завершите: kill %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открытые файлы процессов других пользователей (%1) не видны; если порт всё же занят, узнать кем: sudo fuser -v %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запущен ModemManager: он принимает адаптер за модем, в первые секунды после подключения занимает порт и шлёт в него свои команды. Установите правило udev программы (оно велит ModemManager не трогать адаптер, ID_MM_DEVICE_IGNORE) и подключите адаптер заново, или остановите службу: sudo systemctl stop ModemManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установлен brltty (программа для брайлевских дисплеев): его правило udev забирает адаптеры %1, и порт пропадает через несколько секунд после подключения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержка адаптера (latency_timer) была %1 мс — установлена 1 мс.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержка адаптера (latency_timer) — %1 мс: ответы блока приходят с опозданием. Установить 1 мс: echo 1 | sudo tee %2 — правило udev программы делает это само при следующем подключении адаптера.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постоянное имя адаптера: %1 — оно не меняется при переподключении; указывайте его вместо %2 (zelmar720-cli … --port %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>порт не работает на скорости %1 бит/с (драйвер оставил %2 бит/с)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет такого устройства (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на доступ к %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на доступ к %1; добавьте пользователя в группу %2 (sudo usermod -aG %2 $USER) и войдите в систему заново</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>порт занят другой программой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>порт занят другой программой: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — не последовательный порт</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>резервная копия конфигурации устройства (IMEI &quot;%1&quot;) не сохранена, запись отменена: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Values</name>
+    <message>
+        <source>настройка сейчас недоступна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>длиннее %1 символов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>недопустимые символы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введено некорректное значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>код ключа — 12 шестнадцатеричных цифр (0–9, A–F), например 01-23-45-67-89-AB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>код VALET — не более %1 цифр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введен недопустимый код</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>запрос баланса — не более %1 символов: цифры и знаки «*», «#», «+», «,»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер телефона — не более %1 символов: цифры и знаки «+», «*», «#», «,»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пункта %1 у этой настройки нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — не число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — не целое число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — ожидается «да» или «нет»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — не пункт настройки «%2»; пункты: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — есть символы, которых нет в кодировке устройства</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 вне диапазона %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>переключатель выключается выбором другого пункта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 не принят: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 вне шкалы %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>эту настройку нельзя задать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>недоступно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — не действие; пишите как в таблице: «...», «&lt;», «&gt;», «2.5 &lt;», «&lt; 7.0 &gt;», «&lt; 1.5 &gt; x 3 пауза 0.5»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у действия «...» нет задержки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в режиме этого выхода условий движения нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>действия выхода задаются только в режиме «Универсальный»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 длиннее %2 символов</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,6 @@ bool IsUnitDiff(const std::vector<std::string>& AArguments);
 // Runs the job named by AArguments[0]; the tool's exit status.
 int RunDeviceJob(const std::vector<std::string>& AArguments);
 
-extern const char kDeviceUsage[];
+extern const char* const kDeviceUsage;
 
 } // namespace Zelmar::Cli

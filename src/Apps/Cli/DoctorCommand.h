@@ -6,7 +6,7 @@
 
 namespace Zelmar::Cli {
 
-extern const char kDoctorUsage[];
+extern const char* const kDoctorUsage;
 
 bool IsDoctorCommand(const std::string& ACommand);
 // AArguments start with the command; 0 when the port (or every port) is ready, 1 otherwise.

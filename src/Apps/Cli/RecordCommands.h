@@ -7,7 +7,7 @@
 
 namespace Zelmar::Cli {
 
-extern const char kRecordUsage[];
+extern const char* const kRecordUsage;
 
 bool IsRecordCommand(const std::string& ACommand);
 // AArguments start with the command; returns the exit code.

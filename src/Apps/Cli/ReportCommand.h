@@ -6,7 +6,7 @@
 
 namespace Zelmar::Cli {
 
-extern const char kReportUsage[];
+extern const char* const kReportUsage;
 
 bool IsReportCommand(const std::string& ACommand);
 // AArguments start with the command; returns the exit code.

@@ -25,7 +25,7 @@ enum class TDeviceErrorCode : std::uint8_t {
 using enum TDeviceErrorCode;
 
 // The connection's message for a code.
-const std::string& DeviceErrorMessage(TDeviceErrorCode ACode);
+std::string DeviceErrorMessage(TDeviceErrorCode ACode);
 // The code for the unit's error byte of a negative reply.
 TDeviceErrorCode UnitErrorCode(std::uint8_t AUnitCode);
 

@@ -1,5 +1,6 @@
 #include "Configurator/Document/ConfigDocument.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace Zelmar {
 
 namespace {
 
-const char kTitle[] = "Конфигуратор Zelmar720";
+const char* const kTitle = TrNoop("Document", "Конфигуратор Zelmar720");
 
 std::string FolderOf(const std::string& AFileName) {
   const auto Separator = AFileName.rfind('/');
@@ -25,14 +26,16 @@ std::string BareNameOf(const std::string& AFileName) {
   return AFileName.substr(FolderOf(AFileName).size());
 }
 
+// AWhat: a template with the file as %1 and the system's reason as %2.
 TDocumentError SystemError(const char* AWhat, const std::string& AFileName, int AErrno) {
-  return TDocumentError(std::string(AWhat) + " \"" + AFileName + "\": " + std::strerror(AErrno));
+  return TDocumentError(Args(Tr("Document", AWhat), {AFileName, std::strerror(AErrno)}));
 }
 
 // The first kConfigSize bytes of the file (fewer when it is shorter).
 std::string ReadHead(const std::string& AFileName) {
   const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (File < 0) throw SystemError("Не удалось открыть файл", AFileName, errno);
+  if (File < 0)
+    throw SystemError(TrNoop("Document", "Не удалось открыть файл \"%1\": %2"), AFileName, errno);
   std::string Bytes(kConfigSize, '\0');
   std::size_t Count = 0;
   while (Count < Bytes.size()) {
@@ -41,7 +44,8 @@ std::string ReadHead(const std::string& AFileName) {
     if (Result < 0) {
       const int Error = errno;
       ::close(File);
-      throw SystemError("Не удалось прочитать файл", AFileName, Error);
+      throw SystemError(TrNoop("Document", "Не удалось прочитать файл \"%1\": %2"), AFileName,
+                        Error);
     }
     if (Result == 0) break;
     Count += static_cast<std::size_t>(Result);
@@ -57,8 +61,8 @@ TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AU
     : FConfigurator(AConfigurator), FUser(AUser) {}
 
 std::string TConfigDocument::Title() const {
-  if (IsDefaultDocument()) return kTitle;
-  return std::string(kTitle) + " - \"" + FConfigFileName + "\"";
+  if (IsDefaultDocument()) return Tr("Document", kTitle);
+  return Tr("Document", kTitle) + " - \"" + FConfigFileName + "\"";
 }
 
 void TConfigDocument::SetConfigFileName(const std::string& AFileName) { SetName(AFileName, false); }
@@ -74,9 +78,9 @@ void TConfigDocument::AskSaveChanges() {
   FActionCanceled = false;
   if (!FConfigurator.Config().Changed()) return;
   const std::string Question =
-      IsDefaultDocument()
-          ? std::string("Конфигурация была изменена. Сохранить?")
-          : "Конфигурация \"" + BareNameOf(FConfigFileName) + "\" была изменена. Сохранить?";
+      IsDefaultDocument() ? Tr("Document", "Конфигурация была изменена. Сохранить?")
+                          : Args(Tr("Document", "Конфигурация \"%1\" была изменена. Сохранить?"),
+                                 {BareNameOf(FConfigFileName)});
   switch (FUser.AskYesNoCancel(Question)) {
   case anYes:
     Save();
@@ -92,9 +96,9 @@ void TConfigDocument::AskSaveChanges() {
 void TConfigDocument::LoadConfig(const std::string& AFileName) {
   const std::string Bytes = ReadHead(AFileName);
   if (Bytes.size() < kConfigSize)
-    throw TDocumentError("Файл \"" + AFileName + "\" не является файлом конфигурации: в нём " +
-                         std::to_string(Bytes.size()) + " байт вместо " +
-                         std::to_string(kConfigSize));
+    throw TDocumentError(
+        Args(Tr("Document", "Файл \"%1\" не является файлом конфигурации: в нём %2 байт вместо %3"),
+             {AFileName, std::to_string(Bytes.size()), std::to_string(kConfigSize)}));
   SetConfigFileName(AFileName);
   TakeImage(Bytes);
 }
@@ -118,7 +122,8 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
   try {
     WriteFileSafely(AFileName, Config.Data());
   } catch (const std::system_error& E) {
-    throw TDocumentError("Не удалось сохранить файл \"" + AFileName + "\": " + E.code().message());
+    throw TDocumentError(Args(Tr("Document", "Не удалось сохранить файл \"%1\": %2"),
+                              {AFileName, E.code().message()}));
   }
   Config.MarkUnchanged(); // the file holds the image now
 }
@@ -137,7 +142,8 @@ void TConfigDocument::UnitWriteSucceeded(const std::vector<std::uint8_t>& AWritt
 void TConfigDocument::Open() {
   AskSaveChanges();
   if (FActionCanceled) return;
-  const auto FileName = FUser.ChooseFileToOpen("Открыть", FConfigurationsFolder, kConfigFileFilter);
+  const auto FileName =
+      FUser.ChooseFileToOpen(Tr("Document", "Открыть"), FConfigurationsFolder, kConfigFileFilter);
   if (FileName)
     LoadConfig(*FileName);
   else
@@ -152,8 +158,9 @@ void TConfigDocument::Save() {
 }
 
 void TConfigDocument::SaveAs() {
-  const auto FileName = FUser.ChooseFileToSave("Сохранить как", FConfigurationsFolder,
-                                               kConfigFileFilter, kConfigFileExtension);
+  const auto FileName =
+      FUser.ChooseFileToSave(Tr("Document", "Сохранить как"), FConfigurationsFolder,
+                             kConfigFileFilter, kConfigFileExtension);
   if (!FileName) {
     FActionCanceled = true;
     return;

@@ -1,5 +1,6 @@
 #include "Configurator/Settings/ShowText.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/HeadlessPages.h"
 
 #include <sstream>
@@ -15,11 +16,12 @@ std::string ShowText(const std::vector<TSetting>& ASettings, bool ASecrets) {
   std::ostringstream Text;
   std::string Page;
   for (const TSetting& S : ASettings) {
-    if (S.Page != Page) Text << (Page.empty() ? "" : "\n") << "== " << (Page = S.Page) << " ==\n";
+    if (S.Page != Page)
+      Text << (Page.empty() ? "" : "\n") << "== " << Tr(kCaptionsContext, Page = S.Page) << " ==\n";
     Text << S.Name << " = " << ShownValue(S, ASecrets) << (S.Unit.empty() ? "" : " " + S.Unit);
-    if (!S.Enabled()) Text << " [недоступно]";
+    if (!S.Enabled()) Text << " [" << Tr("Values", "недоступно") << "]";
     if (const auto Problem = S.Problem()) Text << " [" << *Problem << "]";
-    Text << "  «" << S.Caption << "»\n";
+    Text << "  «" << Tr(kCaptionsContext, S.Caption) << "»\n";
   }
   return Text.str();
 }

@@ -260,7 +260,7 @@ void TQtComboBox::SetItems(const std::vector<std::string>& AItems) {
   Combo->clear();
   for (const std::string& Item : AItems)
     Combo->addItem(Shell::TrShown(Item), ToQt(Item)); // the item as the pages know it in its data
-  Combo->setCurrentIndex(-1);                  // adding to an empty list selected the first item
+  Combo->setCurrentIndex(-1); // adding to an empty list selected the first item
 }
 
 int TQtComboBox::ItemIndex() const { return View() ? View()->currentIndex() : -1; }

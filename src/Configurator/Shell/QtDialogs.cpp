@@ -88,8 +88,7 @@ std::unique_ptr<TQtDialog> CreateOutputActionDialog() {
   for (const char* Name : Edits)
     Controls.SpinEdit(Name);
   for (const char* Name : {"TurnOnDelay", "PulseTime", "FrontTime"}) {
-    static_cast<QDoubleSpinBox*>(Controls.Widget(Name))
-        ->setSuffix(TrQ("Window", " с."));
+    static_cast<QDoubleSpinBox*>(Controls.Widget(Name))->setSuffix(TrQ("Window", " с."));
     Controls.Get<TQtSpinEdit>(Name).Synchronize();
   }
 

@@ -53,9 +53,9 @@ QString DescribeBackup(const std::vector<std::uint8_t>& ADocument,
                ShownValue(D, D.First) + " -> " + ShownValue(D, D.Second));
   if (!Lines.isEmpty()) return Lines.join('\n');
   // Bytes no setting shows: the pages would not tell, so the count does.
-  const std::string Bytes =
-      Communication::DifferenceMessage(TrQ("Window", "Настройки совпадают, но отличаются байты").toStdString(),
-                                       Document.Config.Data(), Backup.Config.Data());
+  const std::string Bytes = Communication::DifferenceMessage(
+      TrQ("Window", "Настройки совпадают, но отличаются байты").toStdString(),
+      Document.Config.Data(), Backup.Config.Data());
   return Bytes.empty() ? TrQ("Window", "Копия не отличается от документа") : Q(Bytes);
 }
 
