@@ -3,15 +3,15 @@
 // `set` saves passes `check` and reads back in `show`.
 
 #include "Apps/Cli/CliSession.h"
-#include "Configurator/Settings/ControlValues.h"
 #include "Apps/Cli/Failures.h"
-#include "Configurator/Settings/Settings.h"
 #include "Common/Check.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Extended/EditorsText.h"
 #include "Configurator/Extended/EditorsTrack.h"
 #include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormOutputs.h"
+#include "Configurator/Settings/ControlValues.h"
+#include "Configurator/Settings/Settings.h"
 #include "Support/EditorFixture.h"
 
 #include <gtest/gtest.h>

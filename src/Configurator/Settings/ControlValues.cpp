@@ -58,10 +58,10 @@ int ParseWholeNumber(const std::string& AValue) {
 bool ParseSwitch(const std::string& AValue) {
   // "да" and "нет" also in the chosen language.
   if (AValue == "да" || AValue == "on" || AValue == "1" || AValue == "true" ||
-      AValue == Tr("Values", "да"))
+      AValue == Tr(kCaptionsContext, "да"))
     return true;
   if (AValue == "нет" || AValue == "off" || AValue == "0" || AValue == "false" ||
-      AValue == Tr("Values", "нет"))
+      AValue == Tr(kCaptionsContext, "нет"))
     return false;
   throw TValueError(Args(Tr("Values", "%1 — ожидается «да» или «нет»"), {Quoted(AValue)}));
 }

@@ -12,13 +12,24 @@ std::string ShownValue(const TSetting& ASetting, bool ASecrets) {
   return ASetting.Secret && !ASecrets && !Value.empty() ? "****" : Value;
 }
 
+namespace {
+
+// An item (yes and no included) in the chosen language, which 'set' takes back; other values are
+// data and stay as they are.
+std::string ShownItem(const TSetting& ASetting, bool ASecrets) {
+  const std::string Value = ShownValue(ASetting, ASecrets);
+  return ASetting.Items.empty() ? Value : Tr(kCaptionsContext, Value);
+}
+
+} // namespace
+
 std::string ShowText(const std::vector<TSetting>& ASettings, bool ASecrets) {
   std::ostringstream Text;
   std::string Page;
   for (const TSetting& S : ASettings) {
     if (S.Page != Page)
       Text << (Page.empty() ? "" : "\n") << "== " << Tr(kCaptionsContext, Page = S.Page) << " ==\n";
-    Text << S.Name << " = " << ShownValue(S, ASecrets) << (S.Unit.empty() ? "" : " " + S.Unit);
+    Text << S.Name << " = " << ShownItem(S, ASecrets) << (S.Unit.empty() ? "" : " " + S.Unit);
     if (!S.Enabled()) Text << " [" << Tr("Values", "недоступно") << "]";
     if (const auto Problem = S.Problem()) Text << " [" << *Problem << "]";
     Text << "  «" << Tr(kCaptionsContext, S.Caption) << "»\n";
