@@ -1739,6 +1739,14 @@
         <source>да</source>
         <translation>yes</translation>
     </message>
+    <message>
+        <source>км/ч</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>вне шкалы</source>
+        <translation>off the scale</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -2150,6 +2158,14 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Проверка данных не пройдена</source>
         <translation>Data check failed</translation>
+    </message>
+    <message>
+        <source>Канал связи занят</source>
+        <translation>The connection is busy</translation>
+    </message>
+    <message>
+        <source>Ошибка инициализации порта</source>
+        <translation>Could not open the port</translation>
     </message>
 </context>
 <context>

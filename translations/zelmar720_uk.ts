@@ -1739,6 +1739,14 @@
         <source>да</source>
         <translation>так</translation>
     </message>
+    <message>
+        <source>км/ч</source>
+        <translation>км/год</translation>
+    </message>
+    <message>
+        <source>вне шкалы</source>
+        <translation>поза шкалою</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -2150,6 +2158,14 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Проверка данных не пройдена</source>
         <translation>Перевірку даних не пройдено</translation>
+    </message>
+    <message>
+        <source>Канал связи занят</source>
+        <translation>Канал зв&apos;язку зайнятий</translation>
+    </message>
+    <message>
+        <source>Ошибка инициализации порта</source>
+        <translation>Помилка ініціалізації порту</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     try {
       DemoUnit = StartDemoUnit(DemoFolder);
     } catch (const std::exception& E) {
-      QMessageBox::critical(nullptr, Shell::kProgramTitle,
+      QMessageBox::critical(nullptr, TrQ("Window", Shell::kProgramTitle),
                             TrQ("Window", "Не удалось запустить демо-блок: %1").arg(E.what()));
     }
   }

@@ -347,7 +347,7 @@ void TQtMaskEdit::ShowErrorBox(QWidget& AEdit, const std::string& AErrorText) {
   // Shown once the posting is over: a modal box inside a change of focus would post again.
   QWidget* Edit = &AEdit;
   QTimer::singleShot(0, Edit, [Edit, Text = ToQt(AErrorText)] {
-    QMessageBox::warning(Edit->window(), Shell::kProgramTitle, Text);
+    QMessageBox::warning(Edit->window(), Shell::TrQ("Window", Shell::kProgramTitle), Text);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "Configurator/Shell/TrackView.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include "Configurator/Shell/QtControl.h"
 
 #include <QEvent>
@@ -68,7 +70,7 @@ void TTrackView::Show(int AMin, int AMax, int AValue) {
   QPalette Palette; // resolves nothing: inherits the window's colours
   if (Outside) Palette.setColor(QPalette::WindowText, Qt::red);
   FValue->setPalette(Palette);
-  FValue->setToolTip(Outside ? QString(kOutsideScaleText) : QString());
+  FValue->setToolTip(Outside ? Shell::TrShown(QString(kOutsideScaleText)) : QString());
   // The window's hints answer for every widget of a control; the mark speaks for itself.
   FValue->setProperty(kHintKeyProperty, Outside ? QVariant(kOutsideScaleText) : QVariant());
   if (NewRange || FMarks.empty()) {
