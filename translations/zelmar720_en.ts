@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Вход 1: Восстановление</source>
-        <translation>Input 1: Restore</translation>
+        <translation>Input 1: Restored</translation>
     </message>
     <message>
         <source>Вход 1: Задержка</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Вход 2: Восстановление</source>
-        <translation>Input 2: Restore</translation>
+        <translation>Input 2: Restored</translation>
     </message>
     <message>
         <source>Вход 2: Задержка</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Вход 3: Восстановление</source>
-        <translation>Input 3: Restore</translation>
+        <translation>Input 3: Restored</translation>
     </message>
     <message>
         <source>Вход 3: Задержка</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Вход 4: Восстановление</source>
-        <translation>Input 4: Restore</translation>
+        <translation>Input 4: Restored</translation>
     </message>
     <message>
         <source>Вход 4: Задержка</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Вход 5: Восстановление</source>
-        <translation>Input 5: Restore</translation>
+        <translation>Input 5: Restored</translation>
     </message>
     <message>
         <source>Вход 5: Задержка</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Вход 6: Восстановление</source>
-        <translation>Input 6: Restore</translation>
+        <translation>Input 6: Restored</translation>
     </message>
     <message>
         <source>Вход 6: Задержка</source>
@@ -341,27 +341,27 @@
     </message>
     <message>
         <source>Выход1.Режим</source>
-        <translation>Output 1: mode</translation>
+        <translation>Output 1: Mode</translation>
     </message>
     <message>
         <source>Выход2.Режим</source>
-        <translation>Output 2: mode</translation>
+        <translation>Output 2: Mode</translation>
     </message>
     <message>
         <source>Выход3.Режим</source>
-        <translation>Output 3: mode</translation>
+        <translation>Output 3: Mode</translation>
     </message>
     <message>
         <source>Выход4.Режим</source>
-        <translation>Output 4: mode</translation>
+        <translation>Output 4: Mode</translation>
     </message>
     <message>
         <source>Выход5.Режим</source>
-        <translation>Output 5: mode</translation>
+        <translation>Output 5: Mode</translation>
     </message>
     <message>
         <source>Выход6.Режим</source>
-        <translation>Output 6: mode</translation>
+        <translation>Output 6: Mode</translation>
     </message>
     <message>
         <source>Выходы</source>
@@ -1746,6 +1746,18 @@
     <message>
         <source>вне шкалы</source>
         <translation>off the scale</translation>
+    </message>
+    <message>
+        <source>условие движения</source>
+        <translation>movement condition</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
     </message>
 </context>
 <context>

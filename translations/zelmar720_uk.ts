@@ -341,27 +341,27 @@
     </message>
     <message>
         <source>Выход1.Режим</source>
-        <translation>Вихід 1: режим</translation>
+        <translation>Вихід 1: Режим</translation>
     </message>
     <message>
         <source>Выход2.Режим</source>
-        <translation>Вихід 2: режим</translation>
+        <translation>Вихід 2: Режим</translation>
     </message>
     <message>
         <source>Выход3.Режим</source>
-        <translation>Вихід 3: режим</translation>
+        <translation>Вихід 3: Режим</translation>
     </message>
     <message>
         <source>Выход4.Режим</source>
-        <translation>Вихід 4: режим</translation>
+        <translation>Вихід 4: Режим</translation>
     </message>
     <message>
         <source>Выход5.Режим</source>
-        <translation>Вихід 5: режим</translation>
+        <translation>Вихід 5: Режим</translation>
     </message>
     <message>
         <source>Выход6.Режим</source>
-        <translation>Вихід 6: режим</translation>
+        <translation>Вихід 6: Режим</translation>
     </message>
     <message>
         <source>Выходы</source>
@@ -1746,6 +1746,18 @@
     <message>
         <source>вне шкалы</source>
         <translation>поза шкалою</translation>
+    </message>
+    <message>
+        <source>условие движения</source>
+        <translation>умова руху</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Вихід</translation>
     </message>
 </context>
 <context>

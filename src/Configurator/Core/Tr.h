@@ -12,6 +12,11 @@ std::string Tr(const char* AContext, const char* AText);
 // The same for a text that is kept as data and only shown translated (a caption, an item).
 std::string Tr(const char* AContext, const std::string& AText);
 
+// A text the pages put into a control or a setting's caption (context kCaptionsContext). Many are
+// put together at run time: a numbered one ("Вход 3") is translated without its number, one made
+// of parts ("Выход 1: условие движения", "Режим.Немедленный") part by part.
+std::string TrCaption(const std::string& AText);
+
 // Marks a text in a table for the translation tools; it is translated where it is shown.
 constexpr const char* TrNoop(const char* /*AContext*/, const char* AText) { return AText; }
 

@@ -58,10 +58,10 @@ int ParseWholeNumber(const std::string& AValue) {
 bool ParseSwitch(const std::string& AValue) {
   // "да" and "нет" also in the chosen language.
   if (AValue == "да" || AValue == "on" || AValue == "1" || AValue == "true" ||
-      AValue == Tr(kCaptionsContext, "да"))
+      AValue == TrCaption("да"))
     return true;
   if (AValue == "нет" || AValue == "off" || AValue == "0" || AValue == "false" ||
-      AValue == Tr(kCaptionsContext, "нет"))
+      AValue == TrCaption("нет"))
     return false;
   throw TValueError(Args(Tr("Values", "%1 — ожидается «да» или «нет»"), {Quoted(AValue)}));
 }
@@ -70,8 +70,7 @@ int ParseItem(const std::vector<std::string>& AItems, const std::string& AValue,
               const std::string& ACaption) {
   // An item as written in Russian, or as the window and 'show' name it in the chosen language.
   for (std::size_t i = 0; i < AItems.size(); ++i)
-    if (AItems[i] == AValue || Tr(kCaptionsContext, AItems[i]) == AValue)
-      return static_cast<int>(i);
+    if (AItems[i] == AValue || TrCaption(AItems[i]) == AValue) return static_cast<int>(i);
   const std::optional<double> Number = ParseDecimal(AValue);
   if (Number && *Number == std::trunc(*Number) && *Number >= 0 &&
       *Number < static_cast<double>(AItems.size()))
@@ -80,7 +79,7 @@ int ParseItem(const std::vector<std::string>& AItems, const std::string& AValue,
   for (std::size_t i = 0; i < AItems.size(); ++i)
     Items += (i ? ", " : "") + std::to_string(i) + " «" + AItems[i] + "»";
   throw TValueError(Args(Tr("Values", "%1 — не пункт настройки «%2»; пункты: %3"),
-                         {Quoted(AValue), Tr(kCaptionsContext, ACaption), Items}));
+                         {Quoted(AValue), TrCaption(ACaption), Items}));
 }
 
 void RequireUnitText(const std::string& AText) {

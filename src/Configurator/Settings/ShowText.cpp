@@ -18,7 +18,7 @@ namespace {
 // data and stay as they are.
 std::string ShownItem(const TSetting& ASetting, bool ASecrets) {
   const std::string Value = ShownValue(ASetting, ASecrets);
-  return ASetting.Items.empty() ? Value : Tr(kCaptionsContext, Value);
+  return ASetting.Items.empty() ? Value : TrCaption(Value);
 }
 
 } // namespace
@@ -28,11 +28,12 @@ std::string ShowText(const std::vector<TSetting>& ASettings, bool ASecrets) {
   std::string Page;
   for (const TSetting& S : ASettings) {
     if (S.Page != Page)
-      Text << (Page.empty() ? "" : "\n") << "== " << Tr(kCaptionsContext, Page = S.Page) << " ==\n";
-    Text << S.Name << " = " << ShownItem(S, ASecrets) << (S.Unit.empty() ? "" : " " + S.Unit);
+      Text << (Page.empty() ? "" : "\n") << "== " << TrCaption(Page = S.Page) << " ==\n";
+    Text << S.Name << " = " << ShownItem(S, ASecrets)
+         << (S.Unit.empty() ? "" : " " + TrCaption(S.Unit));
     if (!S.Enabled()) Text << " [" << Tr("Values", "недоступно") << "]";
     if (const auto Problem = S.Problem()) Text << " [" << *Problem << "]";
-    Text << "  «" << Tr(kCaptionsContext, S.Caption) << "»\n";
+    Text << "  «" << TrCaption(S.Caption) << "»\n";
   }
   return Text.str();
 }

@@ -142,7 +142,8 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
   auto Universal = [&APage](int AOutput) { return APage.OutputMode(AOutput) == 0; };
   for (int Output = 1; Output <= kOutputCount; ++Output) {
     TSetting Setting{APageName, "OutputCondition." + std::to_string(Output),
-                     TFormOutputs::OutputName(Output) + ": условие движения"};
+                     TFormOutputs::OutputName(Output) + ": " +
+                         TrNoop("Captions", "условие движения")};
     Setting.Value = [&APage, Output] {
       const int Condition = APage.MovementCondition(Output);
       return Condition == 0 ? std::string("нет")
@@ -227,7 +228,8 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
     for (int Number = 1; Number <= kPhoneCount; ++Number) {
       const TAddress Address = TFormMessages::CellAddress(Event, Number);
       TSetting Setting{APageName, "Notify." + std::to_string(Event) + "." + std::to_string(Number),
-                       EventText(Event) + ", номер " + std::to_string(Number)};
+                       EventText(Event) + ", " + TrNoop("Captions", "номер") + " " +
+                           std::to_string(Number)};
       Setting.Value = [&AConfig, Address] {
         const std::uint8_t Value = AConfig.Data()[Address];
         return Value < TFormMessages::Meanings().size()

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
 namespace Zelmar::Shell {
@@ -47,17 +46,7 @@ QString TrShown(const std::string& AText) { return TrShown(QString::fromStdStrin
 
 QString TrShown(const QString& AText) {
   if (AText.isEmpty() || !ProgramTranslator()) return AText;
-  const QByteArray Source = AText.toUtf8();
-  const QString Whole = ProgramTranslator()->translate(kCaptionsContext, Source.constData());
-  if (!Whole.isEmpty()) return Whole;
-  // "Вход 3": the word translated, the number kept.
-  static const QRegularExpression Numbered(QStringLiteral("^(.*\\D) (\\d+)$"));
-  if (const QRegularExpressionMatch Match = Numbered.match(AText); Match.hasMatch())
-    return TrShown(Match.captured(1)) + ' ' + Match.captured(2);
-  const qsizetype Point = AText.indexOf('.');
-  if (Point > 0 && Point + 1 < AText.size())
-    return TrShown(AText.left(Point)) + '.' + TrShown(AText.mid(Point + 1));
-  return AText;
+  return QString::fromStdString(TrCaption(AText.toStdString()));
 }
 
 } // namespace Zelmar::Shell

@@ -20,9 +20,8 @@ bool InstallQtTranslations(QCoreApplication& AApplication, TLanguage ALanguage);
 // A text of the window in the chosen language; the shell's counterpart of Tr.
 QString TrQ(const char* AContext, const char* AText);
 
-// A text the pages put into a control (a caption, an item, a column head) in the chosen language.
-// A numbered text ("Вход 3") is translated without its number, a hint key "Caption.Item" part by
-// part.
+// A text the pages put into a control (a caption, an item, a column head) in the chosen language,
+// as TrCaption translates it.
 QString TrShown(const std::string& AText);
 QString TrShown(const QString& AText);
 

@@ -82,6 +82,28 @@ TEST(Tr, UntranslatedTextsAndRussianStayAsWritten) {
   SetLanguage(TLanguage::Russian);
 }
 
+TEST(Tr, CaptionsMadeAtRunTimeAreTranslatedPartByPart) {
+  const struct {
+    const char* Russian;
+    const char* English;
+  } Cases[] = {
+      {"Вход 3", "Input 3"},
+      {"Выход 2, Вход 1: Нарушение", "Output 2, Input 1: Triggered"},
+      {"Вход 1: Нарушение, номер 2", "Input 1: Triggered, number 2"},
+      {"Режим.Немедленный", "Mode.Instant"},
+      {"Превышение разрешенной скорости 1", "Speed 1 exceeded"}, // a whole entry comes first
+      {"NMEA (WGS-84)", "NMEA (WGS-84)"},
+      {"0.5", "0.5"},
+      {"Такого текста нет: 5", "Такого текста нет: 5"},
+  };
+  ASSERT_TRUE(SetLanguage(TLanguage::English));
+  for (const auto& Case : Cases)
+    EXPECT_EQ(TrCaption(Case.Russian), Case.English) << Case.Russian;
+  SetLanguage(TLanguage::Russian);
+  for (const auto& Case : Cases)
+    EXPECT_EQ(TrCaption(Case.Russian), Case.Russian);
+}
+
 TEST(Tr, ArgumentsGoWhereTheTemplateWantsThemEvenReorderedOrRepeated) {
   EXPECT_EQ(Args("%2 — %1", {"a", "b"}), "b — a");
   EXPECT_EQ(Args("%1 и снова %1", {"x"}), "x и снова x");
