@@ -4,16 +4,32 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace Zelmar {
 namespace {
 
-TLanguage GLanguage = TLanguage::Russian;
+// Threads may translate while a test switches the language: the pointers are atomic and a loaded
+// translation is kept for the program's life, so that none is freed under a reader.
+std::atomic<TLanguage> GLanguage{TLanguage::Russian};
+std::atomic<QTranslator*> GTranslator{nullptr};
 
-std::unique_ptr<QTranslator>& Translator() {
-  static std::unique_ptr<QTranslator> Instance;
-  return Instance;
+QTranslator* Loaded(TLanguage ALanguage) {
+  static std::mutex Lock;
+  static std::map<TLanguage, std::unique_ptr<QTranslator>> Translators;
+  const std::lock_guard Guard(Lock);
+  std::unique_ptr<QTranslator>& Translator = Translators[ALanguage];
+  if (!Translator) {
+    auto Loading = std::make_unique<QTranslator>();
+    if (!Loading->load(QStringLiteral(":/i18n/zelmar720_%1.qm")
+                           .arg(QString::fromStdString(LanguageCode(ALanguage)))))
+      return nullptr;
+    Translator = std::move(Loading);
+  }
+  return Translator.get();
 }
 
 } // namespace
@@ -49,21 +65,16 @@ TLanguage ChooseLanguage(const QStringList& AUiLanguages) {
 TLanguage SystemLanguage() { return ChooseLanguage(QLocale::system().uiLanguages()); }
 
 bool SetLanguage(TLanguage ALanguage) {
-  GLanguage = TLanguage::Russian;
-  Translator().reset();
-  if (ALanguage == TLanguage::Russian) return true;
-  auto Loaded = std::make_unique<QTranslator>();
-  if (!Loaded->load(QStringLiteral(":/i18n/zelmar720_%1.qm")
-                        .arg(QString::fromStdString(LanguageCode(ALanguage)))))
-    return false;
-  Translator() = std::move(Loaded);
-  GLanguage = ALanguage;
-  return true;
+  QTranslator* Translator = ALanguage == TLanguage::Russian ? nullptr : Loaded(ALanguage);
+  const bool Set = ALanguage == TLanguage::Russian || Translator;
+  GTranslator = Translator;
+  GLanguage = Set ? ALanguage : TLanguage::Russian;
+  return Set;
 }
 
 TLanguage CurrentLanguage() { return GLanguage; }
 
-QTranslator* ProgramTranslator() { return Translator().get(); }
+QTranslator* ProgramTranslator() { return GTranslator; }
 
 bool TakeLanguageOption(std::vector<std::string>& AArguments, std::string& AError) {
   std::optional<std::string> Code;

@@ -26,8 +26,8 @@ TLanguage ChooseLanguage(const QStringList& AUiLanguages);
 // The language the system's locale asks for: LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
 TLanguage SystemLanguage();
 
-// Loads the translation of ALanguage for Tr. False when it cannot be loaded (a fault of the
-// build); the texts then stay Russian.
+// Loads the translation of ALanguage for Tr (once; it is kept). False when it cannot be loaded (a
+// fault of the build); the texts then stay Russian. Tr may run on any thread meanwhile.
 bool SetLanguage(TLanguage ALanguage);
 TLanguage CurrentLanguage();
 // The loaded translation, for the window to install in Qt; null for Russian.

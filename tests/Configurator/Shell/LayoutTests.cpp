@@ -312,7 +312,9 @@ protected:
       QCoreApplication::installTranslator(Translator);
   }
   void TearDown() override {
-    SetLanguage(TLanguage::Russian); // the translator leaves the application as it goes
+    if (QTranslator* Translator = ProgramTranslator())
+      QCoreApplication::removeTranslator(Translator);
+    SetLanguage(TLanguage::Russian);
     WindowLayout::TearDown();
   }
 };
