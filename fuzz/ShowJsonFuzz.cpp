@@ -3,7 +3,7 @@
 //
 //   show-json-fuzz [corpus folder] -max_total_time=60
 
-#include "Apps/Cli/JsonText.h"
+#include "Configurator/Settings/JsonOutput.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using namespace Zelmar::Cli;
+using namespace Zelmar;
 
 namespace {
 

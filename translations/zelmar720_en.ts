@@ -3288,10 +3288,6 @@ IMEI: %3</translation>
         <translation>Service</translation>
     </message>
     <message>
-        <source>Параметры записи и резервных копий, отчёт для поддержки</source>
-        <translation>Write and backup options, support report</translation>
-    </message>
-    <message>
         <source>Проверять запись чтением</source>
         <translation>Verify writes by reading back</translation>
     </message>
@@ -3406,6 +3402,158 @@ Its factory settings will be lost.</translation>
 Значения сохранены в энергонезависимой памяти системы.</source>
         <translation>Calibration complete.
 The values are saved in the system&apos;s non-volatile memory.</translation>
+    </message>
+    <message>
+        <source>Параметры записи и резервных копий, сравнение с устройством, отчёт для поддержки</source>
+        <translation>Write and backup options, comparing with the unit, support report</translation>
+    </message>
+    <message>
+        <source>Найти настройку</source>
+        <translation>Find a setting</translation>
+    </message>
+    <message>
+        <source>Было: </source>
+        <translation>Was: </translation>
+    </message>
+    <message>
+        <source>Настроить несколько устройств…</source>
+        <translation>Set up several units…</translation>
+    </message>
+    <message>
+        <source>Записать открытую конфигурацию в несколько устройств сразу</source>
+        <translation>Write the open configuration to several units at once</translation>
+    </message>
+    <message>
+        <source>Сравнить с устройством…</source>
+        <translation>Compare with unit…</translation>
+    </message>
+    <message>
+        <source>Сравнить конфигурацию устройства с документом</source>
+        <translation>Compare the unit&apos;s configuration with the document</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Подключение</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Опознание</source>
+        <translation>Identifying</translation>
+    </message>
+    <message>
+        <source>Чтение</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Настроить несколько устройств</source>
+        <translation>Set up several units</translation>
+    </message>
+    <message>
+        <source>Шаблон — открытая конфигурация; таблица машин не выбрана</source>
+        <translation>Template: the open configuration; no car table chosen</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Только проверить, не записывая</source>
+        <translation>Only check, do not write</translation>
+    </message>
+    <message>
+        <source>Таблица машин…</source>
+        <translation>Car table…</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>Таблица машин</source>
+        <translation>Car table</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Таблица машин не открывается: </source>
+        <translation>The car table does not open: </translation>
+    </message>
+    <message>
+        <source>Таблица машин не принята: </source>
+        <translation>The car table was not accepted: </translation>
+    </message>
+    <message>
+        <source>Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)</source>
+        <translation>Template: the open configuration; car table: %1 (rows: %2)</translation>
+    </message>
+    <message>
+        <source>Устройств: %1, успешно: %2, с ошибкой: %3</source>
+        <translation>Units: %1, done: %2, failed: %3</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён: </source>
+        <translation>The report was not saved: </translation>
+    </message>
+    <message>
+        <source>Взять все</source>
+        <translation>Take all</translation>
+    </message>
+    <message>
+        <source>Оставить все</source>
+        <translation>Keep all</translation>
+    </message>
+    <message>
+        <source>Сравнение с устройством</source>
+        <translation>Comparison with the unit</translation>
+    </message>
+    <message>
+        <source>Конфигурация устройства совпадает с документом</source>
+        <translation>The unit&apos;s configuration matches the document</translation>
+    </message>
+    <message>
+        <source>Настройки, которые в устройстве отличаются от документа:</source>
+        <translation>Settings that differ in the unit from the document:</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>В документе</source>
+        <translation>In document</translation>
+    </message>
+    <message>
+        <source>В устройстве</source>
+        <translation>In unit</translation>
+    </message>
+    <message>
+        <source>Взять из устройства</source>
+        <translation>Take from unit</translation>
     </message>
 </context>
 </TS>

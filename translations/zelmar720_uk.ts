@@ -3288,10 +3288,6 @@ IMEI: %3</translation>
         <translation>Сервіс</translation>
     </message>
     <message>
-        <source>Параметры записи и резервных копий, отчёт для поддержки</source>
-        <translation>Параметри запису й резервних копій, звіт для підтримки</translation>
-    </message>
-    <message>
         <source>Проверять запись чтением</source>
         <translation>Перевіряти запис читанням</translation>
     </message>
@@ -3406,6 +3402,158 @@ IMEI: %3</translation>
 Значения сохранены в энергонезависимой памяти системы.</source>
         <translation>Калібрування успішно завершено.
 Значення збережено в енергонезалежній пам&apos;яті системи.</translation>
+    </message>
+    <message>
+        <source>Параметры записи и резервных копий, сравнение с устройством, отчёт для поддержки</source>
+        <translation>Параметри запису й резервних копій, порівняння з пристроєм, звіт для підтримки</translation>
+    </message>
+    <message>
+        <source>Найти настройку</source>
+        <translation>Знайти налаштування</translation>
+    </message>
+    <message>
+        <source>Было: </source>
+        <translation>Було: </translation>
+    </message>
+    <message>
+        <source>Настроить несколько устройств…</source>
+        <translation>Налаштувати кілька пристроїв…</translation>
+    </message>
+    <message>
+        <source>Записать открытую конфигурацию в несколько устройств сразу</source>
+        <translation>Записати відкриту конфігурацію в кілька пристроїв одразу</translation>
+    </message>
+    <message>
+        <source>Сравнить с устройством…</source>
+        <translation>Порівняти з пристроєм…</translation>
+    </message>
+    <message>
+        <source>Сравнить конфигурацию устройства с документом</source>
+        <translation>Порівняти конфігурацію пристрою з документом</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Подключение</source>
+        <translation>Підключення</translation>
+    </message>
+    <message>
+        <source>Опознание</source>
+        <translation>Розпізнавання</translation>
+    </message>
+    <message>
+        <source>Чтение</source>
+        <translation>Читання</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Настроить несколько устройств</source>
+        <translation>Налаштувати кілька пристроїв</translation>
+    </message>
+    <message>
+        <source>Шаблон — открытая конфигурация; таблица машин не выбрана</source>
+        <translation>Шаблон — відкрита конфігурація; таблицю машин не вибрано</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Хід</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Только проверить, не записывая</source>
+        <translation>Лише перевірити, не записуючи</translation>
+    </message>
+    <message>
+        <source>Таблица машин…</source>
+        <translation>Таблиця машин…</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Зберегти звіт…</translation>
+    </message>
+    <message>
+        <source>Таблица машин</source>
+        <translation>Таблиця машин</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Звіт</translation>
+    </message>
+    <message>
+        <source>Таблица машин не открывается: </source>
+        <translation>Таблиця машин не відкривається: </translation>
+    </message>
+    <message>
+        <source>Таблица машин не принята: </source>
+        <translation>Таблицю машин не прийнято: </translation>
+    </message>
+    <message>
+        <source>Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)</source>
+        <translation>Шаблон — відкрита конфігурація; таблиця машин: %1 (рядків: %2)</translation>
+    </message>
+    <message>
+        <source>Устройств: %1, успешно: %2, с ошибкой: %3</source>
+        <translation>Пристроїв: %1, успішно: %2, з помилкою: %3</translation>
+    </message>
+    <message>
+        <source>Отчёт не сохранён: </source>
+        <translation>Звіт не збережено: </translation>
+    </message>
+    <message>
+        <source>Взять все</source>
+        <translation>Взяти всі</translation>
+    </message>
+    <message>
+        <source>Оставить все</source>
+        <translation>Залишити всі</translation>
+    </message>
+    <message>
+        <source>Сравнение с устройством</source>
+        <translation>Порівняння з пристроєм</translation>
+    </message>
+    <message>
+        <source>Конфигурация устройства совпадает с документом</source>
+        <translation>Конфігурація пристрою збігається з документом</translation>
+    </message>
+    <message>
+        <source>Настройки, которые в устройстве отличаются от документа:</source>
+        <translation>Налаштування, які в пристрої відрізняються від документа:</translation>
+    </message>
+    <message>
+        <source>Страница</source>
+        <translation>Сторінка</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>В документе</source>
+        <translation>У документі</translation>
+    </message>
+    <message>
+        <source>В устройстве</source>
+        <translation>У пристрої</translation>
+    </message>
+    <message>
+        <source>Взять из устройства</source>
+        <translation>Взяти з пристрою</translation>
     </message>
 </context>
 </TS>

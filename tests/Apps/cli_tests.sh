@@ -232,6 +232,58 @@ done
 "$cli" show "$dir/changed.720" --changed --base "$dir/none.720" >/dev/null 2>&1; rc=$?
 check "show --changed with a missing base fails" test $rc -eq 1
 
+# --- check: stored values no entry can make (they could not come back through set or import)
+"$cli" new "$dir/order.720"
+"$cli" set "$dir/order.720" Speed1Excess=100 Speed1Restore=50 PhoneNumber1=+79001234567
+cp "$dir/order.720" "$dir/moved.720"
+"$cli" set "$dir/moved.720" Speed1Restore=60 PhoneNumber1=+89001234567
+# cmp -l: offsets from 1, bytes in octal (62 is 50, 67 is "7")
+at_restore=$(cmp -l "$dir/order.720" "$dir/moved.720" | awk '$2 == 62 { print $1 - 1 }')
+at_phone=$(cmp -l "$dir/order.720" "$dir/moved.720" | awk '$2 == 67 { print $1 - 1 }')
+cp "$dir/order.720" "$dir/bad-pair.720"
+poke "$dir/bad-pair.720" "$at_restore" '\310'
+out=$("$cli" check "$dir/bad-pair.720"); rc=$?
+check "check reports a restore threshold above its excess one" test "$rc|$(grep -c 'Speed1Restore.*больше первого значения' <<<"$out")" = "3|1"
+cp "$dir/order.720" "$dir/bad-text.720"
+poke "$dir/bad-text.720" "$at_phone" 'A'
+out=$("$cli" check "$dir/bad-text.720"); rc=$?
+check "check reports a phone number its field would refuse" test "$rc|$(grep -c 'PhoneNumber1.*не вводится' <<<"$out")" = "3|1"
+"$cli" check "$dir/order.720" >/dev/null; rc=$?
+check "check passes the same file unharmed" test $rc -eq 0
+
+# --- export and import: settings by name in JSON, for scripts and other tools
+"$cli" export "$dir/changed.720" -o "$dir/changed.json"; rc=$?
+check "export succeeds" test $rc -eq 0
+check "export's file is only the owner's (it holds the password)" test "$(stat -c %a "$dir/changed.json")" = 600
+check "export names every setting with its shown value" test "$(python3 -c '
+import json, sys
+d = json.load(open(sys.argv[1]))
+s = d["settings"]
+print(d["format"], d["version"], s["InputTrigger1"], s["Sms.9"], s["Password"], sep=";")
+' "$dir/changed.json")" = "zelmar720-settings;1;2.0;Окно закрыто;1234"
+"$cli" import "$dir/changed.json" -o "$dir/back.720"; rc=$?
+check "import of an export gives the same bytes" test "$rc|$(cmp -s "$dir/changed.720" "$dir/back.720" && echo same)" = "0|same"
+printf '{"format": "zelmar720-settings", "version": 1, "settings": {"InputTrigger2": "3.5"}}' > "$dir/part.json"
+"$cli" import "$dir/part.json" -o "$dir/part.720" --base "$dir/changed.720"; rc=$?
+out=$("$cli" show "$dir/part.720" --changed --base "$dir/changed.720")
+check "a partial file changes only what it names, on top of --base" test "$rc|$(names <<<"$out")" = "0|InputTrigger2 "
+"$cli" import "$dir/part.json" -o "$dir/part.720"; rc=$?
+out=$("$cli" show "$dir/part.720" --changed)
+check "without --base a partial file goes on top of the factory image" test "$rc|$(names <<<"$out")" = "0|InputTrigger2 "
+cp "$dir/part.720" "$dir/kept.720"
+printf '{"format": "zelmar720-settings", "version": 1, "settings": {"InputTrigger1": "1.0", "InputDelay1": "99999"}}' > "$dir/bad.json"
+"$cli" import "$dir/bad.json" -o "$dir/part.720" 2>"$dir/err"; rc=$?
+check "a refused value fails the import, naming the setting" test "$rc|$(grep -c '^zelmar720-cli: .*bad.json: InputDelay1: .*файл не записан$' "$dir/err")" = "1|1"
+check "a failed import writes nothing" cmp -s "$dir/part.720" "$dir/kept.720"
+"$cli" import "$dir/bad.json" -o "$dir/new.720" 2>/dev/null
+check "a failed import creates no file" test ! -e "$dir/new.720"
+for usage in "export $dir/changed.720" "export $dir/changed.720 -o" "import $dir/part.json" \
+  "export $dir/changed.720 -o $dir/x.json --base $dir/base.720" "import $dir/part.json -o $dir/x.720 -o $dir/y.720"; do
+  # shellcheck disable=SC2086 # the arguments are meant to split
+  "$cli" $usage >/dev/null 2>&1; rc=$?
+  check "${usage//$dir\//} is a usage error" test $rc -eq 2
+done
+
 # --- settings whose stored values the window never shows as stored
 fresh="$dir/fresh.720"
 "$cli" new "$fresh"

@@ -2,6 +2,7 @@
 
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DiffText.h"
+#include "Apps/Cli/Interrupt.h"
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
@@ -79,52 +80,6 @@ constexpr int kExitUsage = 2;
 // As diff of two files: distinct from 1, so that a script never takes a failed read for a
 // difference (and 2 is usage).
 constexpr int kExitDiffers = 3;
-
-// Ctrl-C, or the end of the terminal's session (SIGTERM, SIGHUP): noted, and told through an
-// eventfd, so that a wait for the unit or for the keyboard wakes at once. Installed without
-// SA_RESTART, so a read of the keyboard does not go on as if nothing happened.
-class TInterrupt final : public IWaitable {
-public:
-  static TInterrupt& Instance() {
-    static TInterrupt Interrupt;
-    return Interrupt;
-  }
-  void Install() {
-    struct sigaction Action {};
-    Action.sa_handler = [](int) { Instance().Raise(); };
-    sigemptyset(&Action.sa_mask);
-    Action.sa_flags = 0; // no SA_RESTART
-    for (const int Signal : {SIGINT, SIGTERM, SIGHUP})
-      ::sigaction(Signal, &Action, nullptr);
-    // A closed output (the tool piped into a program that has ended) fails the write instead
-    // of ending the tool with the line held.
-    std::signal(SIGPIPE, SIG_IGN);
-  }
-  // Whether the user has asked to stop.
-  bool Asked() const { return FAsked.load(); }
-
-  int WaitHandle() const override { return FHandle; }
-  // Takes every interruption told so far: each wakes a wait once.
-  bool Acquire() override {
-    std::uint64_t Count = 0;
-    return ::read(FHandle, &Count, sizeof Count) == sizeof Count;
-  }
-
-private:
-  TInterrupt() : FHandle(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
-  // In the signal handler: only what is safe there.
-  void Raise() {
-    const int Saved = errno;
-    FAsked.store(true);
-    const std::uint64_t One = 1;
-    [[maybe_unused]] const auto Written = ::write(FHandle, &One, sizeof One);
-    errno = Saved;
-  }
-
-  const int FHandle;
-  std::atomic<bool> FAsked{false};
-  static_assert(std::atomic<bool>::is_always_lock_free);
-};
 
 void SayInterrupted() {
   std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";

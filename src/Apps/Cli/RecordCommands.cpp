@@ -1,9 +1,9 @@
 #include "Apps/Cli/RecordCommands.h"
 
-#include "Apps/Cli/JsonText.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Settings/JsonOutput.h"
 
 #include <iostream>
 #include <optional>
@@ -76,13 +76,14 @@ void PrintJson(const TJournalContent& AContent) {
   std::cout << "{\"records\": [";
   const char* Separator = "\n";
   for (const TJobRecord& Record : AContent.Records) {
-    std::cout << Separator << "  {\"time\": " << JsonText(JournalTime(Record.Time))
-              << ", \"imei\": " << JsonText(Record.Imei)
-              << ", \"firmware\": " << JsonText(Record.Firmware)
-              << ", \"job\": " << JsonText(JobName(Record.Job))
-              << ", \"result\": " << (Record.Ok ? "\"ok\"" : "\"failed\"")
-              << ", \"message\": " << JsonText(Record.Message)
-              << ", \"sha256\": " << JsonText(Record.Sha256) << "}";
+    const TJson Object = {{"time", JournalTime(Record.Time)},
+                          {"imei", Record.Imei},
+                          {"firmware", Record.Firmware},
+                          {"job", JobName(Record.Job)},
+                          {"result", Record.Ok ? "ok" : "failed"},
+                          {"message", Record.Message},
+                          {"sha256", Record.Sha256}};
+    std::cout << Separator << "  " << JsonLine(Object);
     Separator = ",\n";
   }
   std::cout << (AContent.Records.empty() ? "" : "\n") << "], \"skipped\": " << AContent.Skipped

@@ -6,14 +6,17 @@
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/DoctorCommand.h"
 #include "Apps/Cli/Failures.h"
-#include "Apps/Cli/JsonText.h"
+#include "Apps/Cli/ProvisionCommand.h"
 #include "Apps/Cli/RecordCommands.h"
 #include "Apps/Cli/ReportCommand.h"
+#include "Apps/Cli/SettingsFileCommands.h"
 #include "Configurator/Core/Language.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Settings/Differences.h"
+#include "Configurator/Settings/JsonOutput.h"
+#include "Configurator/Settings/SettingEntry.h"
 #include "Configurator/Settings/Settings.h"
 #include "Configurator/Settings/ShowText.h"
 
@@ -114,12 +117,7 @@ int Set(TCliSession& ASession, const std::string& AFileName,
     const std::string Name = Assignment.substr(0, Equals);
     const std::string Value = Assignment.substr(Equals + 1);
     try {
-      if (const TSetting* Setting = FindSetting(All, Name)) {
-        if (!Setting->Enabled()) throw TValueError(Tr("Values", "настройка сейчас недоступна"));
-        Setting->Enter(Value);
-      } else if (IControl* Control = ASession.Controls.Find(Name)) {
-        EnterValue(*Control, Value); // a radio button by its own name
-      } else {
+      if (!EnterSetting(ASession, All, Name, Value)) {
         Error(Args(Tr("Cli", "настройки %1 нет (см. show)"), {Quoted(Name)}));
         return kExitError;
       }
@@ -180,28 +178,32 @@ std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArgumen
   return Rest;
 }
 
+void PrintUsage(std::ostream& AOut) {
+  AOut << Tr("Cli", kUsage) << "\n"
+       << Tr("Cli", kSettingsFileUsage) << "\n"
+       << Tr("Cli", kDeviceUsage) << "\n"
+       << Tr("Cli", kProvisionUsage) << "\n"
+       << Tr("Cli", kDoctorUsage) << "\n"
+       << Tr("Cli", kRecordUsage) << "\n"
+       << Tr("Cli", kReportUsage);
+}
+
 int Run(const std::vector<std::string>& AArguments) {
   if (AArguments.empty()) {
-    std::cerr << Tr("Cli", kUsage) << "\n"
-              << Tr("Cli", kDeviceUsage) << "\n"
-              << Tr("Cli", kDoctorUsage) << "\n"
-              << Tr("Cli", kRecordUsage) << "\n"
-              << Tr("Cli", kReportUsage);
+    PrintUsage(std::cerr);
     return kExitUsage;
   }
   const std::string& Command = AArguments[0];
   if (Command == "help" || Command == "--help" || Command == "-h") {
-    std::cout << Tr("Cli", kUsage) << "\n"
-              << Tr("Cli", kDeviceUsage) << "\n"
-              << Tr("Cli", kDoctorUsage) << "\n"
-              << Tr("Cli", kRecordUsage) << "\n"
-              << Tr("Cli", kReportUsage);
+    PrintUsage(std::cout);
     return kExitOk;
   }
   if (IsDeviceJob(Command) || IsUnitDiff(AArguments)) return RunDeviceJob(AArguments);
   if (IsDoctorCommand(Command)) return RunDoctorCommand(AArguments);
   if (IsRecordCommand(Command)) return RunRecordCommand(AArguments);
   if (IsReportCommand(Command)) return RunReportCommand(AArguments);
+  if (IsSettingsFileCommand(Command)) return RunSettingsFileCommand(AArguments);
+  if (IsProvisionCommand(Command)) return RunProvisionCommand(AArguments);
   std::map<std::string, bool> Options;
   std::vector<std::string> Given = AArguments;
   std::string FactoryCode;

@@ -7,6 +7,13 @@
 
 namespace Zelmar {
 
+TLocation WholeBytes(TAddress AAddress, std::size_t AWidth) {
+  TLocation Bytes;
+  for (std::size_t I = 0; I < AWidth; ++I)
+    Bytes.push_back({static_cast<TAddress>(AAddress + I), 0xFF});
+  return Bytes;
+}
+
 std::span<const std::uint8_t> TAccessor::Field(TAddress AAddress, std::size_t AWidth) const {
   ZCHECK(AAddress + AWidth <= kConfigSize);
   return {FConfig.FData.data() + AAddress, AWidth};
@@ -65,6 +72,8 @@ bool TAccessorByte::Store(TAddress AAddress) {
 
 void TAccessorByte::Read(TAddress AAddress) { Value = Field(AAddress, 1)[0]; }
 
+TLocation TAccessorByte::Location(TAddress AAddress) const { return WholeBytes(AAddress, 1); }
+
 bool TAccessorWord::Store(TAddress AAddress) {
   auto Bytes = MutableField(AAddress, 2);
   return StoreByReadBack(AAddress, Value, [&] { SaveLittleEndian(Bytes, Value); });
@@ -74,12 +83,16 @@ void TAccessorWord::Read(TAddress AAddress) {
   Value = static_cast<std::uint16_t>(LoadLittleEndian(Field(AAddress, 2)));
 }
 
+TLocation TAccessorWord::Location(TAddress AAddress) const { return WholeBytes(AAddress, 2); }
+
 bool TAccessorDoubleWord::Store(TAddress AAddress) {
   auto Bytes = MutableField(AAddress, 4);
   return StoreByReadBack(AAddress, Value, [&] { SaveLittleEndian(Bytes, Value); });
 }
 
 void TAccessorDoubleWord::Read(TAddress AAddress) { Value = LoadLittleEndian(Field(AAddress, 4)); }
+
+TLocation TAccessorDoubleWord::Location(TAddress AAddress) const { return WholeBytes(AAddress, 4); }
 
 bool TAccessorBit::Store(TAddress AAddress) {
   ZCHECK(Bit < 8);
@@ -90,6 +103,11 @@ bool TAccessorBit::Store(TAddress AAddress) {
 void TAccessorBit::Read(TAddress AAddress) {
   ZCHECK(Bit < 8);
   Value = (Field(AAddress, 1)[0] >> Bit) & 1u;
+}
+
+TLocation TAccessorBit::Location(TAddress AAddress) const {
+  ZCHECK(Bit < 8);
+  return {{AAddress, static_cast<std::uint8_t>(1u << Bit)}};
 }
 
 bool TAccessorBitField::Store(TAddress AAddress) {
@@ -110,6 +128,8 @@ void TAccessorBitField::Read(TAddress AAddress) {
       Value = static_cast<std::uint8_t>(Value | (((Byte >> j) & 1u) << i++));
 }
 
+TLocation TAccessorBitField::Location(TAddress AAddress) const { return {{AAddress, BitNumbers}}; }
+
 bool TAccessorStringNullTerminated::Store(TAddress AAddress) {
   auto Bytes = MutableField(AAddress, CheckedSize(Size));
   return StoreByReadBack(AAddress, Value, [&] {
@@ -123,6 +143,10 @@ void TAccessorStringNullTerminated::Read(TAddress AAddress) {
   const auto Bytes = Field(AAddress, CheckedSize(Size));
   const auto End = std::find(Bytes.begin(), Bytes.end(), 0);
   Value = Windows1251ToUtf8(std::string(Bytes.begin(), End));
+}
+
+TLocation TAccessorStringNullTerminated::Location(TAddress AAddress) const {
+  return WholeBytes(AAddress, CheckedSize(Size));
 }
 
 bool TAccessorStringBCD::Store(TAddress AAddress) {
@@ -148,6 +172,10 @@ void TAccessorStringBCD::Read(TAddress AAddress) {
   }
 }
 
+TLocation TAccessorStringBCD::Location(TAddress AAddress) const {
+  return WholeBytes(AAddress, CheckedSize(Size));
+}
+
 bool TAccessorBytesPair::Store(TAddress AAddress) {
   auto Bytes = MutableField(AAddress, 2);
   if (Bytes[0] == Value1 && Bytes[1] == Value2) return false;
@@ -162,5 +190,7 @@ void TAccessorBytesPair::Read(TAddress AAddress) {
   Value1 = Bytes[0];
   Value2 = Bytes[1];
 }
+
+TLocation TAccessorBytesPair::Location(TAddress AAddress) const { return WholeBytes(AAddress, 2); }
 
 } // namespace Zelmar

@@ -14,8 +14,21 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Zelmar {
+
+// The bits Mask of the byte at Address.
+struct TLocationByte {
+  TAddress Address = 0;
+  std::uint8_t Mask = 0xFF;
+  bool operator==(const TLocationByte&) const = default;
+};
+// Where a value lies in the image: the bits that hold it, byte by byte.
+using TLocation = std::vector<TLocationByte>;
+
+// The whole bytes AAddress .. AAddress + AWidth - 1.
+TLocation WholeBytes(TAddress AAddress, std::size_t AWidth);
 
 class TAccessor {
 public:
@@ -26,6 +39,8 @@ public:
 
   virtual bool Store(TAddress AAddress) = 0;
   virtual void Read(TAddress AAddress) = 0;
+  // The field at AAddress: every bit Read looks at and Store may change.
+  virtual TLocation Location(TAddress AAddress) const = 0;
 
 protected:
   // The field's bytes, checked to lie inside the image.
@@ -53,6 +68,7 @@ public:
   using TAccessor::TAccessor;
   bool Store(TAddress AAddress) override;
   void Read(TAddress AAddress) override;
+  TLocation Location(TAddress AAddress) const override;
 
   std::uint8_t Value = 0;
 };
@@ -62,6 +78,7 @@ public:
   using TAccessor::TAccessor;
   bool Store(TAddress AAddress) override;
   void Read(TAddress AAddress) override;
+  TLocation Location(TAddress AAddress) const override;
 
   std::uint16_t Value = 0;
 };
@@ -71,6 +88,7 @@ public:
   using TAccessor::TAccessor;
   bool Store(TAddress AAddress) override;
   void Read(TAddress AAddress) override;
+  TLocation Location(TAddress AAddress) const override;
 
   std::uint32_t Value = 0;
 };
@@ -80,6 +98,7 @@ public:
   using TAccessor::TAccessor;
   bool Store(TAddress AAddress) override;
   void Read(TAddress AAddress) override;
+  TLocation Location(TAddress AAddress) const override;
 
   bool Value = false;
   TBitNumber Bit = 0;
@@ -91,6 +110,7 @@ public:
   using TAccessor::TAccessor;
   bool Store(TAddress AAddress) override;
   void Read(TAddress AAddress) override;
+  TLocation Location(TAddress AAddress) const override;
 
   std::uint8_t Value = 0;
   TBitNumbers BitNumbers = 0;
@@ -103,6 +123,7 @@ public:
   using TAccessor::TAccessor;
   bool Store(TAddress AAddress) override;
   void Read(TAddress AAddress) override;
+  TLocation Location(TAddress AAddress) const override;
 
   std::string Value;
   std::int32_t Size = 0;
@@ -115,6 +136,7 @@ public:
   using TAccessor::TAccessor;
   bool Store(TAddress AAddress) override;
   void Read(TAddress AAddress) override;
+  TLocation Location(TAddress AAddress) const override;
 
   std::string Value;
   std::int32_t Size = 0;
@@ -126,6 +148,7 @@ public:
   using TAccessor::TAccessor;
   bool Store(TAddress AAddress) override;
   void Read(TAddress AAddress) override;
+  TLocation Location(TAddress AAddress) const override;
 
   std::uint8_t Value1 = 0;
   std::uint8_t Value2 = 0;

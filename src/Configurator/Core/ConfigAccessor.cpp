@@ -22,6 +22,7 @@ void TConfigAccessor::MakeAsDefault() {
 void TConfigAccessor::NotifyChanges() {
   FChanged = true;
   FDefaults = false;
+  if (FOnChange) FOnChange();
 }
 
 void TConfigAccessor::Read(std::istream& ASource) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
@@ -36,8 +37,11 @@ public:
 
   // The pages have written their defaults: Defaults true, Changed false.
   void MakeAsDefault();
-  // An accessor modified the image: Changed true, Defaults false.
+  // An accessor modified the image: Changed true, Defaults false; then AOnChange, if set.
   void NotifyChanges();
+  // Told after each modification by an accessor (the window keeps its undo steps by it); not
+  // told by Read, whose callers know they replace the image.
+  void SetOnChange(std::function<void()> AOnChange) { FOnChange = std::move(AOnChange); }
   // The image is kept elsewhere now (written to the unit): Changed false.
   void MarkUnchanged() { FChanged = false; }
 
@@ -54,6 +58,7 @@ private:
   TData FData{};
   bool FChanged = false;
   bool FDefaults = false;
+  std::function<void()> FOnChange;
 };
 
 } // namespace Zelmar

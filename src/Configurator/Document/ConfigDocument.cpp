@@ -4,6 +4,7 @@
 #include "Configurator/Document/SafeFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -55,6 +56,32 @@ std::string ReadHead(const std::string& AFileName) {
   return Bytes;
 }
 
+// A settings file whole; far larger than any is refused unread.
+std::string ReadWhole(const std::string& AFileName) {
+  constexpr std::size_t kLargest = 4 << 20;
+  const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (File < 0) throw SystemError("Не удалось открыть файл", AFileName, errno);
+  std::string Bytes;
+  char Buffer[65536];
+  for (;;) {
+    const ssize_t Result = ::read(File, Buffer, sizeof Buffer);
+    if (Result < 0 && errno == EINTR) continue;
+    if (Result < 0) {
+      const int Error = errno;
+      ::close(File);
+      throw SystemError("Не удалось прочитать файл", AFileName, Error);
+    }
+    if (Result == 0) break;
+    Bytes.append(Buffer, static_cast<std::size_t>(Result));
+    if (Bytes.size() > kLargest) {
+      ::close(File);
+      throw TDocumentError("Файл \"" + AFileName + "\" слишком велик для файла настроек");
+    }
+  }
+  ::close(File);
+  return Bytes;
+}
+
 } // namespace
 
 TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser)
@@ -94,6 +121,17 @@ void TConfigDocument::AskSaveChanges() {
 }
 
 void TConfigDocument::LoadConfig(const std::string& AFileName) {
+  if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
+    std::vector<std::uint8_t> Image;
+    try {
+      Image = Format->Load(ReadWhole(AFileName));
+    } catch (const TDocumentError& E) {
+      throw TDocumentError("Не удалось открыть файл \"" + AFileName + "\": " + E.what());
+    }
+    SetConfigFileName(AFileName);
+    TakeImage(std::string(Image.begin(), Image.end()));
+    return;
+  }
   const std::string Bytes = ReadHead(AFileName);
   if (Bytes.size() < kConfigSize)
     throw TDocumentError(
@@ -120,7 +158,14 @@ void TConfigDocument::TakeImage(const std::string& ABytes) {
 void TConfigDocument::SaveConfig(const std::string& AFileName) {
   TConfigAccessor& Config = FConfigurator.Config();
   try {
-    WriteFileSafely(AFileName, Config.Data());
+    if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
+      const std::string Text = Format->Save({Config.Data().begin(), Config.Data().end()});
+      // The password and the VALET code stand in it as text: the owner's only.
+      WritePrivateFileSafely(AFileName,
+                             {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
+    } else {
+      WriteFileSafely(AFileName, Config.Data());
+    }
   } catch (const std::system_error& E) {
     throw TDocumentError(Args(Tr("Document", "Не удалось сохранить файл \"%1\": %2"),
                               {AFileName, E.code().message()}));
@@ -143,7 +188,7 @@ void TConfigDocument::Open() {
   AskSaveChanges();
   if (FActionCanceled) return;
   const auto FileName =
-      FUser.ChooseFileToOpen(Tr("Document", "Открыть"), FConfigurationsFolder, kConfigFileFilter);
+      FUser.ChooseFileToOpen(Tr("Document", "Открыть"), FConfigurationsFolder, OpenFilter());
   if (FileName)
     LoadConfig(*FileName);
   else
@@ -158,9 +203,8 @@ void TConfigDocument::Save() {
 }
 
 void TConfigDocument::SaveAs() {
-  const auto FileName =
-      FUser.ChooseFileToSave(Tr("Document", "Сохранить как"), FConfigurationsFolder,
-                             kConfigFileFilter, kConfigFileExtension);
+  const auto FileName = FUser.ChooseFileToSave(
+      Tr("Document", "Сохранить как"), FConfigurationsFolder, SaveFilter(), kConfigFileExtension);
   if (!FileName) {
     FActionCanceled = true;
     return;
@@ -168,6 +212,32 @@ void TConfigDocument::SaveAs() {
   SetConfigFileName(*FileName);
   SaveConfig(*FileName);
   FActionCanceled = false;
+}
+
+ISettingsFileFormat* TConfigDocument::SettingsFormatOf(const std::string& AFileName) const {
+  if (!FSettingsFormat) return nullptr;
+  const std::string Suffix = "." + FSettingsFormat->Extension();
+  const std::string Name = BareNameOf(AFileName);
+  if (Name.size() <= Suffix.size()) return nullptr;
+  const bool Matches =
+      std::equal(Suffix.rbegin(), Suffix.rend(), Name.rbegin(), [](char A, char B) {
+        return std::tolower(static_cast<unsigned char>(A)) ==
+               std::tolower(static_cast<unsigned char>(B));
+      });
+  return Matches ? FSettingsFormat : nullptr;
+}
+
+std::string TConfigDocument::OpenFilter() const {
+  if (!FSettingsFormat) return kConfigFileFilter;
+  const std::string Other = "*." + FSettingsFormat->Extension();
+  return std::string("720, ") + FSettingsFormat->Extension() + "|*.720 " + Other + "|" +
+         kConfigFileFilter + "|" + FSettingsFormat->Extension() + "|" + Other;
+}
+
+std::string TConfigDocument::SaveFilter() const {
+  if (!FSettingsFormat) return kConfigFileFilter;
+  return std::string(kConfigFileFilter) + "|" + FSettingsFormat->Extension() + "|*." +
+         FSettingsFormat->Extension();
 }
 
 void TConfigDocument::ResetToDefaults() {

@@ -4,7 +4,8 @@
 // had values out of range. The window drives it; questions, file choices and messages reach
 // the user through IDocumentUser, so the command-line tool and the tests can answer them.
 //
-// A configuration file is the 8192-byte image and nothing else.
+// A configuration file is the 8192-byte image and nothing else; a settings file (when the window
+// offers one) holds the settings by name, and loses the bytes no setting shows.
 
 #include "Configurator/Editors/Configurator.h"
 
@@ -51,6 +52,19 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A second kind of file the document opens and saves beside the image: the settings by name.
+// The document chooses it by the file name's extension.
+class ISettingsFileFormat {
+public:
+  virtual ~ISettingsFileFormat() = default;
+  // Without the dot, e.g. "json".
+  virtual std::string Extension() const = 0;
+  // The image a file's text gives. Throws TDocumentError saying what is wrong with the text.
+  virtual std::vector<std::uint8_t> Load(const std::string& AText) = 0;
+  // The file's text for AImage.
+  virtual std::string Save(const std::vector<std::uint8_t>& AImage) = 0;
+};
+
 inline constexpr const char* kDefaultDocumentName = "По умолчанию";
 inline constexpr const char* kConfigFileFilter = "720|*.720";
 inline constexpr const char* kConfigFileExtension = "720";
@@ -87,6 +101,9 @@ public:
   // image stays changed, and TDocumentError is thrown with the system's reason.
   void SaveConfig(const std::string& AFileName);
 
+  // Offers AFormat's files beside configuration files from now on; none by default.
+  void SetSettingsFileFormat(ISettingsFileFormat* AFormat) { FSettingsFormat = AFormat; }
+
   // Writing to the unit: the image to send, copied with its flags left alone, so that a
   // write that fails keeps the edits counted as unsaved.
   std::vector<std::uint8_t> ImageForUnit() const;
@@ -104,6 +121,11 @@ private:
   void SetName(const std::string& AName, bool ADefaultDocument);
   // The image from ABytes' first 8192 bytes, with the pages refreshed and any correction told.
   void TakeImage(const std::string& ABytes);
+  // The settings file format, if AFileName is one of its files.
+  ISettingsFileFormat* SettingsFormatOf(const std::string& AFileName) const;
+  // What the file dialogs offer.
+  std::string OpenFilter() const;
+  std::string SaveFilter() const;
 
   TConfigurator& FConfigurator;
   IDocumentUser& FUser;
@@ -111,6 +133,7 @@ private:
   bool FDefaultDocument = true;
   bool FActionCanceled = false;
   std::string FConfigurationsFolder;
+  ISettingsFileFormat* FSettingsFormat = nullptr;
 };
 
 } // namespace Zelmar

@@ -44,6 +44,8 @@ public:
   int Id() const { return FId; }
   const std::string& Caption() const { return FCaption; }
   TAddress Address() const { return FAddress; }
+  // Where the editor's value lies in the image; none for an editor without an accessor.
+  TLocation Location() const { return FAccessor ? FAccessor->Location(FAddress) : TLocation{}; }
   TEditorState State() const { return FState; }
   IControl* VisualEditor() const { return FVisualEditor; }
 

@@ -52,6 +52,8 @@ bool TOutputAccessor::Store(TAddress AAddress) {
   return Changed;
 }
 
+TLocation TOutputAccessor::Location(TAddress AAddress) { return WholeBytes(AAddress, 8); }
+
 TOutputType TOutputAccessor::GetOutputType() const {
   if (!FOutputEnable.Value) return otNone;
   if (FFrontTime.Value != 0 && FPulseCount.Value > 1) return otMultiPulse;

@@ -24,6 +24,8 @@ public:
   // Stores each field that differs from the image; bits 3 to 7 of the control byte stay.
   // Whether anything changed.
   bool Store(TAddress AAddress);
+  // The record at AAddress: all eight bytes, the control byte whole (Read looks at it all).
+  static TLocation Location(TAddress AAddress);
 
   // The action type of the record last read (or of the fields as set).
   TOutputType GetOutputType() const;

@@ -12,6 +12,7 @@ namespace {
 constexpr TAddress kActionRowSize = 48;
 constexpr TAddress kActionSize = 8;
 constexpr TAddress kOutputBytes = 5030; // + output number
+constexpr TBitNumbers kConditionBits = 0b111;
 constexpr int kModeUniversal = 0;
 constexpr int kModeBlocking = 5;
 
@@ -33,7 +34,7 @@ TFormOutputs::TFormOutputs(TConfigurator& AConfigurator)
     : TEditorsForm(AConfigurator), FActions(AConfigurator.Controls().Grid("OutputActions")),
       FConditions(AConfigurator.Controls().Grid("OutputConditions")),
       FOutputAccessor(AConfigurator.Config()), FВыходСработка(AConfigurator.Config()) {
-  FВыходСработка.BitNumbers = 0b111;
+  FВыходСработка.BitNumbers = kConditionBits;
   FContentStyle.FontFamily = "Pulse";
   FCaptionsStyle.FontFamily = "Courier New";
   FActions.OnCellStyle = [this](const TGridCell& ACell) { return CellStyle(ACell, FContentStyle); };
@@ -127,6 +128,10 @@ int TFormOutputs::OutputMode(int AOutput) {
 int TFormOutputs::MovementCondition(int AOutput) {
   FВыходСработка.Read(OutputByte(AOutput));
   return FВыходСработка.Value;
+}
+
+TLocation TFormOutputs::MovementConditionLocation(int AOutput) {
+  return {{OutputByte(AOutput), kConditionBits}};
 }
 
 void TFormOutputs::Update() {

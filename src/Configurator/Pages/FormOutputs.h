@@ -49,6 +49,8 @@ public:
   int OutputMode(int AOutput);
   // The movement condition of output AOutput: 0 none, else the row of its condition plus one.
   int MovementCondition(int AOutput);
+  // Where the movement condition of output AOutput lies: bits of the byte it shares with the mode.
+  static TLocation MovementConditionLocation(int AOutput);
 
   std::array<TEditorEnumerationCombo*, kOutputCount> FOutputModes{};
 

@@ -1,5 +1,6 @@
 #include "Configurator/Settings/Differences.h"
 
+#include "Common/Check.h"
 #include "Configurator/Settings/Settings.h"
 
 namespace Zelmar {
@@ -11,7 +12,7 @@ std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages&
     std::string First = A[I].Value(), Second = B[I].Value();
     if (First == Second) continue;
     Differences.push_back({A[I].Page, A[I].Name, A[I].Caption, A[I].Unit, A[I].Secret,
-                           std::move(First), std::move(Second)});
+                           std::move(First), std::move(Second), A[I].Location});
   }
   return Differences;
 }
@@ -22,6 +23,19 @@ std::vector<TSetting> ChangedSettings(THeadlessPages& ASession, THeadlessPages& 
   for (std::size_t I = 0; I < All.size() && I < Base.size(); ++I)
     if (All[I].Value() != Base[I].Value()) Changed.push_back(std::move(All[I]));
   return Changed;
+}
+
+std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
+                                       const std::vector<std::uint8_t>& AFrom,
+                                       const std::vector<TLocation>& ALocations) {
+  ZCHECK(AInto.size() >= kConfigSize && AFrom.size() >= kConfigSize);
+  for (const TLocation& Location : ALocations)
+    for (const TLocationByte& Byte : Location) {
+      ZCHECK(Byte.Address < kConfigSize);
+      std::uint8_t& Into = AInto[Byte.Address];
+      Into = static_cast<std::uint8_t>((Into & ~Byte.Mask) | (AFrom[Byte.Address] & Byte.Mask));
+    }
+  return AInto;
 }
 
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue) {

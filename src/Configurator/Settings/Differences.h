@@ -18,6 +18,7 @@ struct TDifference {
   bool Secret = false;
   std::string First;
   std::string Second;
+  TLocation Location = {};
 };
 
 // In page order. Both sessions hold their image as loaded (refreshed).
@@ -26,6 +27,12 @@ std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages&
 // ASession's settings whose values differ from ABase's, in page order: what an image changed
 // against another, such as the factory image.
 std::vector<TSetting> ChangedSettings(THeadlessPages& ASession, THeadlessPages& ABase);
+
+// AInto with the bits of ALocations as AFrom holds them: AFrom's values of those settings.
+// Both images hold the configuration's 8192 bytes.
+std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
+                                       const std::vector<std::uint8_t>& AFrom,
+                                       const std::vector<TLocation>& ALocations);
 
 // A value as a difference shows it: with its unit, a secret as "****".
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue);

@@ -57,21 +57,25 @@ public:
     }
     FContext = AContext;
     if (auto* Pair = dynamic_cast<TEditorDoubleTrack*>(&AEditor)) {
+      // One byte each.
+      const TLocation Bytes = Pair->Location();
+      ZCHECK(Bytes.size() == 2);
       AddTrack(
           APage, AEditor.Caption() + " (первое значение)", *Pair->Track1(),
           [Pair] { return Pair->GetValue1(); },
-          [Pair](int APosition) { Pair->SetValue1(std::int64_t{APosition}); });
+          [Pair](int APosition) { Pair->SetValue1(std::int64_t{APosition}); }, {Bytes[0]});
       AddTrack(
           APage, AEditor.Caption() + " (второе значение)", *Pair->Track2(),
           [Pair] { return Pair->GetValue2(); },
-          [Pair](int APosition) { Pair->SetValue2(std::int64_t{APosition}); });
+          [Pair](int APosition) { Pair->SetValue2(std::int64_t{APosition}); }, {Bytes[1]});
+      AddOrderProblem(*Pair, FSettings[FSettings.size() - 2], FSettings.back());
       return;
     }
     if (auto* Track = dynamic_cast<TEditorTrack*>(&AEditor)) {
       AddTrack(
           APage, AEditor.Caption(), *Track->Track(),
           [Track] { return static_cast<int>(VarToInteger(Track->GetValue())); },
-          [Track](int APosition) { Track->SetValue(std::int64_t{APosition}); });
+          [Track](int APosition) { Track->SetValue(std::int64_t{APosition}); }, Track->Location());
       return;
     }
     if (auto* Radio = dynamic_cast<TEditorEnumerationRadio*>(&AEditor)) {
@@ -83,6 +87,7 @@ public:
     TSetting Setting{APage, NameOf(Control), Captioned(AEditor.Caption())};
     Setting.Enabled = [Control] { return Control->Enabled(); };
     Setting.Problem = [] { return std::nullopt; };
+    Setting.Location = AEditor.Location();
     std::vector<std::string> Items;
     if (auto* Enumeration = dynamic_cast<TEditorEnumeration*>(&AEditor)) {
       Items = Enumeration->Strings();
@@ -120,8 +125,9 @@ private:
 
   // AStore stores a position through the editor, as moving the track there would.
   void AddTrack(const std::string& APage, const std::string& ACaption, ITrackBar& ATrack,
-                std::function<int()> AValue, std::function<void(int)> AStore) {
+                std::function<int()> AValue, std::function<void(int)> AStore, TLocation ALocation) {
     TSetting Setting{APage, NameOf(&ATrack), Captioned(ACaption)};
+    Setting.Location = std::move(ALocation);
     Setting.Value = [AValue] { return std::to_string(AValue()); };
     Setting.Enabled = [&ATrack] { return ATrack.Enabled(); };
     Setting.Problem = [AValue, &ATrack] { return OutsideScale(AValue(), ATrack); };
@@ -135,6 +141,21 @@ private:
     FSettings.push_back(std::move(Setting));
   }
 
+  // A stored pair out of the order its editor keeps (a restore threshold above its excess one)
+  // is kept by a load, yet no entry can make it: told like a value outside the scale.
+  static void AddOrderProblem(TEditorDoubleTrack& APair, TSetting& AFirst, TSetting& ASecond) {
+    const bool Descending = dynamic_cast<TEditorDescendingPair*>(&APair) != nullptr;
+    if (!Descending && !dynamic_cast<TEditorAccelerometer*>(&APair)) return;
+    TSetting& Later = Descending ? ASecond : AFirst; // the one the order bounds by the other
+    Later.Problem = [Scale = Later.Problem, &APair, Descending]() -> std::optional<std::string> {
+      if (auto Outside = Scale()) return Outside;
+      const int First = APair.GetValue1(), Second = APair.GetValue2();
+      if (Descending && Second > First) return "больше первого значения, не исправлено";
+      if (!Descending && First > Second) return "больше второго значения, не исправлено";
+      return std::nullopt;
+    };
+  }
+
   void AddRadio(const std::string& APage, TEditorEnumerationRadio& AEditor) {
     std::vector<std::string> Names;
     for (IRadioButton* Radio : AEditor.RadioButtons())
@@ -144,6 +165,8 @@ private:
     Setting.Enabled = [&AEditor] { return AEditor.RadioButtons().front()->Enabled(); };
     Setting.Problem = [] { return std::nullopt; };
     Setting.Items = AEditor.Strings();
+    Setting.Location = AEditor.Location();
+    Setting.Control = Names.front();
     Setting.Enter = [&AEditor](const std::string& AValue) {
       const auto Item =
           static_cast<std::size_t>(ParseItem(AEditor.Strings(), AValue, AEditor.Caption()));
@@ -162,6 +185,25 @@ private:
   std::string FContext;
 };
 
+// A value a load keeps but no entry makes (an item past the list, a text its field refuses, as
+// damaged bytes give) cannot come back through 'set' or an import: told like one outside a scale.
+void AddStoredValueProblem(THeadlessPages& ASession, TSetting& ASetting) {
+  const auto* Edit = dynamic_cast<const THeadlessMaskEdit*>(ASession.Controls.Find(ASetting.Name));
+  if (ASetting.Items.empty() && !Edit) return;
+  ASetting.Problem = [Own = std::move(ASetting.Problem), Value = ASetting.Value,
+                      Items = ASetting.Items, Edit]() -> std::optional<std::string> {
+    if (auto Problem = Own ? Own() : std::nullopt) return Problem;
+    const std::string Text = Value();
+    if (Edit) {
+      if (auto Refused = Edit->Refusal(Text))
+        return "не вводится" + (Refused->empty() ? "" : ": " + *Refused) + ", не исправлено";
+    } else if (std::find(Items.begin(), Items.end(), Text) == Items.end()) {
+      return "нет такого пункта, не исправлено";
+    }
+    return std::nullopt;
+  };
+}
+
 } // namespace
 
 std::vector<TSetting> Settings(THeadlessPages& ASession) {
@@ -173,6 +215,8 @@ std::vector<TSetting> Settings(THeadlessPages& ASession) {
       Catalogue.AddEditor(Page, Form->Editors().Editors().Item(i));
     AddTableSettings(ASession, *Form, Result);
   }
+  for (TSetting& Setting : Result)
+    AddStoredValueProblem(ASession, Setting);
   return Result;
 }
 

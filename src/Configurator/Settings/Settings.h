@@ -33,6 +33,13 @@ struct TSetting {
   std::function<std::optional<std::string>()> Problem = {};
   // Enters a value as the user would; throws TValueError when it is refused.
   std::function<void(const std::string&)> Enter = {};
+  // The bits of the image that hold it: copied from another image, they carry its value over.
+  TLocation Location = {};
+  // The control the window shows it in when that is not named Name: a group's first radio
+  // button, a table.
+  std::string Control = {};
+  // The table's cell that shows it.
+  std::optional<TGridCell> Cell = {};
 };
 
 // The settings of the session's pages, in page order.

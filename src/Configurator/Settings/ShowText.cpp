@@ -23,17 +23,21 @@ std::string ShownItem(const TSetting& ASetting, bool ASecrets) {
 
 } // namespace
 
+std::string ShownState(const TSetting& ASetting, bool ASecrets) {
+  std::string Text = ShownItem(ASetting, ASecrets);
+  if (!ASetting.Unit.empty()) Text += " " + TrCaption(ASetting.Unit);
+  if (!ASetting.Enabled()) Text += " [" + Tr("Values", "недоступно") + "]";
+  if (const auto Problem = ASetting.Problem()) Text += " [" + *Problem + "]";
+  return Text;
+}
+
 std::string ShowText(const std::vector<TSetting>& ASettings, bool ASecrets) {
   std::ostringstream Text;
   std::string Page;
   for (const TSetting& S : ASettings) {
     if (S.Page != Page)
       Text << (Page.empty() ? "" : "\n") << "== " << TrCaption(Page = S.Page) << " ==\n";
-    Text << S.Name << " = " << ShownItem(S, ASecrets)
-         << (S.Unit.empty() ? "" : " " + TrCaption(S.Unit));
-    if (!S.Enabled()) Text << " [" << Tr("Values", "недоступно") << "]";
-    if (const auto Problem = S.Problem()) Text << " [" << *Problem << "]";
-    Text << "  «" << TrCaption(S.Caption) << "»\n";
+    Text << S.Name << " = " << ShownState(S, ASecrets) << "  «" << TrCaption(S.Caption) << "»\n";
   }
   return Text.str();
 }

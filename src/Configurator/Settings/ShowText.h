@@ -13,6 +13,9 @@ namespace Zelmar {
 // The value as shown: secrets as "****" unless ASecrets.
 std::string ShownValue(const TSetting& ASetting, bool ASecrets);
 
+// The value as a line of show gives it: with its unit, whether it is unavailable, its problem.
+std::string ShownState(const TSetting& ASetting, bool ASecrets);
+
 // Page by page ("== Page =="), one line per setting: name, value and unit, whether it is
 // unavailable, its problem, and its caption.
 std::string ShowText(const std::vector<TSetting>& ASettings, bool ASecrets);

@@ -155,6 +155,9 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
       return APage.OutputMode(Output) == 0 || APage.OutputMode(Output) == 5;
     };
     Setting.Problem = [] { return std::nullopt; };
+    Setting.Location = TFormOutputs::MovementConditionLocation(Output);
+    Setting.Control = "OutputConditions";
+    Setting.Cell = TGridCell{0, Output};
     Setting.Items = {"нет"};
     for (const std::string& Condition : TFormOutputs::MovementConditions())
       Setting.Items.push_back(Condition);
@@ -178,9 +181,12 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
       const TAddress Address = TFormOutputs::ActionAddress(Event, Output);
       TSetting Setting{APageName, "Action." + std::to_string(Event) + "." + std::to_string(Output),
                        TFormOutputs::OutputName(Output) + ", " + EventText(Event)};
+      Setting.Control = "OutputActions";
+      Setting.Cell = TGridCell{Event, Output};
       Setting.Value = [&Config, Address] { return ActionText(Config, Address); };
       Setting.Enabled = [Universal, Output] { return Universal(Output); };
       Setting.Problem = [] { return std::nullopt; };
+      Setting.Location = TOutputAccessor::Location(Address);
       Setting.Enter = [&ASession, Universal, Event, Output](const std::string& AValue) {
         if (!Universal(Output))
           throw TValueError(
@@ -214,6 +220,7 @@ void AddCentralLocking(THeadlessPages& ASession, const std::string& APageName,
     Setting.Problem = [&Config = ASession.Config, Address = Action.Address] {
       return DamagedAction(Config, Address);
     };
+    Setting.Location = TOutputAccessor::Location(Action.Address);
     Setting.Enter = [&ASession, &Button](const std::string& AValue) {
       if (!Button.Enabled()) throw TValueError(Tr("Values", "настройка сейчас недоступна"));
       EnterAction(ASession.Controls, AValue, [&Button] { Button.UserClick(); });
@@ -230,6 +237,8 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
       TSetting Setting{APageName, "Notify." + std::to_string(Event) + "." + std::to_string(Number),
                        EventText(Event) + ", " + TrNoop("Captions", "номер") + " " +
                            std::to_string(Number)};
+      Setting.Control = "Notifications";
+      Setting.Cell = TGridCell{Event, Number};
       Setting.Value = [&AConfig, Address] {
         const std::uint8_t Value = AConfig.Data()[Address];
         return Value < TFormMessages::Meanings().size()
@@ -239,6 +248,7 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
       Setting.Enabled = [] { return true; };
       Setting.Problem = [] { return std::nullopt; };
       Setting.Items = TFormMessages::Meanings();
+      Setting.Location = WholeBytes(Address, 1);
       Setting.Enter = [&APage, Event, Number,
                        Caption = Setting.Caption](const std::string& AValue) {
         APage.WriteCell(
@@ -253,7 +263,10 @@ void AddTexts(THeadlessPages& ASession, TFormSMS& APage, const std::string& APag
               std::vector<TSetting>& ASettings) {
   for (int Event = 0; Event < kEventCount; ++Event) {
     TSetting Setting{APageName, "Sms." + std::to_string(Event), EventText(Event)};
+    Setting.Control = "SmsTexts";
+    Setting.Cell = TGridCell{Event, 1};
     Setting.Value = [&APage, Event] { return APage.Text(Event); };
+    Setting.Location = WholeBytes(TFormSMS::SlotAddress(Event), kSmsSlotSize);
     Setting.Enabled = [] { return true; };
     Setting.Problem = [] { return std::nullopt; };
     Setting.Enter = [&ASession, Event](const std::string& AValue) {

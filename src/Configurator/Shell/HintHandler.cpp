@@ -5,6 +5,7 @@
 #include "Configurator/Shell/QtGrid.h"
 #include "Configurator/Shell/QtTranslations.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -25,6 +26,19 @@ QVariant OwnProperty(const QWidget* AWidget, const char* AName) {
     if (Value.isValid()) return Value;
     if (Widget->isWindow()) break;
   }
+  return {};
+}
+
+// The value a changed setting or cell had before, as its hint adds it; empty when unchanged.
+QString OldValueAt(const QWidget* AWidget, QPoint AScreenPoint) {
+  const QVariant Own = OwnProperty(AWidget, kOldValueProperty);
+  if (Own.isValid()) return Own.toString();
+  for (const QWidget* Widget = AWidget; Widget && !Widget->isWindow();
+       Widget = Widget->parentWidget())
+    if (const auto* View = qobject_cast<const QAbstractItemView*>(Widget))
+      return View->indexAt(View->viewport()->mapFromGlobal(AScreenPoint))
+          .data(kOldValueRole)
+          .toString();
   return {};
 }
 
@@ -60,10 +74,15 @@ QString THintHandler::HintAt(QWidget* AWidget, QPoint AScreenPoint) const {
   QString Key = HintKeyOf(AWidget);
   const QVariant Grid = OwnProperty(AWidget, kGridHandleProperty);
   if (Key.isEmpty() && Grid.isValid() && FTableText) Key = FTableText(Grid.toUInt(), AScreenPoint);
-  if (Key.isEmpty()) return {};
-  // The hints are written in Russian; a key without a hint shows itself, as a caption.
-  const QString Hint = FHints.GetHint(Key);
-  return Hint == Key ? TrShown(Key) : TrQ(kHintsContext, Hint.toUtf8().constData());
+  QString Hint;
+  if (!Key.isEmpty()) {
+    // The hints are written in Russian; a key without a hint shows itself, as a caption.
+    const QString Written = FHints.GetHint(Key);
+    Hint = Written == Key ? TrShown(Key) : TrQ(kHintsContext, Written.toUtf8().constData());
+  }
+  const QString Old = OldValueAt(AWidget, AScreenPoint);
+  if (Old.isEmpty()) return Hint;
+  return Hint.isEmpty() ? Old : Hint + "\n" + Old;
 }
 
 bool THintHandler::eventFilter(QObject* AWatched, QEvent* AEvent) {

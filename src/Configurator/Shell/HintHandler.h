@@ -2,7 +2,8 @@
 // The window's hints: a control's hint key (its own, or its caption) is looked up in the hints
 // document and shown as a tooltip for 20 s; a table's hint is the text of the cell or header
 // under the pointer, as the active page tells it. The status bar's panel shows the key itself.
-// A hint stays while the pointer moves along one axis only.
+// A hint stays while the pointer moves along one axis only. A changed setting's or cell's hint
+// ends with the value it had before (see ChangeMarks.h); its key stays the control's own.
 
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Shell/Mouse.h"

@@ -6,6 +6,7 @@
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Shell/QtTranslations.h"
+#include "Configurator/Shell/UndoKeys.h"
 #include "Configurator/Shell/WindowProperties.h"
 #include "Hardware/Utils/Tracer.h"
 
@@ -58,6 +59,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   setFont(Font);
   setMinimumSize(879, 632);
   resize(1100, 740);
+  FDocument.SetSettingsFileFormat(&FSettingsFormat);
   CreateActions();
 
   // The layout first: the pages then find their widgets with captions in place.
@@ -66,9 +68,12 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   Layout->setContentsMargins(2, 2, 2, 2);
   FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
                          acRestore, acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware,
-                         acSaveReport, acPortAssistant},
+                         acSaveReport, acPortAssistant, acUndo, acRedo},
                         [this] { RefreshCommPorts(); });
   connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
+  // In the "Сервис" menu: the ribbon has no room for it at the least width.
+  OptionsButton()->menu()->insertAction(acSaveReport, acCompareUnit);
+  OptionsButton()->menu()->insertAction(acSaveReport, acProvision);
   BindOptions();
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
@@ -90,6 +95,13 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   RefreshCommPorts();
   CreatePages(FConfigurator);
   FitPages(FControls);
+  FFinder = new TSettingFinder(SearchBox(), FPages, FControls, FHints, FConfig);
+  FMarks = std::make_unique<TChangeMarks>(FConfigurator, FControls, FPages);
+  FHistory = std::make_unique<TEditHistory>(FConfigurator, [this] {
+    FMarks->Refresh();
+    acUndo->setEnabled(FHistory->CanUndo());
+    acRedo->setEnabled(FHistory->CanRedo());
+  });
   BindPageButtons();
   BindDevice();
   SetStatus(TrQ("Window", kReady));
@@ -114,6 +126,7 @@ bool TMainForm::Start(const QStringList& AFiles) {
     FDocument.LoadConfig(AFiles.front().toStdString());
     Opened = true;
   });
+  NewDocument();
   setWindowTitle(Q(FDocument.Title()));
   FFirmwareFolder = QDir::currentPath();
   FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
@@ -150,15 +163,36 @@ void TMainForm::CreateActions() {
     connect(Action, &QAction::triggered, this, AWork);
     return Action;
   };
+  // An opened file replaces the document; a save moves the baseline of the marks.
   acOpen = Make(
       TrQ("Window", "Открыть"), TrQ("Window", "Открыть"), QStyle::SP_DialogOpenButton,
-      [this] { DocumentAction([this] { FDocument.Open(); }); }, QKeySequence::Open);
+      [this] {
+        DocumentAction([this] {
+          FDocument.Open();
+          if (!FDocument.ActionCanceled()) NewDocument();
+        });
+      },
+      QKeySequence::Open);
   acSave = Make(
       TrQ("Window", "Сохранить"), TrQ("Window", "Сохранить"), QStyle::SP_DialogSaveButton,
-      [this] { DocumentAction([this] { FDocument.Save(); }); }, QKeySequence("Ctrl+S"));
+      [this] {
+        DocumentAction([this] {
+          const bool Named = !FDocument.IsDefaultDocument(); // else a save as
+          FDocument.Save();
+          if (Named ? !FConfig.Changed() : !FDocument.ActionCanceled())
+            FMarks->SetBaseline(FConfig.Data());
+        });
+      },
+      QKeySequence("Ctrl+S"));
   acSaveAs = Make(
       TrQ("Window", "Сохранить как..."), TrQ("Window", "Сохранить как"), QStyle::SP_DriveHDIcon,
-      [this] { DocumentAction([this] { FDocument.SaveAs(); }); }, QKeySequence("Ctrl+Shift+S"));
+      [this] {
+        DocumentAction([this] {
+          FDocument.SaveAs();
+          if (!FDocument.ActionCanceled()) FMarks->SetBaseline(FConfig.Data());
+        });
+      },
+      QKeySequence("Ctrl+Shift+S"));
   acDefaults = Make(TrQ("Window", "Сброс настроек"), TrQ("Window", "Сброс настроек"),
                     QStyle::SP_BrowserReload,
                     [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
@@ -193,8 +227,21 @@ void TMainForm::CreateActions() {
   acPortAssistant = Make(TrQ("Window", "Помощник порта…"),
                          TrQ("Window", "Что мешает работать с портом и как это исправить"),
                          QStyle::SP_MessageBoxQuestion, [this] { ShowPortAssistant(); });
+  acProvision = Make(TrQ("Window", "Настроить несколько устройств…"),
+                     TrQ("Window", "Записать открытую конфигурацию в несколько устройств сразу"),
+                     QStyle::SP_DriveNetIcon, [this] { ShowProvisioningDialog(); });
+  acCompareUnit = Make(TrQ("Window", "Сравнить с устройством…"),
+                       TrQ("Window", "Сравнить конфигурацию устройства с документом"),
+                       QStyle::SP_FileDialogContentsView, [this] { CompareWithUnit(); });
+  acUndo = Make(
+      TrQ("Window", "Отменить"), TrQ("Window", "Отменить"), QStyle::SP_ArrowBack,
+      [this] { StepHistory(true); }, QKeySequence("Ctrl+Z"));
+  acRedo = Make(
+      TrQ("Window", "Повторить"), TrQ("Window", "Повторить"), QStyle::SP_ArrowForward,
+      [this] { StepHistory(false); }, QKeySequence("Ctrl+Shift+Z"));
+  RouteUndoKeys(this);
   // The window's own keys, whatever has the focus inside it.
-  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig});
+  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig, acUndo, acRedo});
 }
 
 void TMainForm::BindDevice() {
@@ -251,10 +298,13 @@ void TMainForm::BindOptions() {
 }
 
 void TMainForm::BindPageButtons() {
-  connect(FPageButtons.ClearOutputs, &QPushButton::clicked, this,
-          [this] { FConfigurator.GetForm<TFormOutputs>().Clear(); });
-  connect(FPageButtons.ClearNotifications, &QPushButton::clicked, this,
-          [this] { FConfigurator.GetForm<TFormMessages>().Clear(); });
+  // A page's reset is one undo step.
+  connect(FPageButtons.ClearOutputs, &QPushButton::clicked, this, [this] {
+    FHistory->AsOneStep([this] { FConfigurator.GetForm<TFormOutputs>().Clear(); });
+  });
+  connect(FPageButtons.ClearNotifications, &QPushButton::clicked, this, [this] {
+    FHistory->AsOneStep([this] { FConfigurator.GetForm<TFormMessages>().Clear(); });
+  });
   for (int Slot = 0; Slot < 10; ++Slot) {
     QPushButton* Register = FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)];
     Register->setToolTip(TrQ("Window", "Регистрация"));
@@ -333,6 +383,16 @@ bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !Busy(); }
 void TMainForm::UpdateActions() {
   const bool Idle = !Busy();
   const bool Ready = ConnectedAndIdle();
+  FHistory->NoteKept(); // before the held steps: the command may have kept the image
+  // Undo and redo asked for while a command ran go on now, as the pages do.
+  if (Idle && !FPopup->isVisible() && !FHeldSteps.empty()) {
+    const std::deque<bool> Held = std::exchange(FHeldSteps, {});
+    for (const bool Undo : Held)
+      Undo ? FHistory->Undo() : FHistory->Redo();
+  }
+  FMarks->Refresh();
+  acUndo->setEnabled(FHistory->CanUndo());
+  acRedo->setEnabled(FHistory->CanRedo());
   acOpen->setEnabled(Idle);
   acSave->setEnabled(Idle && FConfig.Changed());
   acSaveAs->setEnabled(Idle);
@@ -342,6 +402,8 @@ void TMainForm::UpdateActions() {
   acLoadConfig->setEnabled(Ready);
   acStoreConfig->setEnabled(Ready);
   acRestore->setEnabled(Ready);
+  acCompareUnit->setEnabled(Ready);
+  acProvision->setEnabled(Idle);
   acShowFirmwareInfo->setEnabled(Ready);
   acFirmwareSelect->setEnabled(true);
   acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&
@@ -371,11 +433,26 @@ void TMainForm::CommitEdits() {
 void TMainForm::DocumentAction(const std::function<void()>& AAction) {
   CommitEdits();
   try {
-    AAction();
+    FHistory->AsOneStep(AAction);
   } catch (const std::exception& E) {
     ShowMessageBox(mkError, Q(E.what()));
   }
   UpdateActions();
+}
+
+void TMainForm::StepHistory(bool AUndo) {
+  if (Busy()) {
+    FHeldSteps.push_back(AUndo);
+    return;
+  }
+  CommitEdits();
+  AUndo ? FHistory->Undo() : FHistory->Redo();
+  UpdateActions();
+}
+
+void TMainForm::NewDocument() {
+  FMarks->SetBaseline(FConfig.Data());
+  FHistory->Clear();
 }
 
 void TMainForm::SetFirmwareFileName(const QString& AFileName) {

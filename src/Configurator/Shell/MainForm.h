@@ -10,14 +10,18 @@
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Document/ConfigDocument.h"
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Settings/SettingsFileFormat.h"
 #include "Configurator/Shell/AboutPage.h"
+#include "Configurator/Shell/ChangeMarks.h"
 #include "Configurator/Shell/CommandHolder.h"
+#include "Configurator/Shell/EditHistory.h"
 #include "Configurator/Shell/HintHandler.h"
 #include "Configurator/Shell/Mouse.h"
 #include "Configurator/Shell/PageLayouts.h"
 #include "Configurator/Shell/Popup.h"
 #include "Configurator/Shell/QtControls.h"
 #include "Configurator/Shell/Ribbon.h"
+#include "Configurator/Shell/SettingFinder.h"
 #include "Configurator/Shell/StatusPanels.h"
 #include "Configurator/Shell/WindowThread.h"
 #include "Configurator/Shell/WindowUser.h"
@@ -25,10 +29,13 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include <deque>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -80,6 +87,8 @@ public:
   TQtControls& Controls() { return FControls; }
   Communication::TDevice& Device() { return FDevice; }
   TCommandHolder& Commands() { return FCommands; }
+  TEditHistory& History() { return *FHistory; }
+  TChangeMarks& Marks() { return *FMarks; }
   TfrmPopup& Popup() { return *FPopup; }
   QComboBox* PortBox() const { return FRibbon->PortBox(); }
   QTabWidget* Pages() const { return FPages; }
@@ -93,6 +102,8 @@ public:
   QToolButton* OptionsButton() const { return FRibbon->OptionsButton(); }
   QCheckBox* VerifyWritesBox() const { return FRibbon->VerifyWritesBox(); }
   QSpinBox* BackupLimitBox() const { return FRibbon->BackupLimitBox(); }
+  QLineEdit* SearchBox() const { return FRibbon->SearchBox(); }
+  TSettingFinder& Finder() const { return *FFinder; }
   QLabel* VersionLabel() const { return FAbout->VersionLabel(); }
   bool CloseRequest() const { return FCloseRequest; }
   QString FirmwareFileName() const { return FFirmwareFileName; }
@@ -118,6 +129,10 @@ public:
   QAction* acCancelCommand;
   QAction* acSaveReport;
   QAction* acPortAssistant;
+  QAction* acCompareUnit;
+  QAction* acProvision;
+  QAction* acUndo;
+  QAction* acRedo;
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
@@ -131,8 +146,13 @@ private:
   // The text under a screen point of a table of the active page.
   QString TableText(unsigned AGridHandle, QPoint AScreenPoint) const;
 
-  // Runs a document action; its errors are shown.
+  // Runs a document action as one undo step; its errors are shown.
   void DocumentAction(const std::function<void()>& AAction);
+  // Undoes (AUndo) or redoes a step; while a command runs, the step waits for its end, as the
+  // pages do.
+  void StepHistory(bool AUndo);
+  // The start of a new document: nothing to undo, and the image is the baseline of the marks.
+  void NewDocument();
   void SelectCommPort();
   // The port chosen in the port box, or none.
   Communication::TCommPortRef SelectedPort() const;
@@ -169,6 +189,11 @@ private:
   void SaveReport();
   void Restore();
   void ShowRestoreDialog();
+  // Reads the unit's configuration as a job of its own, then shows it against the document,
+  // which takes the values the user chooses.
+  void CompareWithUnit();
+  void ShowProvisioningDialog();
+  void ShowUnitDifferences(const std::vector<std::uint8_t>& AUnit);
 
   // The jobs the journal keeps (every one with the unit but the information): begun before the
   // first command, ended, and appended, when the last has ended or one has failed.
@@ -195,6 +220,7 @@ private:
   TQtControls FControls;
   TConfigurator FConfigurator{FConfig, FControls};
   TWindowUser FUser{this};
+  TSettingsFileFormat FSettingsFormat;
   TConfigDocument FDocument{FConfigurator, FUser};
   Communication::TAvailableCommPorts FAvailableCommPorts;
   TPageButtons FPageButtons;
@@ -219,8 +245,12 @@ private:
   QTabWidget* FPages = nullptr;
   TAboutPage* FAbout = nullptr;
   THintHandler* FHintHandler = nullptr;
+  TSettingFinder* FFinder = nullptr;
   std::unique_ptr<TStatusPanels> FStatus;
   TfrmPopup* FPopup = nullptr;
+  std::unique_ptr<TEditHistory> FHistory;
+  std::unique_ptr<TChangeMarks> FMarks;
+  std::deque<bool> FHeldSteps; // undo (true) or redo asked for while a command ran
 
   Communication::TDevice FDevice;
   // Declared last, so the commands go first, while the connection they end in still exists.

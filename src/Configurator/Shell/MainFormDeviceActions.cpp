@@ -88,11 +88,14 @@ void TMainForm::LoadConfig() {
   Read.OnSuccessful = [this, &Read] {
     const std::vector<std::uint8_t> Bytes = Read.Config();
     Send([this, &Bytes] {
-      std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
-      FConfig.Read(Stream);
-      // The unit's image as it came, before the pages correct anything.
-      if (FJob) FJob->Sha256 = Sha256Hex(FConfig.Data());
-      FConfigurator.Update();
+      FHistory->AsOneStep([this, &Bytes] {
+        std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
+        FConfig.Read(Stream);
+        // The unit's image as it came, before the pages correct anything.
+        if (FJob) FJob->Sha256 = Sha256Hex(FConfig.Data());
+        FConfigurator.Update();
+      });
+      FMarks->SetBaseline(FConfig.Data());
       JobSucceeded(TrQ("Window", "Конфигурация успешно вычитана"));
     });
   };
@@ -131,6 +134,7 @@ void TMainForm::StartStore(const std::vector<std::uint8_t>& AImage) {
     Send([this, &Image] {
       // A backup written back counts as the document's own write only when they are alike.
       FDocument.UnitWriteSucceeded(Image);
+      FMarks->SetBaseline(Image);
       JobSucceeded(TrQ("Window", "Конфигурация успешно записана "));
     });
   };

@@ -132,7 +132,9 @@ void TMainForm::ShowRestoreDialog() {
   DocumentAction([this, &Image] {
     // As an open: unsaved changes are offered to be saved first.
     FDocument.AskSaveChanges();
-    if (!FDocument.ActionCanceled()) FDocument.LoadImage(Image);
+    if (FDocument.ActionCanceled()) return;
+    FDocument.LoadImage(Image);
+    FMarks->SetBaseline(FConfig.Data());
   });
 }
 

@@ -2,6 +2,7 @@
 // The base of the Qt adapters of the controls: an adapter implements a control interface over
 // one widget, which it watches through a QPointer (see QtControls.h for who owns what).
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +14,12 @@ namespace Zelmar {
 
 // The dynamic property of a widget that holds its control's hint key, for the window's hints.
 inline constexpr const char* kHintKeyProperty = "hintKey";
+// A changed setting's widget (dynamic property) or table cell (data role) holds the text of the
+// value it had before ("Было: 30 с"), which its hint shows; an unchanged one holds none.
+inline constexpr const char* kOldValueProperty = "oldValue";
+inline constexpr int kOldValueRole = Qt::UserRole + 64;
+// The soft background of a changed setting or cell; its text is drawn dark on it.
+inline QColor ChangedTint() { return {255, 236, 170}; }
 
 // What every adapter shares: its widget and the lifetime of its connections.
 class TQtControlBase {

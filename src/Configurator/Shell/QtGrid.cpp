@@ -112,6 +112,9 @@ protected:
     AOption->palette.setColor(QPalette::Text, ColorOf(Style.TextColor));
     AOption->palette.setColor(QPalette::HighlightedText, ColorOf(Style.TextColor));
     AOption->backgroundBrush = ColorOf(Style.BackgroundColor);
+    // A changed cell: the page's text on the tint (a hidden text stays hidden).
+    if (AIndex.data(kOldValueRole).isValid() && Style.TextColor != Style.BackgroundColor)
+      AOption->backgroundBrush = ChangedTint();
     if (!Style.FontFamily.empty()) AOption->font.setFamily(ToQt(Style.FontFamily));
     if (Style.FontSize > 0) AOption->font.setPointSize(Style.FontSize);
     AOption->fontMetrics = QFontMetrics(AOption->font);
@@ -413,6 +416,14 @@ void TQtGrid::SetCellText(const TGridCell& ACell, const std::string& AText) {
     Item->setData(kSourceTextRole, ToQt(AText));
     Item->setText(Shell::TrShown(AText));
   }
+  FSilent = false;
+}
+
+void TQtGrid::SetCellOldValue(const TGridCell& ACell, const QString& AOldValue) {
+  QTableWidgetItem* Item = this->Item(ACell);
+  if (!Item) return;
+  FSilent = true;
+  Item->setData(kOldValueRole, AOldValue.isEmpty() ? QVariant() : QVariant(AOldValue));
   FSilent = false;
 }
 

@@ -86,6 +86,9 @@ public:
   char DecimalSeparator() const override { return FDecimalSeparator; }
   std::optional<TGridCell> CellAt(TPoint AScreenPoint) const override;
 
+  // Marks the cell as changed, AOldValue being its hint's text; an empty text unmarks it.
+  void SetCellOldValue(const TGridCell& ACell, const QString& AOldValue);
+
   // The style the cell is painted with.
   TCellStyle StyleOf(const TGridCell& ACell) const;
   TGridColumnKind KindOf(int AColumn) const;

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QStyle>
@@ -40,10 +41,20 @@ QToolButton* SmallButton(QAction* AAction) {
   return Button;
 }
 
+// A small button without its caption, which its hint names: undo and redo, whose arrows say
+// what they do, sit in their group's caption row, as the other columns fill the least width.
+QToolButton* IconButton(QAction* AAction) {
+  QToolButton* Button = SmallButton(AAction);
+  Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return Button;
+}
+
 // A ribbon group: its items in two rows of columns (AColumns, each a column top to bottom,
-// a null item leaves its place empty), its caption below.
+// a null item leaves its place empty), its caption below, with ACaptionRow's buttons at the
+// left of the caption.
 QWidget* RibbonGroup(const QString& ACaption,
-                     std::initializer_list<std::initializer_list<QWidget*>> AColumns) {
+                     std::initializer_list<std::initializer_list<QWidget*>> AColumns,
+                     std::initializer_list<QWidget*> ACaptionRow = {}) {
   auto* Group = new QFrame;
   Group->setFrameShape(QFrame::StyledPanel);
   auto* Layout = new QVBoxLayout(Group);
@@ -65,7 +76,16 @@ QWidget* RibbonGroup(const QString& ACaption,
   auto* Caption = new QLabel(ACaption);
   Caption->setAlignment(Qt::AlignCenter);
   Caption->setEnabled(false);
-  Layout->addWidget(Caption);
+  auto* Row = new QHBoxLayout;
+  Row->setSpacing(1);
+  int Width = 0;
+  for (QWidget* Button : ACaptionRow) {
+    Row->addWidget(Button);
+    Width += Button->sizeHint().width() + Row->spacing();
+  }
+  Row->addWidget(Caption, 1);
+  Row->addSpacing(Width); // the caption stays centred under the items
+  Layout->addLayout(Row);
   return Group;
 }
 
@@ -104,7 +124,9 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   auto* Options = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                               TrQ("Window", "Сервис"), this);
   Options->setIconText(TrQ("Window", "Сервис"));
-  Options->setToolTip(TrQ("Window", "Параметры записи и резервных копий, отчёт для поддержки"));
+  Options->setToolTip(
+      TrQ("Window",
+          "Параметры записи и резервных копий, сравнение с устройством, отчёт для поддержки"));
   FOptionsButton = SmallButton(Options);
   FOptionsButton->setObjectName("Options");
   FOptionsButton->setPopupMode(QToolButton::InstantPopup);
@@ -126,13 +148,23 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   Layout->setSpacing(4);
   QToolButton* Assistant = SmallButton(AActions.PortAssistant);
   Assistant->setObjectName("PortAssistantButton");
-  Layout->addWidget(RibbonGroup(TrQ("Window", "Порт устройства"), {{FPortBox, Assistant}}));
+  FSearchBox = new QLineEdit;
+  FSearchBox->setObjectName("FindSetting");
+  FSearchBox->setPlaceholderText(TrQ("Window", "Найти настройку"));
+  // The search box under the port's group: the ribbon has no room beside the groups at the
+  // window's least width, and the pages keep enough height for it.
+  auto* PortColumn = new QVBoxLayout;
+  PortColumn->setSpacing(2);
+  PortColumn->addWidget(RibbonGroup(TrQ("Window", "Порт устройства"), {{FPortBox, Assistant}}));
+  PortColumn->addWidget(FSearchBox);
+  Layout->addLayout(PortColumn);
   Layout->addWidget(
       RibbonGroup(TrQ("Window", "Конфигурация"),
                   {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
                    {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},
                    {SmallButton(AActions.LoadConfig), SmallButton(AActions.StoreConfig)},
-                   {SmallButton(AActions.Restore), FOptionsButton}}));
+                   {SmallButton(AActions.Restore), FOptionsButton}},
+                  {IconButton(AActions.Undo), IconButton(AActions.Redo)}));
   Layout->addWidget(
       RibbonGroup(TrQ("Window", "Программное обеспечение устройства"),
                   {{SmallButton(AActions.ShowFirmwareInfo), SmallButton(AActions.StoreFirmware)},

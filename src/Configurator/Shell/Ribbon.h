@@ -1,7 +1,8 @@
 #pragma once
 // The ribbon over the pages: the port box with the port assistant under it, the document
-// actions and the device's software actions, each group with its caption below its
-// items in two rows of small buttons, so that the three groups fit the window's least width.
+// actions and the device's software actions, each group with its caption below its items in two
+// rows of small buttons, so that the three groups fit the window's least width; under the
+// port's group the box where the user types words of a setting to find it.
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 class QToolButton;
 
@@ -29,6 +31,8 @@ struct TRibbonActions {
   QAction* StoreFirmware;
   QAction* SaveReport;
   QAction* PortAssistant;
+  QAction* Undo;
+  QAction* Redo;
 };
 
 class TRibbon : public QWidget {
@@ -43,6 +47,8 @@ public:
   QToolButton* OptionsButton() const { return FOptionsButton; }
   QCheckBox* VerifyWritesBox() const { return FVerifyWrites; }
   QSpinBox* BackupLimitBox() const { return FBackupLimit; }
+  // Where the user types words of a setting to find it; its owner binds it.
+  QLineEdit* SearchBox() const { return FSearchBox; }
   // Shows the chosen firmware file's name (elided to the label's fixed width; the whole path
   // is its hint) and enables the label.
   void SetFirmwareFile(const QString& APath);
@@ -61,6 +67,7 @@ private:
   QToolButton* FOptionsButton;
   QCheckBox* FVerifyWrites;
   QSpinBox* FBackupLimit;
+  QLineEdit* FSearchBox;
   std::function<void()> FOnPortListOpening;
 };
 

@@ -7,15 +7,31 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace Zelmar::Shell {
 
 QString DialogFilter(const std::string& AFilter) {
-  const QString Filter = QString::fromStdString(AFilter);
-  const qsizetype Bar = Filter.indexOf('|');
-  if (Bar < 0) return Filter;
-  return Filter.left(Bar) + " (" + Filter.mid(Bar + 1) + ")";
+  // "name|patterns|name|patterns..." as the dialog takes it: "name (patterns);;..."
+  const QStringList Parts = QString::fromStdString(AFilter).split('|');
+  if (Parts.size() < 2) return Parts.front();
+  QStringList Filters;
+  for (qsizetype I = 0; I + 1 < Parts.size(); I += 2)
+    Filters << Parts[I] + " (" + Parts[I + 1] + ")";
+  return Filters.join(";;");
 }
+
+namespace {
+
+// The extension of a dialog filter's first pattern, e.g. "json" of "json (*.json)".
+QString FilterExtension(const QString& AFilter) {
+  const qsizetype Dot = AFilter.indexOf("(*.");
+  if (Dot < 0) return {};
+  const qsizetype End = AFilter.indexOf(QRegularExpression("[ )]"), Dot + 3);
+  return AFilter.mid(Dot + 3, End < 0 ? -1 : End - Dot - 3);
+}
+
+} // namespace
 
 TAnswer TWindowUser::AskYesNoCancel(const std::string& AText) {
   const QString Text = QString::fromStdString(AText);
@@ -72,6 +88,12 @@ std::optional<std::string> TWindowUser::ChooseFileToSave(const std::string& ATit
                      DialogFilter(AFilter));
   Dialog.setAcceptMode(QFileDialog::AcceptSave);
   Dialog.setDefaultSuffix(QString::fromStdString(ADefaultExtension));
+  // A name typed without an extension takes the chosen kind's.
+  QObject::connect(&Dialog, &QFileDialog::filterSelected, &Dialog,
+                   [&Dialog](const QString& AFilter) {
+                     if (const QString Extension = FilterExtension(AFilter); !Extension.isEmpty())
+                       Dialog.setDefaultSuffix(Extension);
+                   });
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return std::nullopt;
   return Dialog.selectedFiles().front().toStdString();
 }

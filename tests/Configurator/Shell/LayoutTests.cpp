@@ -192,9 +192,12 @@ void CheckTabBar(const QTabBar* ABar, TLayoutFaults& AFaults) {
   for (int Tab = 0; Tab < ABar->count(); ++Tab) {
     const QString Text = ABar->tabText(Tab);
     const QRect Rect = ABar->tabRect(Tab);
-    int Needed = ABar->fontMetrics().horizontalAdvance(Text);
+    // A caption may have a second line (a count of changes); each line must be whole.
+    const QSize Lines = ABar->fontMetrics().size(0, Text);
+    int Needed = Lines.width();
     if (!ABar->tabIcon(Tab).isNull()) Needed += ABar->iconSize().width() + 4;
     AFaults.Width(ABar, Text, Needed, Rect.width());
+    if (Lines.height() > Rect.height()) AFaults.Add(ABar, Text, "cut off in height");
     if (!ABar->rect().contains(Rect)) AFaults.Add(ABar, Text, "the tab is not wholly in view");
   }
 }
@@ -349,6 +352,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, WindowLayoutInLanguage,
                            return LanguageCode(AInfo.param);
                          });
 
+TEST_F(WindowLayout, TabsCountingTheirChangedSettingsStillFit) {
+  auto Window = Open();
+  // An image far from the factory one, so that every page counts in two or three digits.
+  Window->Document().LoadImage(std::vector<std::uint8_t>(kConfigSize, 0x5A));
+  Window->UpdateActions();
+  for (int Page = 0; Page + 1 < Window->Pages()->count(); ++Page)
+    EXPECT_TRUE(Window->Pages()->tabText(Page).contains(QRegularExpression(R"(\n\(\d+\)$)")))
+        << Window->Pages()->tabText(Page).toStdString();
+  ASSERT_TRUE(ShowAt(*Window, kMinimumSize, 1));
+  const QString Faults = LayoutFaults(*Window, "counted tabs");
+  EXPECT_TRUE(Faults.isEmpty()) << Faults.toStdString();
+}
+
 // The left and right edges of a column of a table, on screen.
 std::pair<int, int> ColumnSpan(const QTableView* ATable, int AColumn) {
   const QHeaderView* Header = ATable->horizontalHeader();
@@ -484,7 +500,7 @@ TEST_F(WindowLayout, TheRibbonIsReachedByTabAndStaysPutWhenAFirmwareFileIsChosen
   for (QToolButton* Button : Window->findChildren<QToolButton*>())
     if (Button->defaultAction() && Button->defaultAction() != Window->acCancelCommand)
       Buttons << Button;
-  ASSERT_EQ(Buttons.size(), 12);
+  ASSERT_EQ(Buttons.size(), 14);
   QStringList Captions;
   for (QToolButton* Button : Buttons)
     Captions << Button->text();

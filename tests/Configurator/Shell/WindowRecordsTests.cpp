@@ -308,6 +308,7 @@ TEST_F(WindowRecords, TheRestoreDialogShowsTheUnitsBackupsAgainstTheDocument) {
   EXPECT_FALSE(PassiveArming.Checked()) << "the document stays as it was";
 
   const QString Title = Window->windowTitle();
+  const std::size_t Steps = Window->History().UndoCount();
   InRestoreDialog(*Window, [&](TRestoreDialog& ADialog) {
     ClickRow(*ADialog.List(), 2);
     ADialog.LoadButton()->click();
@@ -315,6 +316,13 @@ TEST_F(WindowRecords, TheRestoreDialogShowsTheUnitsBackupsAgainstTheDocument) {
   EXPECT_TRUE(PassiveArming.Checked());
   EXPECT_TRUE(Window->Config().Changed());
   EXPECT_EQ(Window->windowTitle(), Title) << "the document keeps its name";
+  // A load: one undo step, and what the marks compare with.
+  constexpr int kKeysTab = 5;
+  EXPECT_EQ(Window->History().UndoCount(), Steps + 1);
+  EXPECT_EQ(Window->Pages()->tabText(kKeysTab), "Ключи и постановки");
+  Window->acUndo->trigger();
+  EXPECT_FALSE(PassiveArming.Checked());
+  EXPECT_EQ(Window->Pages()->tabText(kKeysTab), "Ключи и постановки\n(1)");
 }
 
 TEST_F(WindowRecords, ABackupWrittenBackIsNeverPrunedForTheBackupKeptBeforeIt) {

@@ -74,12 +74,20 @@ void THeadlessMaskEdit::SetText(const std::string& AText) {
   FireChange();
 }
 
+std::optional<std::string> THeadlessMaskEdit::Refusal(const std::string& AText) const {
+  std::string Text = MaskRefusal(*this, AText);
+  bool Error = !Text.empty();
+  // The validators only judge; the sender is theirs to read.
+  if (const TValidateEvent& Validate = OnValidate())
+    Validate(const_cast<THeadlessMaskEdit&>(*this), AText, Text, Error);
+  if (!Error) return std::nullopt;
+  return Text;
+}
+
 bool THeadlessMaskEdit::UserEnter(const std::string& AText) {
-  FErrorText = MaskRefusal(*this, AText);
-  bool Error = !FErrorText.empty();
-  if (const TValidateEvent& Validate = OnValidate()) Validate(*this, AText, FErrorText, Error);
-  if (Error) return false;
-  FErrorText.clear();
+  const auto Refused = Refusal(AText);
+  FErrorText = Refused.value_or("");
+  if (Refused) return false;
   SetText(AText);
   return true;
 }

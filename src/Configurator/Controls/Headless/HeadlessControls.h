@@ -132,6 +132,9 @@ public:
   // Types and posts a text: checked against mask and length, then validated. Returns whether it
   // was taken; a refused text leaves the control as it was and its reason in ErrorText.
   bool UserEnter(const std::string& AText);
+  // Why UserEnter would refuse AText (the text may be empty); none when it would take it.
+  // Changes nothing.
+  std::optional<std::string> Refusal(const std::string& AText) const;
   const std::string& ErrorText() const { return FErrorText; }
 
 private:

@@ -1,0 +1,223 @@
+#include "Apps/Cli/ProvisionCommand.h"
+
+#include "Apps/Cli/CliSession.h"
+#include "Apps/Cli/DiffText.h"
+#include "Apps/Cli/Interrupt.h"
+#include "Configurator/Communication/DeviceDefinitions.h"
+#include "Configurator/Document/SafeFile.h"
+#include "Configurator/Provisioning/PortWatch.h"
+#include "Configurator/Provisioning/Provisioning.h"
+#include "Hardware/Utils/ThreadContext.h"
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+namespace Zelmar::Cli {
+
+using namespace Zelmar::Communication;
+
+const char kProvisionUsage[] =
+    "Много устройств сразу:\n"
+    "  provision --template ФАЙЛ.720 [--values ТАБЛИЦА.csv]\n"
+    "            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]\n"
+    "                            каждое подключённое устройство (все одновременно): опознать,\n"
+    "                            вычитать в резервную копию, записать шаблон со строкой таблицы\n"
+    "                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),\n"
+    "                            прочитать обратно для сравнения, записать в журнал работ;\n"
+    "                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —\n"
+    "                            всё, кроме записи, с перечнем настроек, которые изменятся;\n"
+    "                            код выхода 0, только если все устройства успешно\n";
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+
+struct TProvisionArguments {
+  std::string Template;
+  std::optional<std::string> Values, Report;
+  std::vector<std::string> Ports;
+  bool AllPorts = false;
+  bool Watch = false;
+  bool DryRun = false;
+};
+
+std::vector<std::string> Split(const std::string& AList) {
+  std::vector<std::string> Result;
+  std::istringstream Stream(AList);
+  for (std::string Item; std::getline(Stream, Item, ',');)
+    if (!Item.empty()) Result.push_back(Item);
+  return Result;
+}
+
+std::optional<TProvisionArguments> Parse(const std::vector<std::string>& AArguments) {
+  TProvisionArguments Result;
+  for (std::size_t I = 1; I < AArguments.size(); ++I) {
+    const std::string& Option = AArguments[I];
+    const bool HasValue = I + 1 < AArguments.size() && !AArguments[I + 1].empty();
+    if (Option == "--all-ports" && !Result.AllPorts) {
+      Result.AllPorts = true;
+    } else if (Option == "--watch" && !Result.Watch) {
+      Result.Watch = true;
+    } else if (Option == "--dry-run" && !Result.DryRun) {
+      Result.DryRun = true;
+    } else if (Option == "--template" && Result.Template.empty() && HasValue) {
+      Result.Template = AArguments[++I];
+    } else if (Option == "--values" && !Result.Values && HasValue) {
+      Result.Values = AArguments[++I];
+    } else if (Option == "--report" && !Result.Report && HasValue) {
+      Result.Report = AArguments[++I];
+    } else if (Option == "--ports" && Result.Ports.empty() && HasValue) {
+      Result.Ports = Split(AArguments[++I]);
+      if (Result.Ports.empty()) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  const int Sources = !Result.Ports.empty() + Result.AllPorts + Result.Watch;
+  if (Result.Template.empty() || Sources != 1) return std::nullopt;
+  return Result;
+}
+
+std::optional<std::string> ReadText(const std::string& AName) {
+  std::ifstream File(AName, std::ios::binary);
+  if (!File) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(File), {});
+}
+
+void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
+
+// The ports a name of the list gives: a path as it is, else a published port's name.
+std::optional<TCommPortRef> Resolve(const TAvailableCommPorts& APorts, const std::string& AName) {
+  if (AName.find('/') != std::string::npos) return std::make_shared<TCommPort>(AName, AName, 0);
+  if (TCommPortRef Port = APorts.FindByName(AName)) return Port;
+  return std::nullopt;
+}
+
+std::string Seconds(std::chrono::duration<double> ATime) {
+  std::ostringstream Text;
+  Text << std::fixed << std::setprecision(1) << ATime.count() << " с";
+  return Text.str();
+}
+
+// One line per unit as it ends (a dry run's changes below it), never two at once.
+class TPrinter {
+public:
+  void Finished(const TUnitOutcome& AOutcome) {
+    std::ostringstream Line;
+    Line << AOutcome.Port << "  " << (AOutcome.Imei.empty() ? "-" : AOutcome.Imei) << "  "
+         << (AOutcome.Ok ? "успешно" : "ошибка") << "  " << Seconds(AOutcome.Time) << "  "
+         << AOutcome.Message << "\n";
+    Line << DiffText(AOutcome.Changes);
+    std::lock_guard Lock(FGuard);
+    std::cout << Line.str() << std::flush;
+  }
+
+private:
+  std::mutex FGuard;
+};
+
+} // namespace
+
+bool IsProvisionCommand(const std::string& ACommand) { return ACommand == "provision"; }
+
+int RunProvisionCommand(const std::vector<std::string>& AArguments) {
+  const auto Arguments = Parse(AArguments);
+  if (!Arguments) {
+    std::cerr << kProvisionUsage;
+    return kExitUsage;
+  }
+  // Everything is checked before the first unit is touched.
+  TProvisionPlan Plan;
+  Plan.DryRun = Arguments->DryRun;
+  {
+    TCliSession Session(std::cerr); // the template's corrections are told, as show tells them
+    try {
+      Session.Document.LoadConfig(Arguments->Template);
+    } catch (const TDocumentError& E) {
+      Error(E.what());
+      return kExitError;
+    }
+    Plan.Template.assign(Session.Config.Data().begin(), Session.Config.Data().end());
+  }
+  if (Arguments->Values) {
+    const auto Text = ReadText(*Arguments->Values);
+    if (!Text) {
+      Error(*Arguments->Values + ": файл не открывается");
+      return kExitError;
+    }
+    try {
+      Plan.Cars = TCarsTable::Parse(*Text, IsSettingName);
+    } catch (const TCarsTableError& E) {
+      Error(*Arguments->Values + ": " + E.what() + "; ни одно устройство не тронуто");
+      return kExitError;
+    }
+  }
+  TAvailableCommPorts Ports;
+  Ports.Refresh();
+  std::vector<TCommPortRef> Chosen;
+  for (const std::string& Name : Arguments->Ports) {
+    const auto Port = Resolve(Ports, Name);
+    if (!Port) {
+      Error("порта \"" + Name + "\" нет (см. ports)");
+      return kExitError;
+    }
+    Chosen.push_back(*Port);
+  }
+  if (Arguments->AllPorts)
+    for (int I = 0; I < Ports.Count(); ++I)
+      Chosen.push_back(Ports.Items(I));
+  if (Chosen.empty() && !Arguments->Watch) {
+    Error("нет ни одного порта (см. ports)");
+    return kExitError;
+  }
+
+  TInterrupt& Interrupt = TInterrupt::Instance();
+  Interrupt.Install();
+  TPrinter Printer;
+  TProvisioning Run(Plan, {{}, [&](const TUnitOutcome& AOutcome) { Printer.Finished(AOutcome); }});
+  TEvent Ended{true}, Stop{true};
+  // Ctrl-C cancels every unit (each ends with its old image or its new one) and ends a watch.
+  std::thread Canceller([&] {
+    if (WaitAlertable({&Ended, &Interrupt}) == 1) Run.Cancel();
+    Stop.Set();
+  });
+  for (const TCommPortRef& Port : Chosen)
+    Run.Add(Port);
+  if (Arguments->Watch) {
+    std::cerr << "Ожидание устройств; Ctrl-C — завершить\n";
+    WatchPorts(Run, Ports, Stop);
+  }
+  const std::vector<TUnitOutcome> Outcomes = Run.Wait();
+  Ended.Set();
+  Canceller.join();
+
+  std::size_t Succeeded = 0;
+  for (const TUnitOutcome& O : Outcomes)
+    Succeeded += O.Ok;
+  std::cout << "Устройств: " << Outcomes.size() << ", успешно: " << Succeeded
+            << ", с ошибкой: " << Outcomes.size() - Succeeded << "\n";
+  int Result = !Outcomes.empty() && Succeeded == Outcomes.size() ? kExitOk : kExitError;
+  if (Interrupt.Asked())
+    std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
+  if (Arguments->Report) {
+    const std::string Text = ProvisionReport(Outcomes);
+    try {
+      WriteFileSafely(*Arguments->Report,
+                      {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
+    } catch (const std::system_error& E) {
+      Error(*Arguments->Report + ": " + E.code().message());
+      Result = kExitError;
+    }
+  }
+  return Result;
+}
+
+} // namespace Zelmar::Cli

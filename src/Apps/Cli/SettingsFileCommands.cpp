@@ -1,0 +1,116 @@
+#include "Apps/Cli/SettingsFileCommands.h"
+
+#include "Apps/Cli/CliSession.h"
+#include "Configurator/Document/SafeFile.h"
+#include "Configurator/Settings/Settings.h"
+#include "Configurator/Settings/SettingsFile.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace Zelmar::Cli {
+
+const char kSettingsFileUsage[] =
+    "Файлы настроек (JSON):\n"
+    "  export ФАЙЛ -o ФАЙЛ.json  все настройки с их значениями, как их выводит show (пароль и\n"
+    "                            код VALET тоже), в JSON: {\"format\": \"zelmar720-settings\",\n"
+    "                            \"version\": 1, \"settings\": {\"ИМЯ\": \"ЗНАЧЕНИЕ\", ...}}; "
+    "файл\n"
+    "                            доступен только владельцу\n"
+    "  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]\n"
+    "                            заводская конфигурация (или файл БАЗА), в которую введены\n"
+    "                            названные в ФАЙЛ.json настройки, как это делает set; при\n"
+    "                            недопустимом значении ФАЙЛ не записывается\n";
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+
+struct TFileArguments {
+  std::string Input;
+  std::string Output;
+  std::optional<std::string> Base;
+};
+
+std::optional<TFileArguments> Parse(const std::vector<std::string>& AArguments) {
+  TFileArguments Result;
+  const bool Import = AArguments[0] == "import";
+  for (std::size_t I = 1; I < AArguments.size(); ++I) {
+    const std::string& Argument = AArguments[I];
+    const bool HasValue = I + 1 < AArguments.size() && !AArguments[I + 1].empty();
+    if (Argument == "-o" && Result.Output.empty() && HasValue)
+      Result.Output = AArguments[++I];
+    else if (Argument == "--base" && Import && !Result.Base && HasValue)
+      Result.Base = AArguments[++I];
+    else if (Result.Input.empty() && !Argument.empty() && Argument[0] != '-')
+      Result.Input = Argument;
+    else
+      return std::nullopt;
+  }
+  if (Result.Input.empty() || Result.Output.empty()) return std::nullopt;
+  return Result;
+}
+
+void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
+
+int Export(const TFileArguments& AArguments) {
+  TCliSession Session(std::cerr); // corrections of the load are told, as show tells them
+  Session.Document.LoadConfig(AArguments.Input);
+  const std::string Text = ExportSettings(Settings(Session));
+  try {
+    // The password and the VALET code are in it: the file is the user's own, and only theirs.
+    WritePrivateFileSafely(AArguments.Output,
+                           {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
+  } catch (const std::system_error& E) {
+    Error(AArguments.Output + ": " + E.code().message());
+    return kExitError;
+  }
+  return kExitOk;
+}
+
+int Import(const TFileArguments& AArguments) {
+  std::ifstream File(AArguments.Input, std::ios::binary);
+  if (!File) {
+    Error(AArguments.Input + ": файл не открывается");
+    return kExitError;
+  }
+  const std::string Text(std::istreambuf_iterator<char>(File), {});
+  TCliSession Session(std::cerr);
+  if (AArguments.Base) Session.Document.LoadConfig(*AArguments.Base);
+  try {
+    ImportSettings(Session, Text);
+  } catch (const TImportError& E) {
+    Error(AArguments.Input + ": " + E.what() + "; файл не записан");
+    return kExitError;
+  }
+  Session.User.SetChosenFile(AArguments.Output);
+  Session.Document.SaveAs();
+  return kExitOk;
+}
+
+} // namespace
+
+bool IsSettingsFileCommand(const std::string& ACommand) {
+  return ACommand == "export" || ACommand == "import";
+}
+
+int RunSettingsFileCommand(const std::vector<std::string>& AArguments) {
+  const auto Arguments = Parse(AArguments);
+  if (!Arguments) {
+    std::cerr << kSettingsFileUsage;
+    return kExitUsage;
+  }
+  try {
+    return AArguments[0] == "export" ? Export(*Arguments) : Import(*Arguments);
+  } catch (const TDocumentError& E) {
+    Error(E.what());
+    return kExitError;
+  }
+}
+
+} // namespace Zelmar::Cli

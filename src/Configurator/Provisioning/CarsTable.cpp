@@ -1,0 +1,150 @@
+#include "Configurator/Provisioning/CarsTable.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Zelmar {
+
+namespace {
+
+// The offset of the first byte that breaks UTF-8, or none.
+std::optional<std::size_t> InvalidUtf8(const std::string& AText) {
+  std::size_t At = 0;
+  while (At < AText.size()) {
+    const auto Lead = static_cast<std::uint8_t>(AText[At]);
+    const std::size_t Length = Lead < 0x80           ? 1
+                               : (Lead >> 5) == 0x6  ? 2
+                               : (Lead >> 4) == 0xE  ? 3
+                               : (Lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (Length == 0 || (Length == 2 && Lead < 0xC2) || At + Length > AText.size()) return At;
+    for (std::size_t I = 1; I < Length; ++I)
+      if ((static_cast<std::uint8_t>(AText[At + I]) & 0xC0) != 0x80) return At;
+    At += Length;
+  }
+  return std::nullopt;
+}
+
+struct TRecord {
+  std::size_t Line;
+  std::vector<std::string> Fields;
+};
+
+// The records of a CSV text; a quoted field may hold separators, doubled quotes and line breaks.
+std::vector<TRecord> Records(const std::string& AText, char ASeparator) {
+  std::vector<TRecord> Result;
+  std::size_t Line = 1;
+  std::size_t At = 0;
+  while (At < AText.size()) {
+    TRecord Record{Line, {}};
+    std::string Field;
+    bool Quoted = false, WasQuoted = false;
+    for (;;) {
+      if (At >= AText.size()) {
+        if (Quoted)
+          throw TCarsTableError("строка " + std::to_string(Record.Line) + ": кавычка не закрыта");
+        Record.Fields.push_back(Field);
+        break;
+      }
+      const char C = AText[At++];
+      if (Quoted) {
+        if (C == '"' && At < AText.size() && AText[At] == '"') {
+          Field += '"';
+          ++At;
+        } else if (C == '"') {
+          Quoted = false;
+        } else {
+          if (C == '\n') ++Line;
+          Field += C;
+        }
+      } else if (C == '"' && Field.empty() && !WasQuoted) {
+        Quoted = WasQuoted = true;
+      } else if (C == ASeparator) {
+        Record.Fields.push_back(Field);
+        Field.clear();
+        WasQuoted = false;
+      } else if (C == '\n' || C == '\r') {
+        if (C == '\r' && At < AText.size() && AText[At] == '\n') ++At;
+        ++Line;
+        Record.Fields.push_back(Field);
+        break;
+      } else {
+        Field += C;
+      }
+    }
+    // Blank lines separate nothing.
+    if (!(Record.Fields.size() == 1 && Record.Fields[0].empty())) Result.push_back(Record);
+  }
+  return Result;
+}
+
+std::string Trimmed(const std::string& AText) {
+  const auto Begin = AText.find_first_not_of(" \t");
+  if (Begin == std::string::npos) return {};
+  return AText.substr(Begin, AText.find_last_not_of(" \t") - Begin + 1);
+}
+
+} // namespace
+
+TCarsTable TCarsTable::Parse(const std::string& AText,
+                             const std::function<bool(const std::string&)>& AKnown) {
+  std::string Text = AText.rfind("\xEF\xBB\xBF", 0) == 0 ? AText.substr(3) : AText;
+  if (const auto Bad = InvalidUtf8(Text))
+    throw TCarsTableError("таблица не в UTF-8 (байт " + std::to_string(*Bad + 1) + ")");
+  const std::string FirstLine = Text.substr(0, Text.find('\n'));
+  const char Separator = std::count(FirstLine.begin(), FirstLine.end(), ';') >
+                                 std::count(FirstLine.begin(), FirstLine.end(), ',')
+                             ? ';'
+                             : ',';
+  const std::vector<TRecord> All = Records(Text, Separator);
+  if (All.empty()) throw TCarsTableError("таблица пуста");
+  std::vector<std::string> Header;
+  for (const std::string& Name : All[0].Fields)
+    Header.push_back(Trimmed(Name));
+  const auto ImeiColumn = std::find(Header.begin(), Header.end(), "IMEI");
+  if (ImeiColumn == Header.end()) throw TCarsTableError("строка 1: нет столбца IMEI");
+  for (std::size_t Column = 0; Column < Header.size(); ++Column) {
+    const std::string& Name = Header[Column];
+    const std::string Where = "строка 1, столбец " + std::to_string(Column + 1) + ": ";
+    if (Name.empty()) throw TCarsTableError(Where + "нет имени");
+    if (std::find(Header.begin(), Header.begin() + static_cast<std::ptrdiff_t>(Column), Name) !=
+        Header.begin() + static_cast<std::ptrdiff_t>(Column))
+      throw TCarsTableError(Where + "столбец «" + Name + "» повторяется");
+    if (Name != "IMEI" && !AKnown(Name))
+      throw TCarsTableError(Where + "настройки «" + Name + "» нет (см. show)");
+  }
+  TCarsTable Table;
+  std::map<std::string, std::size_t> Seen; // IMEI -> line
+  for (std::size_t I = 1; I < All.size(); ++I) {
+    const TRecord& Record = All[I];
+    const std::string Where = "строка " + std::to_string(Record.Line) + ": ";
+    if (Record.Fields.size() != Header.size())
+      throw TCarsTableError(Where + std::to_string(Record.Fields.size()) + " полей вместо " +
+                            std::to_string(Header.size()));
+    TCarRow Row;
+    Row.Line = Record.Line;
+    for (std::size_t Column = 0; Column < Header.size(); ++Column) {
+      if (Header[Column] == "IMEI") {
+        Row.Imei = Trimmed(Record.Fields[Column]);
+      } else if (!Record.Fields[Column].empty()) {
+        Row.Values.emplace_back(Header[Column], Record.Fields[Column]);
+      }
+    }
+    if (Row.Imei.empty()) throw TCarsTableError(Where + "IMEI не указан");
+    if (!std::all_of(Row.Imei.begin(), Row.Imei.end(), [](char C) { return C >= '0' && C <= '9'; }))
+      throw TCarsTableError(Where + "IMEI «" + Row.Imei + "» не из цифр");
+    if (const auto [At, New] = Seen.emplace(Row.Imei, Record.Line); !New)
+      throw TCarsTableError(Where + "IMEI " + Row.Imei + " уже был в строке " +
+                            std::to_string(At->second));
+    Table.FRows.push_back(std::move(Row));
+  }
+  return Table;
+}
+
+const TCarRow* TCarsTable::Find(const std::string& AImei) const {
+  const auto Found = std::find_if(FRows.begin(), FRows.end(),
+                                  [&](const TCarRow& ARow) { return ARow.Imei == AImei; });
+  return Found == FRows.end() ? nullptr : &*Found;
+}
+
+} // namespace Zelmar

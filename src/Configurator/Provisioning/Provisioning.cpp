@@ -1,0 +1,170 @@
+#include "Configurator/Provisioning/Provisioning.h"
+
+#include "Configurator/Communication/CommandGetConfig.h"
+#include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Provisioning/UnitConnection.h"
+#include "Configurator/Records/Backups.h"
+#include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Sha256.h"
+#include "Configurator/Settings/ControlValues.h"
+#include "Hardware/Utils/Tracer.h"
+
+#include <atomic>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+
+namespace Zelmar {
+
+using namespace Communication;
+
+TProvisioning::TProvisioning(TProvisionPlan APlan, TEvents AEvents)
+    : FPlan(std::move(APlan)), FEvents(std::move(AEvents)) {}
+
+TProvisioning::~TProvisioning() {
+  Cancel();
+  Wait();
+}
+
+std::size_t TProvisioning::Add(const TCommPortRef& APort) {
+  if (Cancelled()) throw std::logic_error("provisioning cancelled");
+  std::size_t Unit = 0;
+  {
+    std::lock_guard Lock(FGuard);
+    Unit = FOutcomes.size();
+    FOutcomes.emplace_back();
+  }
+  FThreads.emplace_back([this, Unit, APort] { RunUnit(Unit, APort); });
+  return Unit;
+}
+
+void TProvisioning::Cancel() { FCancel.Set(); }
+
+std::vector<TUnitOutcome> TProvisioning::Wait() {
+  for (std::thread& Thread : FThreads)
+    if (Thread.joinable()) Thread.join();
+  std::lock_guard Lock(FGuard);
+  std::vector<TUnitOutcome> Result;
+  for (const auto& Outcome : FOutcomes)
+    if (Outcome) Result.push_back(*Outcome);
+  return Result;
+}
+
+void TProvisioning::RunUnit(std::size_t AUnit, TCommPortRef APort) {
+  const auto Started = std::chrono::steady_clock::now();
+  TUnitOutcome Outcome;
+  Outcome.Unit = AUnit;
+  Outcome.Port = APort->Name();
+  const auto Progress = [&](TUnitPhase APhase, int APercent) {
+    if (FEvents.OnProgress) FEvents.OnProgress(AUnit, APhase, APercent);
+  };
+  // The journal's record, once the unit is known: its image written, or read on a dry run.
+  std::string Firmware, Sha256;
+  bool Known = false;
+  {
+    TUnitConnection Connection(FCancel);
+    const auto Fail = [&](const std::string& AWhy) {
+      Outcome.Ok = false;
+      Outcome.Message = AWhy;
+    };
+    [&] {
+      Progress(TUnitPhase::upConnecting, 0);
+      try {
+        Connection.Device().SetPort(APort);
+      } catch (const TDeviceError& E) {
+        return Fail(E.what());
+      }
+      Progress(TUnitPhase::upIdentifying, 0);
+      TCommand Identify;
+      if (!Connection.Run(Identify)) return Fail(Connection.Error());
+      Outcome.Imei = Connection.Device().IMEI();
+      Firmware = Connection.Device().Version();
+      Known = true;
+      const TCarRow* Row = nullptr;
+      if (FPlan.Cars) {
+        Row = FPlan.Cars->Find(Outcome.Imei);
+        if (!Row) return Fail("IMEI " + Outcome.Imei + " нет в таблице");
+      }
+      // Before anything is written, or even read: a refused value fails the unit here.
+      TImage Image;
+      try {
+        Image = UnitImage(FPlan.Template, Row);
+      } catch (const TValueError& E) {
+        return Fail(std::string(E.what()) + "; устройство не изменено");
+      }
+      Progress(TUnitPhase::upReading, 0);
+      TCommandGetConfig Read;
+      Read.OnPersentComplete = [&](int APercent) { Progress(TUnitPhase::upReading, APercent); };
+      if (!Connection.Run(Read)) return Fail(Connection.Error());
+      const TImage Area = Read.Config();
+      try {
+        TBackupStore Store;
+        Outcome.Backup =
+            KeepUnitConfiguration(Store, Outcome.Imei, Area, std::chrono::system_clock::now()).Path;
+      } catch (const TBackupFailed& E) {
+        return Fail(E.what());
+      }
+      if (FPlan.DryRun) {
+        Sha256 = Sha256Hex(Area);
+        Outcome.Changes = UnitChanges(Area, Image);
+        Outcome.Ok = true;
+        Outcome.Message = "Изменится настроек: " + std::to_string(Outcome.Changes.size());
+        return;
+      }
+      Sha256 = Sha256Hex(Image);
+      TCommandStoreConfig Store(Image);
+      Store.Verify = FPlan.Verify;
+      std::atomic<bool> Verifying{false};
+      Store.OnVerifyStarting = [&] { Verifying = true; };
+      Store.OnPersentComplete = [&](int APercent) {
+        Progress(Verifying ? TUnitPhase::upVerifying : TUnitPhase::upWriting, APercent);
+      };
+      Progress(TUnitPhase::upWriting, 0);
+      if (!Connection.Run(Store)) return Fail(Connection.Error());
+      Outcome.Ok = true;
+      Outcome.Message = "Конфигурация успешно записана";
+    }();
+  } // the port is given back before the unit counts as ended
+  Outcome.Time = std::chrono::steady_clock::now() - Started;
+  if (Known) {
+    try {
+      TJobJournal().Append({std::chrono::system_clock::now(), Outcome.Imei, Firmware,
+                            FPlan.DryRun ? TJob::Read : TJob::Write, Outcome.Ok, Outcome.Message,
+                            Sha256});
+    } catch (const std::exception& E) {
+      TTracer::GetInstance().Trace(std::string("[Provisioning] journal: ") + E.what(), ttError);
+    }
+  }
+  Progress(TUnitPhase::upDone, 100);
+  {
+    std::lock_guard Lock(FGuard);
+    FOutcomes[AUnit] = Outcome;
+  }
+  if (FEvents.OnFinished) FEvents.OnFinished(Outcome);
+}
+
+namespace {
+
+std::string CsvField(const std::string& AText) {
+  if (AText.find_first_of(",\"\n\r") == std::string::npos) return AText;
+  std::string Result = "\"";
+  for (char C : AText) {
+    if (C == '"') Result += '"';
+    Result += C;
+  }
+  return Result + "\"";
+}
+
+} // namespace
+
+std::string ProvisionReport(const std::vector<TUnitOutcome>& AOutcomes) {
+  std::ostringstream Text;
+  Text << "port,IMEI,result,seconds,message,backup\n";
+  for (const TUnitOutcome& O : AOutcomes)
+    Text << CsvField(O.Port) << ',' << O.Imei << ',' << (O.Ok ? "ok" : "failed") << ','
+         << std::fixed << std::setprecision(1) << O.Time.count() << ',' << CsvField(O.Message)
+         << ',' << CsvField(O.Backup) << '\n';
+  return Text.str();
+}
+
+} // namespace Zelmar

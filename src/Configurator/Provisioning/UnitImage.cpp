@@ -1,0 +1,67 @@
+#include "Configurator/Provisioning/UnitImage.h"
+
+#include "Configurator/Settings/ControlValues.h"
+#include "Configurator/Settings/HeadlessPages.h"
+#include "Configurator/Settings/SettingEntry.h"
+#include "Configurator/Settings/Settings.h"
+
+#include <set>
+#include <sstream>
+
+namespace Zelmar {
+
+namespace {
+
+// AImage taken as a load takes it: the pages refreshed, their corrections made.
+void Load(THeadlessPages& ASession, const TImage& AImage) {
+  TImage Whole = AImage;
+  Whole.resize(kConfigSize, 0); // a shorter area as a read file holds it
+  std::istringstream Source(std::string(Whole.begin(), Whole.end()));
+  ASession.Config.Read(Source);
+  ASession.Configurator.Update();
+}
+
+TImage Image(const THeadlessPages& ASession) {
+  return {ASession.Config.Data().begin(), ASession.Config.Data().end()};
+}
+
+} // namespace
+
+TImage UnitImage(const TImage& ATemplate, const TCarRow* ARow) {
+  THeadlessPages Session;
+  Load(Session, ATemplate);
+  if (!ARow) return Image(Session);
+  const std::vector<TSetting> All = Settings(Session);
+  for (const auto& [Name, Value] : ARow->Values) {
+    try {
+      if (!EnterSetting(Session, All, Name, Value))
+        throw TValueError("настройки " + Quoted(Name) + " нет (см. show)");
+    } catch (const TValueError& E) {
+      throw TValueError(Name + ": " + E.what());
+    }
+  }
+  return Image(Session);
+}
+
+std::vector<TDifference> UnitChanges(const TImage& AUnit, const TImage& AImage) {
+  THeadlessPages Unit, New;
+  Load(Unit, AUnit);
+  Load(New, AImage);
+  return FindDifferences(Unit, New);
+}
+
+bool IsSettingName(const std::string& AName) {
+  // The pages' names never change: found once, then only looked up (from any thread).
+  static const std::set<std::string> Names = [] {
+    THeadlessPages Session;
+    std::set<std::string> Result;
+    for (const TSetting& S : Settings(Session))
+      Result.insert(S.Name);
+    return Result;
+  }();
+  if (Names.count(AName)) return true;
+  THeadlessPages Session; // a radio button by its own name
+  return Session.Controls.Find(AName) != nullptr;
+}
+
+} // namespace Zelmar

@@ -1,0 +1,21 @@
+#include "Configurator/Settings/SettingEntry.h"
+
+#include "Configurator/Settings/ControlValues.h"
+
+namespace Zelmar {
+
+bool EnterSetting(THeadlessPages& ASession, const std::vector<TSetting>& ASettings,
+                  const std::string& AName, const std::string& AValue) {
+  if (const TSetting* Setting = FindSetting(ASettings, AName)) {
+    if (!Setting->Enabled()) throw TValueError("настройка сейчас недоступна");
+    Setting->Enter(AValue);
+    return true;
+  }
+  if (IControl* Control = ASession.Controls.Find(AName)) {
+    EnterValue(*Control, AValue); // a radio button by its own name
+    return true;
+  }
+  return false;
+}
+
+} // namespace Zelmar

@@ -1,0 +1,134 @@
+#include "Configurator/Settings/SettingsFile.h"
+
+#include "Configurator/Settings/ControlValues.h"
+#include "Configurator/Settings/JsonOutput.h"
+#include "Configurator/Settings/SettingEntry.h"
+#include "Configurator/Settings/ShowText.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Zelmar {
+
+namespace {
+
+const char kFormat[] = "zelmar720-settings";
+constexpr int kVersion = 1;
+
+struct TEntry {
+  std::size_t Order; // in the catalogue; past its end for a radio button's own name
+  std::string Name;
+  std::string Value;
+};
+
+// The file's settings in the order they are entered.
+std::vector<TEntry> Entries(const std::vector<TSetting>& ACatalogue, const std::string& AText) {
+  TJson Document;
+  try {
+    Document = TJson::parse(AText);
+  } catch (const TJson::parse_error& E) {
+    // The library's text is English and technical; the position is what helps.
+    throw TImportError("файл не JSON или не в UTF-8 (байт " + std::to_string(E.byte) + ")");
+  }
+  if (!Document.is_object() || Document.value("format", TJson()) != kFormat)
+    throw TImportError(std::string("файл не настроек: нет \"format\": \"") + kFormat + "\"");
+  if (Document.value("version", TJson()) != kVersion)
+    throw TImportError("версия файла настроек не " + std::to_string(kVersion));
+  const auto Settings = Document.find("settings");
+  if (Settings == Document.end() || !Settings->is_object())
+    throw TImportError("нет объекта \"settings\"");
+  std::vector<TEntry> Result;
+  for (auto Member = Settings->begin(); Member != Settings->end(); ++Member) {
+    if (!Member->is_string()) throw TImportError(Member.key() + ": значение не строка в кавычках");
+    const auto Found = std::find_if(ACatalogue.begin(), ACatalogue.end(),
+                                    [&](const TSetting& S) { return S.Name == Member.key(); });
+    Result.push_back({static_cast<std::size_t>(Found - ACatalogue.begin()), Member.key(),
+                      Member->get<std::string>()});
+  }
+  std::stable_sort(Result.begin(), Result.end(),
+                   [](const TEntry& A, const TEntry& B) { return A.Order < B.Order; });
+  return Result;
+}
+
+} // namespace
+
+std::string ExportSettings(const std::vector<TSetting>& ASettings) {
+  TJson Values = TJson::object();
+  for (const TSetting& S : ASettings)
+    Values[S.Name] = ShownValue(S, true);
+  const TJson Document = {{"format", kFormat}, {"version", kVersion}, {"settings", Values}};
+  return JsonDump(Document, 2) + "\n";
+}
+
+bool EnterThroughEnabler(const std::vector<TSetting>& AAll, const TSetting& ASetting,
+                         const std::string& AValue) {
+  for (const TSetting& Enabler : AAll) {
+    if (&Enabler == &ASetting || Enabler.Page != ASetting.Page || !Enabler.Enabled() ||
+        Enabler.Problem())
+      continue;
+    const std::string Kept = Enabler.Value();
+    try {
+      Enabler.Enter(Kept); // a value no entry makes could not be put back
+    } catch (const TValueError&) {
+      continue;
+    }
+    // A flag, or a text that enables others once it is not empty (a phone number).
+    std::vector<std::string> Choices = Enabler.Items;
+    if (Choices.empty()) Choices = {"да", "нет", "1"};
+    for (const std::string& Choice : Choices) {
+      try {
+        Enabler.Enter(Choice);
+      } catch (const TValueError&) {
+        continue;
+      }
+      const bool Enabled = ASetting.Enabled();
+      if (Enabled) ASetting.Enter(AValue);
+      Enabler.Enter(Kept);
+      if (Enabled) return true;
+    }
+  }
+  return false;
+}
+
+void EnterUnavailable(const std::vector<TSetting>& AAll, const TSetting& ASetting,
+                      const std::string& AValue) {
+  if (!EnterThroughEnabler(AAll, ASetting, AValue))
+    throw TValueError("настройка сейчас недоступна");
+}
+
+void ImportSettings(THeadlessPages& ASession, const std::string& AText) {
+  const std::vector<TSetting> All = Settings(ASession);
+  const std::vector<TEntry> Named = Entries(All, AText);
+  const auto Enter = [&](const TEntry& AEntry) {
+    try {
+      const TSetting* Setting = FindSetting(All, AEntry.Name);
+      if (Setting && !Setting->Enabled())
+        EnterUnavailable(All, *Setting, AEntry.Value);
+      else if (!EnterSetting(ASession, All, AEntry.Name, AEntry.Value))
+        throw TImportError("настройки " + Quoted(AEntry.Name) + " нет (см. show)");
+    } catch (const TValueError& E) {
+      throw TImportError(AEntry.Name + ": " + E.what());
+    }
+  };
+  // What is available first: one setting may enable another entered later. A value already so is
+  // left alone, so that bits beside it that no setting shows stay as they are.
+  for (const TEntry& Entry : Named) {
+    const TSetting* Setting = FindSetting(All, Entry.Name);
+    if (!Setting || (Setting->Enabled() && Setting->Value() != Entry.Value)) Enter(Entry);
+  }
+  // Then what was unavailable, and what a later setting changed (a threshold that must stay
+  // above another): a few rounds settle every value that a consistent file holds.
+  constexpr int kRounds = 4;
+  for (int Round = 0; Round < kRounds; ++Round) {
+    bool Entered = false;
+    for (const TEntry& Entry : Named)
+      if (const TSetting* Setting = FindSetting(All, Entry.Name);
+          Setting && Setting->Value() != Entry.Value) {
+        Enter(Entry);
+        Entered = true;
+      }
+    if (!Entered) break;
+  }
+}
+
+} // namespace Zelmar

@@ -1,0 +1,142 @@
+// Finding settings by words: what a query finds among a few entries (caption, hint, name, case,
+// "ё", several words, order), and over the pages' own catalogue that the words a technician uses
+// reach the setting and that every setting names a control the window has.
+
+#include "Configurator/Settings/HeadlessPages.h"
+#include "Configurator/Settings/SettingSearch.h"
+#include "Configurator/Settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Zelmar {
+namespace {
+
+TEST(SettingSearch, FoldsCaseAndYoOfLatinAndCyrillicLettersOnly) {
+  EXPECT_EQ(FoldForSearch("ЁЛКА Ёлка ёлка"), "елка елка елка");
+  EXPECT_EQ(FoldForSearch("TurboTimer АБВЯЮ Іі Її Єє"), "turbotimer абвяю іі її єє");
+  EXPECT_EQ(FoldForSearch("SMS-команд, 0.5 с «%»"), "sms-команд, 0.5 с «%»");
+  // Bytes that are no UTF-8 stay, and nothing is read past the end.
+  EXPECT_EQ(FoldForSearch(std::string("A\xD0", 2)), std::string("a\xD0", 2));
+  EXPECT_EQ(FoldForSearch(std::string("\xD0Q\xFF", 3)), std::string("\xD0q\xFF", 3));
+}
+
+TEST(SettingSearch, FindsByAnyPartOfCaptionHintOrNameInEntryOrder) {
+  const std::vector<TSearchEntry> Entries = {
+      {"TurboTimerTime", "Время турботаймера"},
+      {"AccDelay", "Задержка включения ACC", {"Двигатель продолжает работать после выключения"}},
+      {"SirenArming", "ИзвещениеСиреной Постановки", {"Сирена подаёт сигнал при постановке"}},
+      {"PassiveArmingTime", "Время пассивной постановки"},
+      {"Key1", "Ключ 1", {"Ключ", "Ёмкость не важна"}},
+      {"Key10", "Ключ 10"},
+  };
+  const TSettingIndex Index(Entries);
+  const struct {
+    const char* Query;
+    std::vector<std::size_t> Found;
+  } Cases[] = {
+      {"турбо", {0}},
+      {"ТУРБОТАЙМЕР", {0}},
+      {"  таймер ", {0}},        // inside a word, spaces around
+      {"turbotimer", {0}},       // the name
+      {"acc", {1}},              // the caption, in another case
+      {"работать", {1}},         // the hint only
+      {"подает", {2}},           // "ё" in the hint
+      {"ЕМКОСТЬ", {4}},          // "Ё" in the text, capitals in the query
+      {"время", {0, 3}},         // entry order
+      {"постановк", {2, 3}},     // both captions
+      {"время постановки", {3}}, // every word, in any place
+      {"постановки время", {3}}, // in any order
+      {"ключ 1", {4}},           // a number whole
+      {"1", {4}},
+      {"ключ 11", {}},
+      {"сирен постановк", {2}}, // caption and hint together
+      {"двигатель", {1}},       // a hint's word: after the captions' matches
+      {"Arming", {2, 3}},       // names
+      {"гараж", {}},            // no match
+      {"время гараж", {}},      // one word is not enough
+      {"", {}},                 // no words: nothing
+      {"   ", {}},
+      {"й", {0, 2, 3}}, // "й" is its own letter, not "и"
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(Index.Find(Case.Query), Case.Found) << Case.Query;
+}
+
+TEST(SettingSearch, WordsInTheirOrderComeFirstAndHintMatchesLast) {
+  const TSettingIndex Index({{"A", "Сработка", {"Время задержки выхода"}},
+                             {"B", "Выход 1, вход 2: задержка"},
+                             {"C", "Задержка", {"Выход"}},
+                             {"D", "Выход 2, вход 1: задержка"}});
+  EXPECT_EQ(Index.Find("задержк"), (std::vector<std::size_t>{1, 2, 3, 0}));
+  EXPECT_EQ(Index.Find("выход 2 вход 1"), (std::vector<std::size_t>{3, 1}));
+  EXPECT_EQ(Index.Find("выход задерж"), (std::vector<std::size_t>{1, 3, 0, 2}));
+}
+
+// The pages' catalogue as the window searches it (captions and names; the window adds hints).
+class Catalogue : public testing::Test {
+protected:
+  THeadlessPages Pages;
+  std::vector<TSetting> All = Settings(Pages);
+
+  std::vector<std::string> Found(const std::string& AQuery) const {
+    std::vector<TSearchEntry> Entries;
+    for (const TSetting& S : All)
+      Entries.push_back({S.Name, S.Caption});
+    std::vector<std::string> Names;
+    for (std::size_t I : TSettingIndex(Entries).Find(AQuery))
+      Names.push_back(All[I].Name);
+    return Names;
+  }
+};
+
+TEST_F(Catalogue, TechniciansWordsFindTheirSettings) {
+  const struct {
+    const char* Query;
+    const char* Name;
+  } Cases[] = {
+      {"турботаймер", "TurboTimerTime"},
+      {"турбо", "TurboTimerTime"},
+      {"роуминг", "RoamingAllowed"},
+      {"ключ 3", "Key3"},
+      {"вход 2 задержка", "InputDelay2"},
+      {"подогрев", "SimHeaterOn"},
+      {"турбoтаймер", ""}, // a Latin "o" is another letter
+  };
+  for (const auto& Case : Cases) {
+    const std::vector<std::string> Names = Found(Case.Query);
+    if (*Case.Name)
+      EXPECT_NE(std::find(Names.begin(), Names.end(), Case.Name), Names.end()) << Case.Query;
+    else
+      EXPECT_TRUE(Names.empty()) << Case.Query;
+  }
+  // A table's cells are found by what their row and column say.
+  const std::vector<std::string> Cells = Found("выход 2, вход 1: нарушение");
+  ASSERT_FALSE(Cells.empty());
+  EXPECT_EQ(Cells.front(), "Action.0.2");
+}
+
+TEST_F(Catalogue, EverySettingIsShownByAControlOfThePagesAndATableSettingByACell) {
+  for (const TSetting& S : All) {
+    const std::string Control = S.Control.empty() ? S.Name : S.Control;
+    IControl* Found = Pages.Controls.Find(Control);
+    ASSERT_NE(Found, nullptr) << S.Name << " in " << Control;
+    auto* Grid = dynamic_cast<IGrid*>(Found);
+    EXPECT_EQ(Grid != nullptr, S.Cell.has_value()) << S.Name;
+    if (Grid && S.Cell) {
+      EXPECT_TRUE(S.Cell->Row >= 0 && S.Cell->Row < Grid->RowCount()) << S.Name;
+      EXPECT_TRUE(S.Cell->Column >= 1 && S.Cell->Column < static_cast<int>(Grid->Columns().size()))
+          << S.Name;
+    }
+  }
+  const TSetting* Radio = FindSetting(All, "SensorPower");
+  ASSERT_NE(Radio, nullptr);
+  EXPECT_EQ(Radio->Control, "SensorPowerKeep");
+  const TSetting* Notify = FindSetting(All, "Notify.4.7");
+  ASSERT_NE(Notify, nullptr);
+  EXPECT_EQ(Notify->Cell, (TGridCell{4, 7}));
+}
+
+} // namespace
+} // namespace Zelmar
