@@ -2090,6 +2090,84 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <source>Отчёт сохранён: </source>
         <translation>Report saved: </translation>
     </message>
+    <message>
+        <source>Много устройств сразу:
+  provision --template ФАЙЛ.720 [--values ТАБЛИЦА.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]
+                            каждое подключённое устройство (все одновременно): опознать,
+                            вычитать в резервную копию, записать шаблон со строкой таблицы
+                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),
+                            прочитать обратно для сравнения, записать в журнал работ;
+                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —
+                            всё, кроме записи, с перечнем настроек, которые изменятся;
+                            код выхода 0, только если все устройства успешно
+</source>
+        <translation>Many units at once:
+  provision --template FILE.720 [--values TABLE.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report REPORT.csv] [--dry-run]
+                            every unit plugged in (all at the same time): identify it,
+                            read it into a backup, write the template with the table row
+                            for its IMEI (column IMEI, the others setting names, as set takes),
+                            read back to compare, record it in the job log;
+                            --watch: also those plugged in later, until Ctrl-C; --dry-run:
+                            all but the write, listing the settings that would change;
+                            exit code 0 only if every unit succeeded
+</translation>
+    </message>
+    <message>
+        <source>успешно</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>файл не открывается</source>
+        <translation>the file does not open</translation>
+    </message>
+    <message>
+        <source>; ни одно устройство не тронуто</source>
+        <translation>; no unit was touched</translation>
+    </message>
+    <message>
+        <source>нет ни одного порта (см. ports)</source>
+        <translation>there is no port at all (see ports)</translation>
+    </message>
+    <message>
+        <source>Ожидание устройств; Ctrl-C — завершить</source>
+        <translation>Waiting for units; Ctrl-C ends</translation>
+    </message>
+    <message>
+        <source>Устройств: %1, успешно: %2, с ошибкой: %3</source>
+        <translation>Units: %1, done: %2, failed: %3</translation>
+    </message>
+    <message>
+        <source>Файлы настроек (JSON):
+  export ФАЙЛ -o ФАЙЛ.json  все настройки с их значениями, как их выводит show (пароль и
+                            код VALET тоже), в JSON: {&quot;format&quot;: &quot;zelmar720-settings&quot;,
+                            &quot;version&quot;: 1, &quot;settings&quot;: {&quot;ИМЯ&quot;: &quot;ЗНАЧЕНИЕ&quot;, ...}}; файл
+                            доступен только владельцу
+  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]
+                            заводская конфигурация (или файл БАЗА), в которую введены
+                            названные в ФАЙЛ.json настройки, как это делает set; при
+                            недопустимом значении ФАЙЛ не записывается
+</source>
+        <translation>Settings files (JSON):
+  export FILE -o FILE.json  every setting with its value, as show prints them (password and
+                            VALET code too), in JSON: {&quot;format&quot;: &quot;zelmar720-settings&quot;,
+                            &quot;version&quot;: 1, &quot;settings&quot;: {&quot;NAME&quot;: &quot;VALUE&quot;, ...}}; the file
+                            is readable by its owner only
+  import FILE.json -o FILE [--base BASE]
+                            the factory configuration (or the file BASE) with the settings
+                            named in FILE.json entered, as set does; with an invalid
+                            value FILE is not written
+</translation>
+    </message>
+    <message>
+        <source>; файл не записан</source>
+        <translation>; the file was not written</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>

@@ -2090,6 +2090,84 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <source>Отчёт сохранён: </source>
         <translation>Звіт збережено: </translation>
     </message>
+    <message>
+        <source>Много устройств сразу:
+  provision --template ФАЙЛ.720 [--values ТАБЛИЦА.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]
+                            каждое подключённое устройство (все одновременно): опознать,
+                            вычитать в резервную копию, записать шаблон со строкой таблицы
+                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),
+                            прочитать обратно для сравнения, записать в журнал работ;
+                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —
+                            всё, кроме записи, с перечнем настроек, которые изменятся;
+                            код выхода 0, только если все устройства успешно
+</source>
+        <translation>Багато пристроїв одразу:
+  provision --template ФАЙЛ.720 [--values ТАБЛИЦЯ.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report ЗВІТ.csv] [--dry-run]
+                            кожен підключений пристрій (усі одночасно): розпізнати,
+                            зчитати в резервну копію, записати шаблон із рядком таблиці
+                            за IMEI (стовпець IMEI, решта — імена налаштувань, як у set),
+                            прочитати назад для порівняння, записати в журнал робіт;
+                            --watch — і ті, що підключать пізніше, до Ctrl-C; --dry-run —
+                            усе, крім запису, з переліком налаштувань, які зміняться;
+                            код виходу 0, лише якщо всі пристрої успішно
+</translation>
+    </message>
+    <message>
+        <source>успешно</source>
+        <translation>успішно</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>файл не открывается</source>
+        <translation>файл не відкривається</translation>
+    </message>
+    <message>
+        <source>; ни одно устройство не тронуто</source>
+        <translation>; жоден пристрій не змінено</translation>
+    </message>
+    <message>
+        <source>нет ни одного порта (см. ports)</source>
+        <translation>немає жодного порту (див. ports)</translation>
+    </message>
+    <message>
+        <source>Ожидание устройств; Ctrl-C — завершить</source>
+        <translation>Очікування пристроїв; Ctrl-C — завершити</translation>
+    </message>
+    <message>
+        <source>Устройств: %1, успешно: %2, с ошибкой: %3</source>
+        <translation>Пристроїв: %1, успішно: %2, з помилкою: %3</translation>
+    </message>
+    <message>
+        <source>Файлы настроек (JSON):
+  export ФАЙЛ -o ФАЙЛ.json  все настройки с их значениями, как их выводит show (пароль и
+                            код VALET тоже), в JSON: {&quot;format&quot;: &quot;zelmar720-settings&quot;,
+                            &quot;version&quot;: 1, &quot;settings&quot;: {&quot;ИМЯ&quot;: &quot;ЗНАЧЕНИЕ&quot;, ...}}; файл
+                            доступен только владельцу
+  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]
+                            заводская конфигурация (или файл БАЗА), в которую введены
+                            названные в ФАЙЛ.json настройки, как это делает set; при
+                            недопустимом значении ФАЙЛ не записывается
+</source>
+        <translation>Файли налаштувань (JSON):
+  export ФАЙЛ -o ФАЙЛ.json  усі налаштування з їхніми значеннями, як їх виводить show (пароль і
+                            код VALET теж), у JSON: {&quot;format&quot;: &quot;zelmar720-settings&quot;,
+                            &quot;version&quot;: 1, &quot;settings&quot;: {&quot;ІМ&apos;Я&quot;: &quot;ЗНАЧЕННЯ&quot;, ...}}; файл
+                            доступний лише власнику
+  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]
+                            заводська конфігурація (або файл БАЗА), у яку введено
+                            названі у ФАЙЛ.json налаштування, як це робить set; за
+                            неприпустимого значення ФАЙЛ не записується
+</translation>
+    </message>
+    <message>
+        <source>; файл не записан</source>
+        <translation>; файл не записано</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>

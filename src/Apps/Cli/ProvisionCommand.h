@@ -6,7 +6,7 @@
 
 namespace Zelmar::Cli {
 
-extern const char kProvisionUsage[];
+extern const char* const kProvisionUsage;
 
 bool IsProvisionCommand(const std::string& ACommand);
 // AArguments start with the command; returns the exit code.

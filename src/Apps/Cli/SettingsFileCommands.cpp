@@ -1,6 +1,7 @@
 #include "Apps/Cli/SettingsFileCommands.h"
 
 #include "Apps/Cli/CliSession.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Settings/Settings.h"
 #include "Configurator/Settings/SettingsFile.h"
@@ -13,7 +14,8 @@
 
 namespace Zelmar::Cli {
 
-const char kSettingsFileUsage[] =
+const char* const kSettingsFileUsage = TrNoop(
+    "Cli",
     "Файлы настроек (JSON):\n"
     "  export ФАЙЛ -o ФАЙЛ.json  все настройки с их значениями, как их выводит show (пароль и\n"
     "                            код VALET тоже), в JSON: {\"format\": \"zelmar720-settings\",\n"
@@ -23,7 +25,7 @@ const char kSettingsFileUsage[] =
     "  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]\n"
     "                            заводская конфигурация (или файл БАЗА), в которую введены\n"
     "                            названные в ФАЙЛ.json настройки, как это делает set; при\n"
-    "                            недопустимом значении ФАЙЛ не записывается\n";
+    "                            недопустимом значении ФАЙЛ не записывается\n");
 
 namespace {
 
@@ -76,7 +78,7 @@ int Export(const TFileArguments& AArguments) {
 int Import(const TFileArguments& AArguments) {
   std::ifstream File(AArguments.Input, std::ios::binary);
   if (!File) {
-    Error(AArguments.Input + ": файл не открывается");
+    Error(AArguments.Input + ": " + Tr("Cli", "файл не открывается"));
     return kExitError;
   }
   const std::string Text(std::istreambuf_iterator<char>(File), {});
@@ -85,7 +87,7 @@ int Import(const TFileArguments& AArguments) {
   try {
     ImportSettings(Session, Text);
   } catch (const TImportError& E) {
-    Error(AArguments.Input + ": " + E.what() + "; файл не записан");
+    Error(AArguments.Input + ": " + E.what() + Tr("Cli", "; файл не записан"));
     return kExitError;
   }
   Session.User.SetChosenFile(AArguments.Output);
@@ -102,7 +104,7 @@ bool IsSettingsFileCommand(const std::string& ACommand) {
 int RunSettingsFileCommand(const std::vector<std::string>& AArguments) {
   const auto Arguments = Parse(AArguments);
   if (!Arguments) {
-    std::cerr << kSettingsFileUsage;
+    std::cerr << Tr("Cli", kSettingsFileUsage);
     return kExitUsage;
   }
   try {

@@ -6,7 +6,7 @@
 
 namespace Zelmar::Cli {
 
-extern const char kSettingsFileUsage[];
+extern const char* const kSettingsFileUsage;
 
 bool IsSettingsFileCommand(const std::string& ACommand);
 // AArguments start with the command; returns the exit code.
