@@ -2143,30 +2143,32 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>Units: %1, done: %2, failed: %3</translation>
     </message>
     <message>
+        <source>; файл не записан</source>
+        <translation>; the file was not written</translation>
+    </message>
+    <message>
         <source>Файлы настроек (JSON):
   export ФАЙЛ -o ФАЙЛ.json  все настройки с их значениями, как их выводит show (пароль и
                             код VALET тоже), в JSON: {&quot;format&quot;: &quot;zelmar720-settings&quot;,
                             &quot;version&quot;: 1, &quot;settings&quot;: {&quot;ИМЯ&quot;: &quot;ЗНАЧЕНИЕ&quot;, ...}}; файл
                             доступен только владельцу
-  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]
+  import ФАЙЛ.json -o ФАЙЛ.720 [--base БАЗА]
                             заводская конфигурация (или файл БАЗА), в которую введены
                             названные в ФАЙЛ.json настройки, как это делает set; при
-                            недопустимом значении ФАЙЛ не записывается
+                            недопустимом значении ФАЙЛ не записывается; значения,
+                            которые нельзя ввести (см. check), export не переносит
 </source>
         <translation>Settings files (JSON):
   export FILE -o FILE.json  every setting with its value, as show prints them (password and
                             VALET code too), in JSON: {&quot;format&quot;: &quot;zelmar720-settings&quot;,
                             &quot;version&quot;: 1, &quot;settings&quot;: {&quot;NAME&quot;: &quot;VALUE&quot;, ...}}; the file
                             is readable by its owner only
-  import FILE.json -o FILE [--base BASE]
+  import FILE.json -o FILE.720 [--base BASE]
                             the factory configuration (or the file BASE) with the settings
                             named in FILE.json entered, as set does; with an invalid
-                            value FILE is not written
+                            value FILE is not written; values that cannot be entered
+                            (see check) are not exported
 </translation>
-    </message>
-    <message>
-        <source>; файл не записан</source>
-        <translation>; the file was not written</translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2297,14 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Сохранить как</source>
         <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не является обычным файлом</source>
+        <translation>The file &quot;%1&quot; is not a regular file</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; слишком велик для файла настроек</source>
+        <translation>The file &quot;%1&quot; is too large for a settings file</translation>
     </message>
 </context>
 <context>

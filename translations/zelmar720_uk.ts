@@ -2143,30 +2143,32 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>Пристроїв: %1, успішно: %2, з помилкою: %3</translation>
     </message>
     <message>
+        <source>; файл не записан</source>
+        <translation>; файл не записано</translation>
+    </message>
+    <message>
         <source>Файлы настроек (JSON):
   export ФАЙЛ -o ФАЙЛ.json  все настройки с их значениями, как их выводит show (пароль и
                             код VALET тоже), в JSON: {&quot;format&quot;: &quot;zelmar720-settings&quot;,
                             &quot;version&quot;: 1, &quot;settings&quot;: {&quot;ИМЯ&quot;: &quot;ЗНАЧЕНИЕ&quot;, ...}}; файл
                             доступен только владельцу
-  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]
+  import ФАЙЛ.json -o ФАЙЛ.720 [--base БАЗА]
                             заводская конфигурация (или файл БАЗА), в которую введены
                             названные в ФАЙЛ.json настройки, как это делает set; при
-                            недопустимом значении ФАЙЛ не записывается
+                            недопустимом значении ФАЙЛ не записывается; значения,
+                            которые нельзя ввести (см. check), export не переносит
 </source>
         <translation>Файли налаштувань (JSON):
   export ФАЙЛ -o ФАЙЛ.json  усі налаштування з їхніми значеннями, як їх виводить show (пароль і
                             код VALET теж), у JSON: {&quot;format&quot;: &quot;zelmar720-settings&quot;,
                             &quot;version&quot;: 1, &quot;settings&quot;: {&quot;ІМ&apos;Я&quot;: &quot;ЗНАЧЕННЯ&quot;, ...}}; файл
                             доступний лише власнику
-  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]
+  import ФАЙЛ.json -o ФАЙЛ.720 [--base БАЗА]
                             заводська конфігурація (або файл БАЗА), у яку введено
                             названі у ФАЙЛ.json налаштування, як це робить set; за
-                            неприпустимого значення ФАЙЛ не записується
+                            неприпустимого значення ФАЙЛ не записується; значення,
+                            які не можна ввести (див. check), export не переносить
 </translation>
-    </message>
-    <message>
-        <source>; файл не записан</source>
-        <translation>; файл не записано</translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2297,14 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Сохранить как</source>
         <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не является обычным файлом</source>
+        <translation>Файл &quot;%1&quot; не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; слишком велик для файла настроек</source>
+        <translation>Файл &quot;%1&quot; завеликий для файлу налаштувань</translation>
     </message>
 </context>
 <context>

@@ -25,12 +25,13 @@ namespace {
 namespace fs = std::filesystem;
 using TImage = std::vector<std::uint8_t>;
 
-void Enter(const std::vector<TSetting>& AAll, const TSetting& ASetting, const std::string& AValue) {
+void Enter(THeadlessPages& ASession, const std::vector<TSetting>& AAll, const TSetting& ASetting,
+           const std::string& AValue) {
   if (ASetting.Value() == AValue) return; // as import: what is already so is left alone
   if (ASetting.Enabled())
     ASetting.Enter(AValue);
   else
-    EnterUnavailable(AAll, ASetting, AValue);
+    EnterUnavailable(ASession, AAll, ASetting, AValue);
 }
 
 // The settings whose values differ between two exported files, for a message that names them.
@@ -92,7 +93,7 @@ protected:
     Session.Document.LoadConfig(File.string());
     const std::vector<TSetting> Defaults = Settings(Factory), All = Settings(Session);
     for (const TSetting& S : All)
-      if (Refused.count(S.Name)) Enter(All, S, FindSetting(Defaults, S.Name)->Value());
+      if (Refused.count(S.Name)) Enter(Session, All, S, FindSetting(Defaults, S.Name)->Value());
     if (Session.Config.Changed()) Session.Document.Save();
     std::ifstream Saved(File, std::ios::binary);
     return {std::istreambuf_iterator<char>(Saved), {}};
@@ -171,6 +172,10 @@ TEST_F(SettingsFile, ImportRefusesAFaultyFileSayingWhy) {
       {Head + R"({"NoSuchSetting": "1"}})", "NoSuchSetting"},
       {Head + R"({"InputDelay1": "99999"}})", "InputDelay1: "},
       {Head + R"({"InputMode1": "Нет такого"}})", "InputMode1: "},
+      {Head + R"({"InputDelay1": "5.0", "InputDelay1": "7.0"}})",
+       "InputDelay1: настройка названа дважды"},
+      {Head + R"({"Speed1Excess": "100", "Speed1Restore": "110"}})", "не удержалось"},
+      {Head + R"({"AccelerometerWarning": "10", "AccelerometerAlarm": "5"}})", "не удержалось"},
   };
   for (const auto& [Text, Expected] : Cases) {
     SCOPED_TRACE(Text);
@@ -189,7 +194,7 @@ TEST_F(SettingsFile, APartialFileChangesOnlyWhatItNames) {
   TImage Base = Factory();
   Base[100] ^= 0x5A; // a byte no setting shows stays as the base has it
   const std::string Text = R"({"format": "zelmar720-settings", "version": 1, "settings":
-      {"InputTrigger2": "3.5", "InputDelay1": "5.0"}})";
+      {"InputTrigger2": "3.5", "InputDelay1": "5.0", "Password": "4321"}})";
   for (const TImage* Into :
        {static_cast<const TImage*>(nullptr), static_cast<const TImage*>(&Base)}) {
     const TImage Start = Into ? *Into : Factory();
@@ -202,7 +207,7 @@ TEST_F(SettingsFile, APartialFileChangesOnlyWhatItNames) {
     std::vector<std::string> Changed;
     for (std::size_t I = 0; I < Old.size(); ++I)
       if (Old[I].Value() != New[I].Value()) Changed.push_back(New[I].Name);
-    EXPECT_EQ(Changed, (std::vector<std::string>{"InputDelay1", "InputTrigger2"}));
+    EXPECT_EQ(Changed, (std::vector<std::string>{"InputDelay1", "InputTrigger2", "Password"}));
     EXPECT_EQ(Result[100], Start[100]);
   }
 }

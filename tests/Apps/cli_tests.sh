@@ -277,8 +277,18 @@ check "a refused value fails the import, naming the setting" test "$rc|$(grep -c
 check "a failed import writes nothing" cmp -s "$dir/part.720" "$dir/kept.720"
 "$cli" import "$dir/bad.json" -o "$dir/new.720" 2>/dev/null
 check "a failed import creates no file" test ! -e "$dir/new.720"
+ln -s "$dir/changed.720" "$dir/link.json"
+"$cli" export "$dir/changed.720" -o "$dir/link.json" 2>/dev/null; rc=$?
+check "export never writes over its own input" test "$rc|$(stat -c %s "$dir/changed.720")" = "1|8192"
+mkfifo "$dir/fifo.json"
+out=$("$cli" import "$dir/fifo.json" -o "$dir/fifo.720" 2>&1); rc=$?
+check "import refuses a pipe instead of waiting on it" test "$rc|$(grep -c 'не является обычным файлом' <<<"$out")" = "1|1"
+out=$("$cli" export "$dir/bad-pair.720" -o "$dir/bad-pair.json" 2>&1); rc=$?
+check "export refuses values no entry makes, naming them" \
+  test "$rc|$(grep -c 'Speed1Restore (больше первого значения' <<<"$out")|$([ -e "$dir/bad-pair.json" ] || echo none)" = "1|1|none"
 for usage in "export $dir/changed.720" "export $dir/changed.720 -o" "import $dir/part.json" \
-  "export $dir/changed.720 -o $dir/x.json --base $dir/base.720" "import $dir/part.json -o $dir/x.720 -o $dir/y.720"; do
+  "export $dir/changed.720 -o $dir/x.json --base $dir/base.720" "import $dir/part.json -o $dir/x.720 -o $dir/y.720" \
+  "export $dir/changed.720 -o $dir/changed.720" "import $dir/part.json -o $dir/part.json"; do
   # shellcheck disable=SC2086 # the arguments are meant to split
   "$cli" $usage >/dev/null 2>&1; rc=$?
   check "${usage//$dir\//} is a usage error" test $rc -eq 2

@@ -6,9 +6,8 @@
 #include "Configurator/Settings/Settings.h"
 #include "Configurator/Settings/SettingsFile.h"
 
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -22,10 +21,11 @@ const char* const kSettingsFileUsage = TrNoop(
     "                            \"version\": 1, \"settings\": {\"ИМЯ\": \"ЗНАЧЕНИЕ\", ...}}; "
     "файл\n"
     "                            доступен только владельцу\n"
-    "  import ФАЙЛ.json -o ФАЙЛ [--base БАЗА]\n"
+    "  import ФАЙЛ.json -o ФАЙЛ.720 [--base БАЗА]\n"
     "                            заводская конфигурация (или файл БАЗА), в которую введены\n"
     "                            названные в ФАЙЛ.json настройки, как это делает set; при\n"
-    "                            недопустимом значении ФАЙЛ не записывается\n");
+    "                            недопустимом значении ФАЙЛ не записывается; значения,\n"
+    "                            которые нельзя ввести (см. check), export не переносит\n");
 
 namespace {
 
@@ -38,6 +38,10 @@ struct TFileArguments {
   std::string Output;
   std::optional<std::string> Base;
 };
+
+bool IsJsonName(const std::string& AName) {
+  return AName.size() > 5 && AName.compare(AName.size() - 5, 5, ".json") == 0;
+}
 
 std::optional<TFileArguments> Parse(const std::vector<std::string>& AArguments) {
   TFileArguments Result;
@@ -55,6 +59,9 @@ std::optional<TFileArguments> Parse(const std::vector<std::string>& AArguments) 
       return std::nullopt;
   }
   if (Result.Input.empty() || Result.Output.empty()) return std::nullopt;
+  // Each file of its own kind: a settings file never lands in a configuration's name, nor the
+  // other way round.
+  if (IsJsonName(Result.Output) != !Import) return std::nullopt;
   return Result;
 }
 
@@ -63,7 +70,13 @@ void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText <
 int Export(const TFileArguments& AArguments) {
   TCliSession Session(std::cerr); // corrections of the load are told, as show tells them
   Session.Document.LoadConfig(AArguments.Input);
-  const std::string Text = ExportSettings(Settings(Session));
+  std::string Text;
+  try {
+    Text = ExportSettings(Settings(Session));
+  } catch (const TExportError& E) {
+    Error(AArguments.Input + ": " + E.what() + "; исправьте их (check --fix, set)");
+    return kExitError;
+  }
   try {
     // The password and the VALET code are in it: the file is the user's own, and only theirs.
     WritePrivateFileSafely(AArguments.Output,
@@ -76,12 +89,7 @@ int Export(const TFileArguments& AArguments) {
 }
 
 int Import(const TFileArguments& AArguments) {
-  std::ifstream File(AArguments.Input, std::ios::binary);
-  if (!File) {
-    Error(AArguments.Input + ": " + Tr("Cli", "файл не открывается"));
-    return kExitError;
-  }
-  const std::string Text(std::istreambuf_iterator<char>(File), {});
+  const std::string Text = ReadSettingsText(AArguments.Input);
   TCliSession Session(std::cerr);
   if (AArguments.Base) Session.Document.LoadConfig(*AArguments.Base);
   try {
@@ -106,6 +114,13 @@ int RunSettingsFileCommand(const std::vector<std::string>& AArguments) {
   if (!Arguments) {
     std::cerr << Tr("Cli", kSettingsFileUsage);
     return kExitUsage;
+  }
+  std::error_code Missing; // an output not there yet is no input
+  if (std::filesystem::equivalent(Arguments->Input, Arguments->Output, Missing) ||
+      (Arguments->Base &&
+       std::filesystem::equivalent(*Arguments->Base, Arguments->Output, Missing))) {
+    Error(Arguments->Output + ": файл, из которого читают, не перезаписывается");
+    return kExitError;
   }
   try {
     return AArguments[0] == "export" ? Export(*Arguments) : Import(*Arguments);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -33,10 +34,25 @@ TDocumentError SystemError(const char* AWhat, const std::string& AFileName, int 
 }
 
 // The first kConfigSize bytes of the file (fewer when it is shorter).
-std::string ReadHead(const std::string& AFileName) {
-  const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
+// The file opened for reading; a pipe or a device is refused, never waited on.
+int OpenRegular(const std::string& AFileName) {
+  const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (File < 0)
     throw SystemError(TrNoop("Document", "Не удалось открыть файл \"%1\": %2"), AFileName, errno);
+  struct stat Status {};
+  if (::fstat(File, &Status) < 0 || !S_ISREG(Status.st_mode)) {
+    ::close(File);
+    if (S_ISDIR(Status.st_mode))
+      throw SystemError(TrNoop("Document", "Не удалось прочитать файл \"%1\": %2"), AFileName,
+                        EISDIR);
+    throw TDocumentError(
+        Args(Tr("Document", "Файл \"%1\" не является обычным файлом"), {AFileName}));
+  }
+  return File;
+}
+
+std::string ReadHead(const std::string& AFileName) {
+  const int File = OpenRegular(AFileName);
   std::string Bytes(kConfigSize, '\0');
   std::size_t Count = 0;
   while (Count < Bytes.size()) {
@@ -56,11 +72,12 @@ std::string ReadHead(const std::string& AFileName) {
   return Bytes;
 }
 
+} // namespace
+
 // A settings file whole; far larger than any is refused unread.
-std::string ReadWhole(const std::string& AFileName) {
+std::string ReadSettingsText(const std::string& AFileName) {
   constexpr std::size_t kLargest = 4 << 20;
-  const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (File < 0) throw SystemError("Не удалось открыть файл", AFileName, errno);
+  const int File = OpenRegular(AFileName);
   std::string Bytes;
   char Buffer[65536];
   for (;;) {
@@ -69,20 +86,20 @@ std::string ReadWhole(const std::string& AFileName) {
     if (Result < 0) {
       const int Error = errno;
       ::close(File);
-      throw SystemError("Не удалось прочитать файл", AFileName, Error);
+      throw SystemError(TrNoop("Document", "Не удалось прочитать файл \"%1\": %2"), AFileName,
+                        Error);
     }
     if (Result == 0) break;
     Bytes.append(Buffer, static_cast<std::size_t>(Result));
     if (Bytes.size() > kLargest) {
       ::close(File);
-      throw TDocumentError("Файл \"" + AFileName + "\" слишком велик для файла настроек");
+      throw TDocumentError(
+          Args(Tr("Document", "Файл \"%1\" слишком велик для файла настроек"), {AFileName}));
     }
   }
   ::close(File);
   return Bytes;
 }
-
-} // namespace
 
 TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser)
     : FConfigurator(AConfigurator), FUser(AUser) {}
@@ -124,9 +141,10 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
   if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
     std::vector<std::uint8_t> Image;
     try {
-      Image = Format->Load(ReadWhole(AFileName));
+      Image = Format->Load(ReadSettingsText(AFileName));
     } catch (const TDocumentError& E) {
-      throw TDocumentError("Не удалось открыть файл \"" + AFileName + "\": " + E.what());
+      throw TDocumentError(
+          Args(Tr("Document", "Не удалось открыть файл \"%1\": %2"), {AFileName, E.what()}));
     }
     SetConfigFileName(AFileName);
     TakeImage(std::string(Image.begin(), Image.end()));
@@ -159,7 +177,13 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
   TConfigAccessor& Config = FConfigurator.Config();
   try {
     if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
-      const std::string Text = Format->Save({Config.Data().begin(), Config.Data().end()});
+      std::string Text;
+      try {
+        Text = Format->Save({Config.Data().begin(), Config.Data().end()});
+      } catch (const TDocumentError& E) {
+        throw TDocumentError(
+            Args(Tr("Document", "Не удалось сохранить файл \"%1\": %2"), {AFileName, E.what()}));
+      }
       // The password and the VALET code stand in it as text: the owner's only.
       WritePrivateFileSafely(AFileName,
                              {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
@@ -209,8 +233,9 @@ void TConfigDocument::SaveAs() {
     FActionCanceled = true;
     return;
   }
-  SetConfigFileName(*FileName);
+  // Named after the file only once the file holds it.
   SaveConfig(*FileName);
+  SetConfigFileName(*FileName);
   FActionCanceled = false;
 }
 

@@ -65,6 +65,10 @@ public:
   virtual std::string Save(const std::vector<std::uint8_t>& AImage) = 0;
 };
 
+// A settings file's whole text. One that is no regular file or is far larger than any settings
+// file is refused: TDocumentError, as for one that cannot be read.
+std::string ReadSettingsText(const std::string& AFileName);
+
 inline constexpr const char* kDefaultDocumentName = "По умолчанию";
 inline constexpr const char* kConfigFileFilter = "720|*.720";
 inline constexpr const char* kConfigFileExtension = "720";

@@ -1,12 +1,16 @@
 #include "Configurator/Settings/SettingsFile.h"
 
 #include "Configurator/Settings/ControlValues.h"
+#include "Configurator/Settings/Differences.h"
 #include "Configurator/Settings/JsonOutput.h"
 #include "Configurator/Settings/SettingEntry.h"
 #include "Configurator/Settings/ShowText.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
+#include <sstream>
 
 namespace Zelmar {
 
@@ -24,12 +28,23 @@ struct TEntry {
 // The file's settings in the order they are entered.
 std::vector<TEntry> Entries(const std::vector<TSetting>& ACatalogue, const std::string& AText) {
   TJson Document;
+  // A name twice would leave one of its values unsaid: the settings' names are noted as read.
+  std::set<std::string> Names;
+  std::optional<std::string> Twice;
+  const TJson::parser_callback_t Note = [&](int ADepth, TJson::parse_event_t AEvent,
+                                            TJson& AParsed) {
+    if (AEvent == TJson::parse_event_t::key && ADepth == 2 && AParsed.is_string() &&
+        !Names.insert(AParsed.get<std::string>()).second && !Twice)
+      Twice = AParsed.get<std::string>();
+    return true;
+  };
   try {
-    Document = TJson::parse(AText);
+    Document = TJson::parse(AText, Note);
   } catch (const TJson::parse_error& E) {
     // The library's text is English and technical; the position is what helps.
     throw TImportError("файл не JSON или не в UTF-8 (байт " + std::to_string(E.byte) + ")");
   }
+  if (Twice) throw TImportError(*Twice + ": настройка названа дважды");
   if (!Document.is_object() || Document.value("format", TJson()) != kFormat)
     throw TImportError(std::string("файл не настроек: нет \"format\": \"") + kFormat + "\"");
   if (Document.value("version", TJson()) != kVersion)
@@ -53,6 +68,14 @@ std::vector<TEntry> Entries(const std::vector<TSetting>& ACatalogue, const std::
 } // namespace
 
 std::string ExportSettings(const std::vector<TSetting>& ASettings) {
+  std::string Unkept;
+  std::size_t Count = 0;
+  for (const TSetting& S : ASettings)
+    if (const auto Problem = S.Problem(); Problem && ++Count <= 3)
+      Unkept += (Unkept.empty() ? "" : "; ") + S.Name + " (" + *Problem + ")";
+  if (Count > 0)
+    throw TExportError("значения, которые нельзя ввести, в файл настроек не переносятся: " +
+                       Unkept + (Count > 3 ? "; и ещё " + std::to_string(Count - 3) : ""));
   TJson Values = TJson::object();
   for (const TSetting& S : ASettings)
     Values[S.Name] = ShownValue(S, true);
@@ -60,8 +83,24 @@ std::string ExportSettings(const std::vector<TSetting>& ASettings) {
   return JsonDump(Document, 2) + "\n";
 }
 
-bool EnterThroughEnabler(const std::vector<TSetting>& AAll, const TSetting& ASetting,
-                         const std::string& AValue) {
+namespace {
+
+// AImage into ASession as a load puts it there, the pages refreshed.
+void Put(THeadlessPages& ASession, const std::vector<std::uint8_t>& AImage) {
+  std::istringstream Source(std::string(AImage.begin(), AImage.end()));
+  ASession.Config.Read(Source);
+  ASession.Configurator.Update();
+}
+
+std::vector<std::uint8_t> Image(const THeadlessPages& ASession) {
+  return {ASession.Config.Data().begin(), ASession.Config.Data().end()};
+}
+
+bool EnterThroughEnabler(THeadlessPages& ASession, const std::vector<TSetting>& AAll,
+                         const TSetting& ASetting, const std::string& AValue) {
+  // A choice made for a moment may change more than its own setting (a mode that sets others):
+  // of all it did, only the entered setting's bits are kept.
+  const std::vector<std::uint8_t> Before = Image(ASession);
   for (const TSetting& Enabler : AAll) {
     if (&Enabler == &ASetting || Enabler.Page != ASetting.Page || !Enabler.Enabled() ||
         Enabler.Problem())
@@ -82,17 +121,30 @@ bool EnterThroughEnabler(const std::vector<TSetting>& AAll, const TSetting& ASet
         continue;
       }
       const bool Enabled = ASetting.Enabled();
-      if (Enabled) ASetting.Enter(AValue);
+      if (Enabled) {
+        try {
+          ASetting.Enter(AValue);
+        } catch (const TValueError&) {
+          Put(ASession, Before);
+          throw;
+        }
+      }
       Enabler.Enter(Kept);
-      if (Enabled) return true;
+      if (Enabled) {
+        Put(ASession, TakeSettings(Before, Image(ASession), {ASetting.Location}));
+        return true;
+      }
     }
+    Put(ASession, Before);
   }
   return false;
 }
 
-void EnterUnavailable(const std::vector<TSetting>& AAll, const TSetting& ASetting,
-                      const std::string& AValue) {
-  if (!EnterThroughEnabler(AAll, ASetting, AValue))
+} // namespace
+
+void EnterUnavailable(THeadlessPages& ASession, const std::vector<TSetting>& AAll,
+                      const TSetting& ASetting, const std::string& AValue) {
+  if (!EnterThroughEnabler(ASession, AAll, ASetting, AValue))
     throw TValueError("настройка сейчас недоступна");
 }
 
@@ -103,7 +155,7 @@ void ImportSettings(THeadlessPages& ASession, const std::string& AText) {
     try {
       const TSetting* Setting = FindSetting(All, AEntry.Name);
       if (Setting && !Setting->Enabled())
-        EnterUnavailable(All, *Setting, AEntry.Value);
+        EnterUnavailable(ASession, All, *Setting, AEntry.Value);
       else if (!EnterSetting(ASession, All, AEntry.Name, AEntry.Value))
         throw TImportError("настройки " + Quoted(AEntry.Name) + " нет (см. show)");
     } catch (const TValueError& E) {
@@ -129,6 +181,13 @@ void ImportSettings(THeadlessPages& ASession, const std::string& AText) {
       }
     if (!Entered) break;
   }
+  // Values that no order of entry makes together (a restore threshold above its excess one) are
+  // refused by name, never written otherwise than the file says.
+  for (const TEntry& Entry : Named)
+    if (const TSetting* Setting = FindSetting(All, Entry.Name);
+        Setting && Setting->Value() != Entry.Value)
+      throw TImportError(Entry.Name + ": " + Quoted(Entry.Value) + " не удержалось, стало " +
+                         Quoted(Setting->Value()) + " (значения противоречат друг другу)");
 }
 
 } // namespace Zelmar

@@ -25,7 +25,11 @@ std::string TSettingsFileFormat::Save(const std::vector<std::uint8_t>& AImage) {
   std::istringstream Source(std::string(AImage.begin(), AImage.end()));
   Session.Config.Read(Source);
   Session.Configurator.Update(); // the pages show the image, as after a load
-  return ExportSettings(Settings(Session));
+  try {
+    return ExportSettings(Settings(Session));
+  } catch (const TExportError& E) {
+    throw TDocumentError(std::string(E.what()) + "; сохраните конфигурацию в файл .720");
+  }
 }
 
 } // namespace Zelmar

@@ -4,6 +4,7 @@
 
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Settings/Differences.h"
+#include "Configurator/Settings/Settings.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -101,11 +102,19 @@ void TChangeMarks::Mark(const std::string& AName, const QString& AOldValue) {
     return;
   }
   if (QWidget* Widget = FControls.Widget(AName)) return MarkWidget(Widget, AOldValue);
-  // A group of radio buttons goes by the beginning their names share.
-  for (const std::string& Control : FControls.Names())
-    if (Control.starts_with(AName))
-      if (auto* Radio = qobject_cast<QRadioButton*>(FControls.Widget(Control)))
-        MarkWidget(Radio, AOldValue);
+  // A group of radio buttons goes by the beginning their names share: a button is the group's
+  // whose name no other setting's name begins longer (so "AccessMode" is not "AccessModeX"'s).
+  if (FSettingNames.empty())
+    for (const TSetting& Setting : Settings(FNow))
+      FSettingNames.push_back(Setting.Name);
+  for (const std::string& Control : FControls.Names()) {
+    auto* Radio = qobject_cast<QRadioButton*>(FControls.Widget(Control));
+    if (!Radio || !Control.starts_with(AName)) continue;
+    const bool Longer = std::any_of(FSettingNames.begin(), FSettingNames.end(), [&](auto& AOther) {
+      return AOther.size() > AName.size() && Control.starts_with(AOther);
+    });
+    if (!Longer) MarkWidget(Radio, AOldValue);
+  }
 }
 
 void TChangeMarks::MarkWidget(QWidget* AWidget, const QString& AOldValue) {

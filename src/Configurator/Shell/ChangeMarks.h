@@ -44,6 +44,7 @@ private:
   QTabWidget* FPages;
   QStringList FCaptions; // the tabs' own captions
   THeadlessPages FBase, FNow;
+  std::vector<std::string> FSettingNames;       // every setting's, once asked
   std::optional<TConfigAccessor::TData> FShown; // the image the marks are of
   std::vector<int> FCounts;                     // changed settings by tab
   std::vector<QPointer<QWidget>> FMarkedWidgets;

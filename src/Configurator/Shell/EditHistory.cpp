@@ -15,6 +15,7 @@ TEditHistory::TEditHistory(TConfigurator& AConfigurator, std::function<void()> A
 TEditHistory::~TEditHistory() { FConfigurator.Config().SetOnChange({}); }
 
 void TEditHistory::Clear() {
+  ++FGeneration;
   FUndo.clear();
   FRedo.clear();
   FOpen = false;
@@ -24,6 +25,7 @@ void TEditHistory::Clear() {
 }
 
 void TEditHistory::Push(const TImage& ABefore) {
+  ++FGeneration;
   FUndo.push_back(ABefore);
   if (FUndo.size() > kStepLimit) FUndo.pop_front();
   FRedo.clear();
@@ -82,6 +84,7 @@ void TEditHistory::NoteKept() {
 
 void TEditHistory::Undo() {
   if (FUndo.empty()) return;
+  ++FGeneration;
   CloseStep();
   FRedo.push_back(FConfigurator.Config().Data());
   const TImage Image = FUndo.back();
@@ -91,6 +94,7 @@ void TEditHistory::Undo() {
 
 void TEditHistory::Redo() {
   if (FRedo.empty()) return;
+  ++FGeneration;
   CloseStep();
   FUndo.push_back(FConfigurator.Config().Data());
   const TImage Image = FRedo.back();

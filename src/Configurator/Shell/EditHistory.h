@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -38,6 +39,9 @@ public:
   bool CanRedo() const { return !FRedo.empty(); }
   std::size_t UndoCount() const { return FUndo.size(); }
   std::size_t RedoCount() const { return FRedo.size(); }
+  // Changes with every step pushed, undone, redone or cleared: what an undo asked for earlier
+  // meant is still on top only while it stays the same.
+  std::uint64_t Generation() const { return FGeneration; }
   void Undo();
   void Redo();
 
@@ -59,6 +63,7 @@ private:
   TImage FKept{};        // the image last kept in a file or the unit
   bool FKeptDefaults = false;
   bool FKeptKnown = false;
+  std::uint64_t FGeneration = 0;
 };
 
 } // namespace Zelmar::Shell

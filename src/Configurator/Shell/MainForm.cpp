@@ -385,10 +385,13 @@ void TMainForm::UpdateActions() {
   const bool Ready = ConnectedAndIdle();
   FHistory->NoteKept(); // before the held steps: the command may have kept the image
   // Undo and redo asked for while a command ran go on now, as the pages do.
+  // A command that made a step of its own (a read) has put it on top of what they meant: they
+  // are dropped then, and the command's step is what an undo takes back.
   if (Idle && !FPopup->isVisible() && !FHeldSteps.empty()) {
     const std::deque<bool> Held = std::exchange(FHeldSteps, {});
-    for (const bool Undo : Held)
-      Undo ? FHistory->Undo() : FHistory->Redo();
+    if (FHistory->Generation() == FHeldGeneration)
+      for (const bool Undo : Held)
+        Undo ? FHistory->Undo() : FHistory->Redo();
   }
   FMarks->Refresh();
   acUndo->setEnabled(FHistory->CanUndo());
@@ -442,6 +445,7 @@ void TMainForm::DocumentAction(const std::function<void()>& AAction) {
 
 void TMainForm::StepHistory(bool AUndo) {
   if (Busy()) {
+    if (FHeldSteps.empty()) FHeldGeneration = FHistory->Generation();
     FHeldSteps.push_back(AUndo);
     return;
   }

@@ -250,7 +250,8 @@ private:
   TfrmPopup* FPopup = nullptr;
   std::unique_ptr<TEditHistory> FHistory;
   std::unique_ptr<TChangeMarks> FMarks;
-  std::deque<bool> FHeldSteps; // undo (true) or redo asked for while a command ran
+  std::deque<bool> FHeldSteps;       // undo (true) or redo asked for while a command ran
+  std::uint64_t FHeldGeneration = 0; // the history's when the first of them was asked
 
   Communication::TDevice FDevice;
   // Declared last, so the commands go first, while the connection they end in still exists.

@@ -133,8 +133,9 @@ void TMainForm::ShowRestoreDialog() {
     // As an open: unsaved changes are offered to be saved first.
     FDocument.AskSaveChanges();
     if (FDocument.ActionCanceled()) return;
+    // No file holds the backup's image: the marks go on showing what differs from the one that
+    // does (or from what the unit last gave).
     FDocument.LoadImage(Image);
-    FMarks->SetBaseline(FConfig.Data());
   });
 }
 

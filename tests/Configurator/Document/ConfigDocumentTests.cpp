@@ -189,14 +189,14 @@ TEST_F(Document, UnreadableOrShortFilesLeaveDocumentAndImageAsTheyWere) {
   WriteFile(Path("short.720"), std::string(100, '\x01'));
   WriteFile(Path("empty.720"), "");
   fs::create_directory(Path("folder.720"));
+  ASSERT_EQ(::mkfifo(Path("pipe.720").c_str(), 0600), 0);
   const struct {
     const char* Name;
     const char* Reason;
   } Cases[] = {
-      {"short.720", "100 байт вместо 8192"},
-      {"empty.720", "0 байт вместо 8192"},
-      {"missing.720", "No such file or directory"},
-      {"folder.720", "Is a directory"},
+      {"short.720", "100 байт вместо 8192"},        {"empty.720", "0 байт вместо 8192"},
+      {"missing.720", "No such file or directory"}, {"folder.720", "Is a directory"},
+      {"pipe.720", "не является обычным файлом"}, // never waited on
   };
   for (const auto& Case : Cases) {
     try {

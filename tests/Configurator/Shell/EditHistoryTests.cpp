@@ -232,6 +232,34 @@ TEST_F(MainWindow, AnUndoAskedWhileACommandRunsWaitsForItsEnd) {
   EXPECT_EQ(Shown(*Window, "PassiveArming"), "нет");
 }
 
+// A read makes a step of its own; an undo asked for meanwhile would take back the edit beneath
+// it, not what the user sees at the end: it is dropped, and the read stays.
+TEST_F(MainWindow, AnUndoAskedDuringAReadThatChangesTheImageIsDropped) {
+  auto Window = Open();
+  Simulator::TUnitOptions Options;
+  Options.Baud = 115200;
+  {
+    // The unit holds the window's image but for input 1's mode.
+    TImage Image = Window->Config().Data();
+    Image[4810] = 2;
+    QFile File(Folder.filePath("unit.img"));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(reinterpret_cast<const char*>(Image.data()), static_cast<qint64>(Image.size()));
+  }
+  Attach(*Window, Options);
+  ClickPassiveArming(*Window);
+  Window->UpdateActions();
+  Window->acLoadConfig->trigger();
+  ASSERT_TRUE(Window->Busy());
+  Window->acUndo->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  const TImage Read = Window->Config().Data();
+  EXPECT_EQ(Read[4810], 2) << "the unit's image stays in the window";
+  EXPECT_FALSE(Window->Config().Changed());
+  Window->acUndo->trigger();
+  EXPECT_NE(Window->Config().Data(), Read) << "an undo now takes the read back";
+}
+
 TEST_F(MainWindow, WhatDiffersFromTheBaselineIsTintedCountedAndHintedWithItsOldValue) {
   auto Window = Open();
   QWidget* Spin = Window->Controls().Widget("ExitTime");

@@ -1,5 +1,7 @@
 #include "Configurator/Controls/Headless/HeadlessControls.h"
 
+#include <atomic>
+
 #include "Configurator/Controls/Mask.h"
 
 #include <algorithm>
@@ -129,8 +131,9 @@ std::vector<std::string> THeadlessControls::Names() const {
 namespace Zelmar {
 
 namespace {
+// Pages on headless controls are made on several threads at once (one per unit provisioned).
 std::uint32_t NextGridHandle() {
-  static std::uint32_t Handle = 0;
+  static std::atomic<std::uint32_t> Handle{0};
   return ++Handle;
 }
 } // namespace
