@@ -2170,6 +2170,14 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
                             (see check) are not exported
 </translation>
     </message>
+    <message>
+        <source>; исправьте их (check --fix, set)</source>
+        <translation>; correct them (check --fix, set)</translation>
+    </message>
+    <message>
+        <source>файл, из которого читают, не перезаписывается</source>
+        <translation>the file being read is not overwritten</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2890,6 +2898,73 @@ Make sure the tachometer input is connected correctly and the engine is running 
     </message>
 </context>
 <context>
+    <name>Provisioning</name>
+    <message>
+        <source>строка %1: кавычка не закрыта</source>
+        <translation>line %1: a quote is not closed</translation>
+    </message>
+    <message>
+        <source>таблица не в UTF-8 (байт %1)</source>
+        <translation>the table is not UTF-8 (byte %1)</translation>
+    </message>
+    <message>
+        <source>таблица пуста</source>
+        <translation>the table is empty</translation>
+    </message>
+    <message>
+        <source>строка 1: нет столбца IMEI</source>
+        <translation>line 1: no IMEI column</translation>
+    </message>
+    <message>
+        <source>строка 1, столбец %1: </source>
+        <translation>line 1, column %1: </translation>
+    </message>
+    <message>
+        <source>нет имени</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>столбец «%1» повторяется</source>
+        <translation>the column «%1» is repeated</translation>
+    </message>
+    <message>
+        <source>настройки «%1» нет (см. show)</source>
+        <translation>there is no setting «%1» (see show)</translation>
+    </message>
+    <message>
+        <source>строка %1: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>%1 полей вместо %2</source>
+        <translation>%1 fields instead of %2</translation>
+    </message>
+    <message>
+        <source>IMEI не указан</source>
+        <translation>no IMEI given</translation>
+    </message>
+    <message>
+        <source>IMEI «%1» не из цифр</source>
+        <translation>the IMEI «%1» is not all digits</translation>
+    </message>
+    <message>
+        <source>IMEI %1 уже был в строке %2</source>
+        <translation>the IMEI %1 was in line %2 already</translation>
+    </message>
+    <message>
+        <source>IMEI %1 нет в таблице</source>
+        <translation>the IMEI %1 is not in the table</translation>
+    </message>
+    <message>
+        <source>; устройство не изменено</source>
+        <translation>; the unit is unchanged</translation>
+    </message>
+    <message>
+        <source>Изменится настроек: %1</source>
+        <translation>Settings to change: %1</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>резервная копия конфигурации устройства (IMEI &quot;%1&quot;) не сохранена, запись отменена: %2</source>
@@ -3001,6 +3076,46 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>%1 длиннее %2 символов</source>
         <translation>%1 is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>настройки %1 нет (см. show)</source>
+        <translation>there is no setting %1 (see show)</translation>
+    </message>
+    <message>
+        <source>файл не JSON или не в UTF-8 (байт %1)</source>
+        <translation>the file is not JSON or not UTF-8 (byte %1)</translation>
+    </message>
+    <message>
+        <source>%1: настройка названа дважды</source>
+        <translation>%1: the setting is named twice</translation>
+    </message>
+    <message>
+        <source>файл не настроек: нет &quot;format&quot;: &quot;%1&quot;</source>
+        <translation>not a settings file: no &quot;format&quot;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>версия файла настроек не %1</source>
+        <translation>the settings file&apos;s version is not %1</translation>
+    </message>
+    <message>
+        <source>нет объекта &quot;settings&quot;</source>
+        <translation>no &quot;settings&quot; object</translation>
+    </message>
+    <message>
+        <source>%1: значение не строка в кавычках</source>
+        <translation>%1: the value is not a quoted string</translation>
+    </message>
+    <message>
+        <source>значения, которые нельзя ввести, в файл настроек не переносятся: %1</source>
+        <translation>values that cannot be entered are not put into a settings file: %1</translation>
+    </message>
+    <message>
+        <source>; и ещё %1</source>
+        <translation>; and %1 more</translation>
+    </message>
+    <message>
+        <source>%1: %2 не удержалось, стало %3 (значения противоречат друг другу)</source>
+        <translation>%1: %2 did not hold, it became %3 (the values contradict each other)</translation>
     </message>
 </context>
 <context>

@@ -2170,6 +2170,14 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
                             які не можна ввести (див. check), export не переносить
 </translation>
     </message>
+    <message>
+        <source>; исправьте их (check --fix, set)</source>
+        <translation>; виправте їх (check --fix, set)</translation>
+    </message>
+    <message>
+        <source>файл, из которого читают, не перезаписывается</source>
+        <translation>файл, з якого читають, не перезаписується</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2890,6 +2898,73 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     </message>
 </context>
 <context>
+    <name>Provisioning</name>
+    <message>
+        <source>строка %1: кавычка не закрыта</source>
+        <translation>рядок %1: лапки не закрито</translation>
+    </message>
+    <message>
+        <source>таблица не в UTF-8 (байт %1)</source>
+        <translation>таблиця не в UTF-8 (байт %1)</translation>
+    </message>
+    <message>
+        <source>таблица пуста</source>
+        <translation>таблиця порожня</translation>
+    </message>
+    <message>
+        <source>строка 1: нет столбца IMEI</source>
+        <translation>рядок 1: немає стовпця IMEI</translation>
+    </message>
+    <message>
+        <source>строка 1, столбец %1: </source>
+        <translation>рядок 1, стовпець %1: </translation>
+    </message>
+    <message>
+        <source>нет имени</source>
+        <translation>немає імені</translation>
+    </message>
+    <message>
+        <source>столбец «%1» повторяется</source>
+        <translation>стовпець «%1» повторюється</translation>
+    </message>
+    <message>
+        <source>настройки «%1» нет (см. show)</source>
+        <translation>налаштування «%1» немає (див. show)</translation>
+    </message>
+    <message>
+        <source>строка %1: </source>
+        <translation>рядок %1: </translation>
+    </message>
+    <message>
+        <source>%1 полей вместо %2</source>
+        <translation>%1 полів замість %2</translation>
+    </message>
+    <message>
+        <source>IMEI не указан</source>
+        <translation>IMEI не вказано</translation>
+    </message>
+    <message>
+        <source>IMEI «%1» не из цифр</source>
+        <translation>IMEI «%1» не з цифр</translation>
+    </message>
+    <message>
+        <source>IMEI %1 уже был в строке %2</source>
+        <translation>IMEI %1 уже був у рядку %2</translation>
+    </message>
+    <message>
+        <source>IMEI %1 нет в таблице</source>
+        <translation>IMEI %1 немає в таблиці</translation>
+    </message>
+    <message>
+        <source>; устройство не изменено</source>
+        <translation>; пристрій не змінено</translation>
+    </message>
+    <message>
+        <source>Изменится настроек: %1</source>
+        <translation>Зміниться налаштувань: %1</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>резервная копия конфигурации устройства (IMEI &quot;%1&quot;) не сохранена, запись отменена: %2</source>
@@ -3001,6 +3076,46 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>%1 длиннее %2 символов</source>
         <translation>%1 довше за %2 символів</translation>
+    </message>
+    <message>
+        <source>настройки %1 нет (см. show)</source>
+        <translation>налаштування %1 немає (див. show)</translation>
+    </message>
+    <message>
+        <source>файл не JSON или не в UTF-8 (байт %1)</source>
+        <translation>файл не JSON або не в UTF-8 (байт %1)</translation>
+    </message>
+    <message>
+        <source>%1: настройка названа дважды</source>
+        <translation>%1: налаштування названо двічі</translation>
+    </message>
+    <message>
+        <source>файл не настроек: нет &quot;format&quot;: &quot;%1&quot;</source>
+        <translation>файл не налаштувань: немає &quot;format&quot;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>версия файла настроек не %1</source>
+        <translation>версія файлу налаштувань не %1</translation>
+    </message>
+    <message>
+        <source>нет объекта &quot;settings&quot;</source>
+        <translation>немає об&apos;єкта &quot;settings&quot;</translation>
+    </message>
+    <message>
+        <source>%1: значение не строка в кавычках</source>
+        <translation>%1: значення не рядок у лапках</translation>
+    </message>
+    <message>
+        <source>значения, которые нельзя ввести, в файл настроек не переносятся: %1</source>
+        <translation>значення, які не можна ввести, у файл налаштувань не переносяться: %1</translation>
+    </message>
+    <message>
+        <source>; и ещё %1</source>
+        <translation>; і ще %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 не удержалось, стало %3 (значения противоречат друг другу)</source>
+        <translation>%1: %2 не втрималося, стало %3 (значення суперечать одне одному)</translation>
     </message>
 </context>
 <context>

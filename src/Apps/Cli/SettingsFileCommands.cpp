@@ -74,7 +74,7 @@ int Export(const TFileArguments& AArguments) {
   try {
     Text = ExportSettings(Settings(Session));
   } catch (const TExportError& E) {
-    Error(AArguments.Input + ": " + E.what() + "; исправьте их (check --fix, set)");
+    Error(AArguments.Input + ": " + E.what() + Tr("Cli", "; исправьте их (check --fix, set)"));
     return kExitError;
   }
   try {
@@ -119,7 +119,7 @@ int RunSettingsFileCommand(const std::vector<std::string>& AArguments) {
   if (std::filesystem::equivalent(Arguments->Input, Arguments->Output, Missing) ||
       (Arguments->Base &&
        std::filesystem::equivalent(*Arguments->Base, Arguments->Output, Missing))) {
-    Error(Arguments->Output + ": файл, из которого читают, не перезаписывается");
+    Error(Arguments->Output + ": " + Tr("Cli", "файл, из которого читают, не перезаписывается"));
     return kExitError;
   }
   try {

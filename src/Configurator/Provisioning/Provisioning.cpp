@@ -2,6 +2,7 @@
 
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Provisioning/UnitConnection.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
@@ -83,14 +84,14 @@ void TProvisioning::RunUnit(std::size_t AUnit, TCommPortRef APort) {
       const TCarRow* Row = nullptr;
       if (FPlan.Cars) {
         Row = FPlan.Cars->Find(Outcome.Imei);
-        if (!Row) return Fail("IMEI " + Outcome.Imei + " нет в таблице");
+        if (!Row) return Fail(Args(Tr("Provisioning", "IMEI %1 нет в таблице"), {Outcome.Imei}));
       }
       // Before anything is written, or even read: a refused value fails the unit here.
       TImage Image;
       try {
         Image = UnitImage(FPlan.Template, Row);
       } catch (const TValueError& E) {
-        return Fail(std::string(E.what()) + "; устройство не изменено");
+        return Fail(std::string(E.what()) + Tr("Provisioning", "; устройство не изменено"));
       }
       Progress(TUnitPhase::upReading, 0);
       TCommandGetConfig Read;
@@ -108,7 +109,8 @@ void TProvisioning::RunUnit(std::size_t AUnit, TCommPortRef APort) {
         Sha256 = Sha256Hex(Area);
         Outcome.Changes = UnitChanges(Area, Image);
         Outcome.Ok = true;
-        Outcome.Message = "Изменится настроек: " + std::to_string(Outcome.Changes.size());
+        Outcome.Message = Args(Tr("Provisioning", "Изменится настроек: %1"),
+                               {std::to_string(Outcome.Changes.size())});
         return;
       }
       Sha256 = Sha256Hex(Image);
@@ -122,7 +124,7 @@ void TProvisioning::RunUnit(std::size_t AUnit, TCommPortRef APort) {
       Progress(TUnitPhase::upWriting, 0);
       if (!Connection.Run(Store)) return Fail(Connection.Error());
       Outcome.Ok = true;
-      Outcome.Message = "Конфигурация успешно записана";
+      Outcome.Message = Tr("Cli", "Конфигурация успешно записана");
     }();
   } // the port is given back before the unit counts as ended
   Outcome.Time = std::chrono::steady_clock::now() - Started;
