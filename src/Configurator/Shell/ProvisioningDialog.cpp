@@ -69,6 +69,10 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
     FTable->setItem(Row, colState, new QTableWidgetItem);
   }
   FTable->resizeColumnsToContents();
+  // Room for the IMEIs that come: 15 digits.
+  FTable->setColumnWidth(colImei, fontMetrics().horizontalAdvance("000000000000000") + 12);
+  FTable->setColumnWidth(colProgress,
+                         fontMetrics().horizontalAdvance(TrQ("Window", "Проверка записи")));
   FDryRun = new QCheckBox(TrQ("Window", "Только проверить, не записывая"));
   FChooseTable = new QPushButton(TrQ("Window", "Таблица машин…"));
   FStart = new QPushButton(TrQ("Window", "Начать"));
