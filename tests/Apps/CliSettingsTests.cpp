@@ -3,15 +3,15 @@
 // `set` saves passes `check` and reads back in `show`.
 
 #include "Apps/Cli/CliSession.h"
-#include "Configurator/Settings/ControlValues.h"
 #include "Apps/Cli/Failures.h"
-#include "Configurator/Settings/Settings.h"
 #include "Common/Check.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Extended/EditorsText.h"
 #include "Configurator/Extended/EditorsTrack.h"
 #include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormOutputs.h"
+#include "Configurator/Settings/ControlValues.h"
+#include "Configurator/Settings/Settings.h"
 #include "Support/EditorFixture.h"
 
 #include <gtest/gtest.h>
@@ -344,7 +344,7 @@ TRun RunTool(const std::vector<std::string>& AArguments, const fs::path& AFolder
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_addopen(&Actions, 1, Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&Actions, 2, Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> Arguments{kCli};
+  std::vector<std::string> Arguments{kCli, "--lang", "ru"}; // its messages as checked here
   Arguments.insert(Arguments.end(), AArguments.begin(), AArguments.end());
   std::vector<char*> Argv;
   for (std::string& Argument : Arguments)

@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Whatever the machine's locale, the system's language is Russian, which the tests expect.
+  qputenv("LANGUAGE", "");
+  qputenv("LC_ALL", "C.UTF-8");
   // No test keeps backups or journal lines in the user's own data folder; a test that looks
   // at them gives itself a folder of its own.
   const QTemporaryDir Data;

@@ -15,33 +15,33 @@ constexpr int kExitDiffers = 3; // check or diff found something: never a failur
 
 // With a unit: ports, info, read, diff --port, write, restore, firmware, register-key,
 // check-engine, calibrate (DeviceJobs.cpp).
-extern const char kDeviceUsage[];
+extern const char* const kDeviceUsage;
 bool IsDeviceJob(const std::string& ACommand);
 bool IsUnitDiff(const std::vector<std::string>& AArguments); // diff with --port
 int RunDeviceJob(const std::vector<std::string>& AArguments);
 
 // The port assistant: doctor [--port P]; 0 when the port (or every port) is ready.
-extern const char kDoctorUsage[];
+extern const char* const kDoctorUsage;
 bool IsDoctorCommand(const std::string& ACommand);
 int RunDoctorCommand(const std::vector<std::string>& AArguments);
 
 // What is kept of the units, touching none: backups, history, restore's list.
-extern const char kRecordUsage[];
+extern const char* const kRecordUsage;
 bool IsRecordCommand(const std::string& ACommand);
 int RunRecordCommand(const std::vector<std::string>& AArguments);
 
 // The diagnostic bundle: report.
-extern const char kReportUsage[];
+extern const char* const kReportUsage;
 bool IsReportCommand(const std::string& ACommand);
 int RunReportCommand(const std::vector<std::string>& AArguments);
 
 // Settings files (JSON): export, import.
-extern const char kSettingsFileUsage[];
+extern const char* const kSettingsFileUsage;
 bool IsSettingsFileCommand(const std::string& ACommand);
 int RunSettingsFileCommand(const std::vector<std::string>& AArguments);
 
 // Many units at once: provision.
-extern const char kProvisionUsage[];
+extern const char* const kProvisionUsage;
 bool IsProvisionCommand(const std::string& ACommand);
 int RunProvisionCommand(const std::vector<std::string>& AArguments);
 

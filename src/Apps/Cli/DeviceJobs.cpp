@@ -8,6 +8,7 @@
 #include "Configurator/Communication/CommandStore.h"
 #include "Configurator/Communication/Device.h"
 #include "Configurator/Communication/TrafficMask.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
@@ -42,7 +43,8 @@ namespace Zelmar::Cli {
 
 using namespace Zelmar::Communication;
 
-const char kDeviceUsage[] =
+const char* const kDeviceUsage = TrNoop(
+    "Cli",
     "Команды с устройством (--port: имя из списка ports, постоянное имя адаптера или путь к\n"
     "терминалу):\n"
     "  ports                              последовательные порты: имя, путь и описание\n"
@@ -68,7 +70,7 @@ const char kDeviceUsage[] =
     "Отладочные сообщения устройства выводятся в поток ошибок по мере прихода. Ctrl-C\n"
     "отменяет команду; начатая проверка прошивки идёт до конца. Перед записью конфигурации\n"
     "и обновлением прошивки конфигурация устройства сохраняется в резервную копию; каждая\n"
-    "работа с устройством записывается в журнал работ (см. backups, history).\n";
+    "работа с устройством записывается в журнал работ (см. backups, history).\n");
 
 namespace {
 
@@ -192,14 +194,14 @@ public:
 
   // A new phase of the running command, with its own progress from 0 %: the bar so far is
   // closed and the phase named, when there is a bar. On a framework thread, between progress.
-  void Phase(const char* AName) {
+  void Phase(const std::string& AName) {
     if (!FBar) return;
-    std::fprintf(stderr, "\n%s\n", AName);
+    std::fprintf(stderr, "\n%s\n", AName.c_str());
     std::fflush(stderr);
   }
 
   // From now on Ctrl-C does not cancel the running command: AWhy tells the user why, at each
-  // Ctrl-C. Any thread.
+  // Ctrl-C, translated there (a text of the "Cli" context). Any thread.
   void RefuseCancel(const char* AWhy) { FCancelRefused = AWhy; }
 
   // Runs ACommand; true on success, else the message is on the error stream. Nothing starts
@@ -212,7 +214,7 @@ public:
       FDevice.Execute(ACommand);
     } catch (const TDeviceError& E) {
       // The line may have gone just now, taking the port with it.
-      Fail(FLineLost.load() ? kLineLost : E.what());
+      Fail(FLineLost.load() ? Tr("Cli", kLineLost) : std::string(E.what()));
       return false;
     }
     TInterrupt& Interrupt = TInterrupt::Instance();
@@ -223,7 +225,7 @@ public:
       if (Cancel) {
         if (const char* Why = FCancelRefused.load()) {
           if (FBar) std::fprintf(stderr, "\n");
-          std::cerr << "zelmar720-cli: " << Why << std::endl;
+          std::cerr << "zelmar720-cli: " << Tr("Cli", Why) << std::endl;
         } else if (!CancelAsked) {
           CancelAsked = true;
           FDevice.Cancel();
@@ -234,7 +236,7 @@ public:
     }
     if (FBar) std::fprintf(stderr, "\n");
     if (FLineLost.load()) {
-      Fail(kLineLost);
+      Fail(Tr("Cli", kLineLost));
       return false;
     }
     if (ACommand.ErrorCode() == errorTerminateByUser) {
@@ -275,12 +277,12 @@ public:
   }
 
 private:
-  static constexpr const char* kLineLost = "Канал связи более недоступен";
+  static constexpr const char* kLineLost = TrNoop("Cli", "Канал связи более недоступен");
 
   // Whether a further step may begin; if not, says why.
   bool Startable() {
     if (FLineLost.load()) {
-      Fail(kLineLost);
+      Fail(Tr("Cli", kLineLost));
       return false;
     }
     if (TInterrupt::Instance().Asked()) {
@@ -320,7 +322,7 @@ bool KeepBackup(TRunner& ARunner, const std::string& ASpared = {}) {
     TBackupStore Store;
     const TBackup Kept = KeepUnitConfiguration(Store, ARunner.Device().IMEI(), Read.Config(),
                                                std::chrono::system_clock::now(), ASpared);
-    std::cerr << "Резервная копия конфигурации: " << Kept.Path << std::endl;
+    std::cerr << Tr("Cli", "Резервная копия конфигурации: ") << Kept.Path << std::endl;
     return true;
   } catch (const TBackupFailed& E) {
     ARunner.Fail(E.what());
@@ -331,8 +333,8 @@ bool KeepBackup(TRunner& ARunner, const std::string& ASpared = {}) {
 int Info(TRunner& ARunner) {
   TCommand Identify;
   if (!ARunner.Run(Identify)) return kExitError;
-  std::cout << "Версия ПО: " << ARunner.Device().Version() << "\n"
-            << "Версия модема: " << ARunner.Device().ModemVersion() << "\n"
+  std::cout << Tr("Cli", "Версия ПО: ") << ARunner.Device().Version() << "\n"
+            << Tr("Cli", "Версия модема: ") << ARunner.Device().ModemVersion() << "\n"
             << "IMEI: " << ARunner.Device().IMEI() << "\n";
   return kExitOk;
 }
@@ -340,7 +342,7 @@ int Info(TRunner& ARunner) {
 int Read(TRunner& ARunner, const std::string& AOutput, bool AVerify) {
   TCommandGetConfig Read(AVerify);
   Read.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
-  Read.OnVerifyStarting = [&] { ARunner.Phase("Проверка чтения"); };
+  Read.OnVerifyStarting = [&] { ARunner.Phase(Tr("Cli", "Проверка чтения")); };
   if (!ARunner.Run(Read)) return kExitError;
   // The unit's bytes as they are, saved safely. An area shorter than the image's 8192 bytes
   // leaves the rest as a new document has it (the factory defaults, zeros where no setting
@@ -357,7 +359,7 @@ int Read(TRunner& ARunner, const std::string& AOutput, bool AVerify) {
     ARunner.Fail(E.what());
     return kExitError;
   }
-  ARunner.Say("Конфигурация успешно вычитана");
+  ARunner.Say(Tr("Cli", "Конфигурация успешно вычитана"));
   return kExitOk;
 }
 
@@ -384,7 +386,7 @@ int Diff(TRunner& ARunner, const std::string& AFile) {
   Unit.Document.LoadImage(Image);
   const std::vector<TDifference> Differences = FindDifferences(Unit, File);
   std::cout << DiffText(Differences);
-  ARunner.Note("Конфигурация успешно вычитана");
+  ARunner.Note(Tr("Cli", "Конфигурация успешно вычитана"));
   return Differences.empty() ? kExitOk : kExitDiffers;
 }
 
@@ -402,20 +404,21 @@ int Write(TRunner& ARunner, const std::string& AFile, bool AVerify) {
   TCommandStoreConfig Store(Image);
   Store.Verify = AVerify;
   Store.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
-  Store.OnVerifyStarting = [&] { ARunner.Phase("Проверка записи"); };
+  Store.OnVerifyStarting = [&] { ARunner.Phase(Tr("Cli", "Проверка записи")); };
   if (!ARunner.Run(Store)) return kExitError;
-  ARunner.Say("Конфигурация успешно записана");
+  ARunner.Say(Tr("Cli", "Конфигурация успешно записана"));
   return kExitOk;
 }
 
 int Firmware(TRunner& ARunner, const std::string& AFile) {
   const auto Bytes = ReadFile(AFile);
   if (!Bytes) {
-    std::cerr << "zelmar720-cli: не удалось прочитать файл \"" << AFile << "\"\n";
+    std::cerr << "zelmar720-cli: " << Args(Tr("Cli", "не удалось прочитать файл \"%1\""), {AFile})
+              << "\n";
     return kExitError;
   }
   if (Bytes->empty()) {
-    std::cerr << "zelmar720-cli: " << AFile << ": Файл прошивки пуст\n";
+    std::cerr << "zelmar720-cli: " << AFile << ": " << Tr("Device", "Файл прошивки пуст") << "\n";
     return kExitError;
   }
   // The unit refuses a chunk beyond its firmware area only once all before it are written: a
@@ -424,20 +427,24 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
   if (!ARunner.Run(Identify)) return kExitError;
   const std::uint32_t Area = Identify.DeviceInfo().FirmwareSize;
   if (Area != 0 && Bytes->size() > Area) {
-    std::cerr << "zelmar720-cli: " << AFile << ": файл прошивки (" << Bytes->size()
-              << " байт) больше области прошивки устройства (" << Area << " байт)\n";
+    std::cerr << "zelmar720-cli: " << AFile << ": "
+              << Args(Tr("Cli",
+                         "файл прошивки (%1 байт) больше области прошивки устройства (%2 байт)"),
+                      {std::to_string(Bytes->size()), std::to_string(Area)})
+              << "\n";
     return kExitError;
   }
   if (!KeepBackup(ARunner)) return kExitError;
   TCommandStoreFirmware Update(*Bytes);
   Update.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
   Update.OnBeforeChecking = [&ARunner] {
-    ARunner.RefuseCancel("Проверка контрольной суммы продолжается: прошивка уже записана, и "
-                         "устройство проверяет её до конца; дождитесь результата");
-    std::cerr << "Выполняется проверка контрольной суммы..." << std::endl;
+    ARunner.RefuseCancel(TrNoop("Cli",
+                                "Проверка контрольной суммы продолжается: прошивка уже записана, и "
+                                "устройство проверяет её до конца; дождитесь результата"));
+    std::cerr << Tr("Cli", "Выполняется проверка контрольной суммы...") << std::endl;
   };
   if (!ARunner.Run(Update)) return kExitError;
-  ARunner.Say("Програмное обеспечение успешно обновлено");
+  ARunner.Say(Tr("Cli", "Програмное обеспечение успешно обновлено"));
   return kExitOk;
 }
 
@@ -455,18 +462,19 @@ int Restore(TRunner& ARunner, std::string AFile) {
       return kExitError;
     }
     if (!Newest) {
-      ARunner.Fail("резервных копий конфигурации устройства с IMEI \"" + Imei + "\" нет");
+      ARunner.Fail(
+          Args(Tr("Cli", "резервных копий конфигурации устройства с IMEI \"%1\" нет"), {Imei}));
       return kExitError;
     }
     AFile = Newest->Path;
-    std::cerr << "Восстанавливается " << AFile << std::endl;
+    std::cerr << Args(Tr("Cli", "Восстанавливается %1"), {AFile}) << std::endl;
   }
   return Write(ARunner, AFile, true);
 }
 
 int RegisterKey(TRunner& ARunner, int ASlot) {
   TCommandRegisterKey Register(static_cast<std::uint8_t>(ASlot - 1));
-  std::cerr << "Поднесите брелок к считывателю" << std::endl;
+  std::cerr << Tr("Cli", "Поднесите брелок к считывателю") << std::endl;
   if (!ARunner.Run(Register)) return kExitError;
   ARunner.Say(Register.Key());
   return kExitOk;
@@ -475,29 +483,32 @@ int RegisterKey(TRunner& ARunner, int ASlot) {
 int CheckEngine(TRunner& ARunner) {
   TCommandCheckEngine Check;
   if (!ARunner.Run(Check)) return kExitError;
-  ARunner.Say("Проверка успешно завершена");
+  ARunner.Say(Tr("Cli", "Проверка успешно завершена"));
   return kExitOk;
 }
 
 int Calibrate(TRunner& ARunner) {
   static const std::pair<TCommandAcceleratorTuneMode, const char*> kSteps[] = {
-      {tmTop, "Зафиксируйте плату верхней стороной вверх"},
-      {tmBottom, "Зафиксируйте плату нижней стороной вверх"},
-      {tmRight, "Зафиксируйте плату правым ребром вверх"},
-      {tmLeft, "Зафиксируйте плату левым ребром вверх"},
-      {tmFront, "Зафиксируйте плату передним ребром вверх"},
-      {tmBack, "Зафиксируйте плату задним ребром вверх"}};
-  std::cerr << "Будет выполнена калибровка встроенного акселерометра.\n"
-               "Заводские настройки при этом будут утеряны.\n";
+      {tmTop, TrNoop("Cli", "Зафиксируйте плату верхней стороной вверх")},
+      {tmBottom, TrNoop("Cli", "Зафиксируйте плату нижней стороной вверх")},
+      {tmRight, TrNoop("Cli", "Зафиксируйте плату правым ребром вверх")},
+      {tmLeft, TrNoop("Cli", "Зафиксируйте плату левым ребром вверх")},
+      {tmFront, TrNoop("Cli", "Зафиксируйте плату передним ребром вверх")},
+      {tmBack, TrNoop("Cli", "Зафиксируйте плату задним ребром вверх")}};
+  std::cerr << Tr("Cli", "Будет выполнена калибровка встроенного акселерометра.\n"
+                         "Заводские настройки при этом будут утеряны.\n");
   int Step = 0;
   for (const auto& [Mode, Text] : kSteps) {
-    std::cerr << "шаг " << ++Step << " из 6: " << Text << " и нажмите Enter" << std::endl;
+    ++Step;
+    std::cerr << Args(Tr("Cli", "шаг %1 из 6: %2 и нажмите Enter"),
+                      {std::to_string(Step), Tr("Cli", Text)})
+              << std::endl;
     if (!ARunner.ReadLine()) return kExitError;
     TCommandAcceleratorTune Tune(Mode);
     if (!ARunner.Run(Tune)) return kExitError;
   }
-  ARunner.Say("Калибровка успешно завершена.\n"
-              "Значения сохранены в энергонезависимой памяти системы.");
+  ARunner.Say(Tr("Cli", "Калибровка успешно завершена.\n"
+                        "Значения сохранены в энергонезависимой памяти системы."));
   return kExitOk;
 }
 
@@ -537,7 +548,7 @@ bool IsDeviceJob(const std::string& ACommand) {
 int RunDeviceJob(const std::vector<std::string>& AArguments) {
   const auto Job = Parse(AArguments);
   if (!Job) {
-    std::cerr << kDeviceUsage;
+    std::cerr << Tr("Cli", kDeviceUsage);
     return kExitUsage;
   }
   if (Job->Command == "ports") {
@@ -553,14 +564,17 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     try {
       CheckFileWritable(Job->Output);
     } catch (const std::system_error& E) {
-      std::cerr << "zelmar720-cli: Не удалось сохранить файл \"" << Job->Output
-                << "\": " << E.code().message() << "\n";
+      std::cerr << "zelmar720-cli: "
+                << Args(Tr("Document", "Не удалось сохранить файл \"%1\": %2"),
+                        {Job->Output, E.code().message()})
+                << "\n";
       return kExitError;
     }
   }
   const auto Port = ResolvePort(Job->Port);
   if (!Port) {
-    std::cerr << "zelmar720-cli: порта \"" << Job->Port << "\" нет (см. ports)\n";
+    std::cerr << "zelmar720-cli: " << Args(Tr("Cli", "порта \"%1\" нет (см. ports)"), {Job->Port})
+              << "\n";
     return kExitError;
   }
   TInterrupt::Instance().Install();
@@ -596,7 +610,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
                           Result == kExitOk || (C == "diff" && Result == kExitDiffers),
                           Runner.Outcome(), Runner.Sha256()});
   } catch (const std::exception& E) {
-    std::cerr << "zelmar720-cli: журнал работ не дописан: " << E.what() << "\n";
+    std::cerr << "zelmar720-cli: " << Tr("Cli", "журнал работ не дописан: ") << E.what() << "\n";
   }
   return Result;
 }

@@ -1,6 +1,7 @@
 #include "Apps/Cli/Commands.h"
 
 #include "Configurator/Communication/PortAssistant.h"
+#include "Configurator/Core/Tr.h"
 
 #include <algorithm>
 #include <iostream>
@@ -10,18 +11,19 @@ namespace Zelmar::Cli {
 
 using namespace Zelmar::Communication;
 
-const char kDoctorUsage[] =
+const char* const kDoctorUsage = TrNoop(
+    "Cli",
     "Помощник порта:\n"
     "  doctor [--port P]         что мешает работать с портом P (по умолчанию — со всеми\n"
     "                            портами) и как это исправить; код выхода 0, если порт готов\n"
-    "                            к работе, 1, если нет\n";
+    "                            к работе, 1, если нет\n");
 
 bool IsDoctorCommand(const std::string& ACommand) { return ACommand == "doctor"; }
 
 int RunDoctorCommand(const std::vector<std::string>& AArguments) {
   const bool One = AArguments.size() == 3 && AArguments[1] == "--port" && !AArguments[2].empty();
   if (AArguments.size() != 1 && !One) {
-    std::cerr << kDoctorUsage;
+    std::cerr << Tr("Cli", kDoctorUsage);
     return kExitUsage;
   }
   const TPortAssistant Assistant({}, TPortUser::Current(), ::getpid());

@@ -1,4 +1,5 @@
 #include "Apps/Cli/Failures.h"
+#include "Configurator/Core/Tr.h"
 
 #include "Apps/Cli/Commands.h"
 
@@ -8,16 +9,17 @@
 namespace Zelmar::Cli {
 
 namespace {
-constexpr char kAborted[] = "; команда прервана, файлы не изменены\n";
+constexpr const char* kAborted = TrNoop("Cli", "; команда прервана, файлы не изменены");
 } // namespace
 
 int RunReportingFailures(const std::function<int()>& ACommand, std::ostream& AErrors) {
   try {
     return ACommand();
   } catch (const std::exception& E) {
-    AErrors << "zelmar720-cli: внутренняя ошибка: " << E.what() << kAborted;
+    AErrors << "zelmar720-cli: " << Tr("Cli", "внутренняя ошибка: ") << E.what()
+            << Tr("Cli", kAborted) << "\n";
   } catch (...) {
-    AErrors << "zelmar720-cli: внутренняя ошибка" << kAborted;
+    AErrors << "zelmar720-cli: " << Tr("Cli", "внутренняя ошибка") << Tr("Cli", kAborted) << "\n";
   }
   return kExitError;
 }

@@ -4,6 +4,7 @@
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/Interrupt.h"
 #include "Configurator/Communication/DeviceDefinitions.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Provisioning/PortWatch.h"
 #include "Configurator/Provisioning/Provisioning.h"
@@ -21,7 +22,8 @@ namespace Zelmar::Cli {
 
 using namespace Zelmar::Communication;
 
-const char kProvisionUsage[] =
+const char* const kProvisionUsage = TrNoop(
+    "Cli",
     "Много устройств сразу:\n"
     "  provision --template ФАЙЛ.720 [--values ТАБЛИЦА.csv]\n"
     "            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]\n"
@@ -31,7 +33,7 @@ const char kProvisionUsage[] =
     "                            прочитать обратно для сравнения, записать в журнал работ;\n"
     "                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —\n"
     "                            всё, кроме записи, с перечнем настроек, которые изменятся;\n"
-    "                            код выхода 0, только если все устройства успешно\n";
+    "                            код выхода 0, только если все устройства успешно\n");
 
 namespace {
 
@@ -92,7 +94,7 @@ std::optional<TCommPortRef> Resolve(const TAvailableCommPorts& APorts, const std
 
 std::string Seconds(std::chrono::duration<double> ATime) {
   std::ostringstream Text;
-  Text << std::fixed << std::setprecision(1) << ATime.count() << " с";
+  Text << std::fixed << std::setprecision(1) << ATime.count() << " " << TrCaption("с");
   return Text.str();
 }
 
@@ -102,8 +104,8 @@ public:
   void Finished(const TUnitOutcome& AOutcome) {
     std::ostringstream Line;
     Line << AOutcome.Port << "  " << (AOutcome.Imei.empty() ? "-" : AOutcome.Imei) << "  "
-         << (AOutcome.Ok ? "успешно" : "ошибка") << "  " << Seconds(AOutcome.Time) << "  "
-         << AOutcome.Message << "\n";
+         << (AOutcome.Ok ? Tr("Cli", "успешно") : Tr("Cli", "ошибка")) << "  "
+         << Seconds(AOutcome.Time) << "  " << AOutcome.Message << "\n";
     Line << DiffText(AOutcome.Changes);
     std::lock_guard Lock(FGuard);
     std::cout << Line.str() << std::flush;
@@ -120,7 +122,7 @@ bool IsProvisionCommand(const std::string& ACommand) { return ACommand == "provi
 int RunProvisionCommand(const std::vector<std::string>& AArguments) {
   const auto Arguments = Parse(AArguments);
   if (!Arguments) {
-    std::cerr << kProvisionUsage;
+    std::cerr << Tr("Cli", kProvisionUsage);
     return kExitUsage;
   }
   // Everything is checked before the first unit is touched.
@@ -140,10 +142,10 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
     try {
       Plan.Cars = TCarsTable::Parse(ReadTextFile(*Arguments->Values), IsSettingName);
     } catch (const TDocumentError& E) {
-      Error(std::string(E.what()) + "; ни одно устройство не тронуто");
+      Error(E.what() + Tr("Cli", "; ни одно устройство не тронуто"));
       return kExitError;
     } catch (const TCarsTableError& E) {
-      Error(*Arguments->Values + ": " + E.what() + "; ни одно устройство не тронуто");
+      Error(*Arguments->Values + ": " + E.what() + Tr("Cli", "; ни одно устройство не тронуто"));
       return kExitError;
     }
   }
@@ -153,7 +155,7 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
   for (const std::string& Name : Arguments->Ports) {
     const auto Port = Resolve(Ports, Name);
     if (!Port) {
-      Error("порта \"" + Name + "\" нет (см. ports)");
+      Error(Args(Tr("Cli", "порта \"%1\" нет (см. ports)"), {Name}));
       return kExitError;
     }
     // A port named twice is one unit.
@@ -165,7 +167,7 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
     for (int I = 0; I < Ports.Count(); ++I)
       Chosen.push_back(Ports.Items(I));
   if (Chosen.empty() && !Arguments->Watch) {
-    Error("нет ни одного порта (см. ports)");
+    Error(Tr("Cli", "нет ни одного порта (см. ports)"));
     return kExitError;
   }
 
@@ -187,7 +189,7 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
     for (const TCommPortRef& Port : Chosen)
       Run.Add(Port); // none once cancelled
     if (Arguments->Watch) {
-      std::cerr << "Ожидание устройств; Ctrl-C — завершить\n";
+      std::cerr << Tr("Cli", "Ожидание устройств; Ctrl-C — завершить") << "\n";
       WatchPorts(Run, Ports, Stop);
     }
     Outcomes = Run.Wait();
@@ -196,8 +198,10 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
   std::size_t Succeeded = 0;
   for (const TUnitOutcome& O : Outcomes)
     Succeeded += O.Ok;
-  std::cout << "Устройств: " << Outcomes.size() << ", успешно: " << Succeeded
-            << ", с ошибкой: " << Outcomes.size() - Succeeded << "\n";
+  std::cout << Args(Tr("Cli", "Устройств: %1, успешно: %2, с ошибкой: %3"),
+                    {std::to_string(Outcomes.size()), std::to_string(Succeeded),
+                     std::to_string(Outcomes.size() - Succeeded)})
+            << "\n";
   int Result = !Outcomes.empty() && Succeeded == Outcomes.size() ? kExitOk : kExitError;
   if (Interrupt.Asked())
     std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";

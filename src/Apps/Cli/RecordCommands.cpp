@@ -1,5 +1,6 @@
 #include "Apps/Cli/Commands.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Settings/JsonOutput.h"
@@ -9,7 +10,8 @@
 
 namespace Zelmar::Cli {
 
-const char kRecordUsage[] =
+const char* const kRecordUsage = TrNoop(
+    "Cli",
     "Резервные копии и журнал работ:\n"
     "  backups [--imei N]        резервные копии конфигураций блоков, новые первыми\n"
     "  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,\n"
@@ -17,7 +19,7 @@ const char kRecordUsage[] =
     "  history [--imei N] [--json]\n"
     "                            журнал работ с блоками: время, IMEI, версия прошивки, работа,\n"
     "                            результат, сообщение, SHA-256 образа; с --json объект\n"
-    "                            {\"records\": [...], \"skipped\": N} для программ\n";
+    "                            {\"records\": [...], \"skipped\": N} для программ\n");
 
 namespace {
 
@@ -51,11 +53,12 @@ int SaveLimit(const std::string& AText) {
                       AText.find_first_not_of("0123456789") == std::string::npos;
   const std::size_t Limit = Digits ? std::stoul(AText) : 0;
   if (Limit < 1 || Limit > TBackupStore::kMaximalLimit) {
-    Error("--limit — число от 1 до " + std::to_string(TBackupStore::kMaximalLimit) + ": " + AText);
+    Error(Args(Tr("Cli", "--limit — число от 1 до %1: %2"),
+               {std::to_string(TBackupStore::kMaximalLimit), AText}));
     return kExitUsage;
   }
   TBackupStore().SaveLimit(Limit);
-  std::cout << "Хранится резервных копий на блок: " << Limit << "\n";
+  std::cout << Tr("Cli", "Хранится резервных копий на блок: ") << Limit << "\n";
   return kExitOk;
 }
 
@@ -94,7 +97,7 @@ int History(const std::optional<std::string>& AImei, bool AJson) {
               << JobName(Record.Job) << "  " << (Record.Ok ? "ok" : "failed") << "  "
               << Record.Message << (Record.Sha256.empty() ? "" : "  " + Record.Sha256) << "\n";
   if (Content.Skipped > 0)
-    Error("повреждённых строк журнала пропущено: " + std::to_string(Content.Skipped));
+    Error(Tr("Cli", "повреждённых строк журнала пропущено: ") + std::to_string(Content.Skipped));
   return kExitOk;
 }
 
@@ -107,12 +110,12 @@ bool IsRecordCommand(const std::string& ACommand) {
 int RunRecordCommand(const std::vector<std::string>& AArguments) {
   const std::optional<TRecordOptions> Options = ParseOptions(AArguments);
   if (!Options) {
-    std::cerr << kRecordUsage;
+    std::cerr << Tr("Cli", kRecordUsage);
     return kExitUsage;
   }
   const std::optional<std::string>& Imei = Options->Imei;
   if (Imei && !IsValidImei(*Imei)) {
-    Error("IMEI — от 1 до 20 цифр: " + *Imei);
+    Error(Tr("Cli", "IMEI — от 1 до 20 цифр: ") + *Imei);
     return kExitUsage;
   }
   try {

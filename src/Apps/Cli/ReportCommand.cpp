@@ -1,6 +1,7 @@
 #include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/CliSession.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
 #include "Hardware/Utils/ModuleInfo.h"
@@ -14,13 +15,14 @@
 
 namespace Zelmar::Cli {
 
-const char kReportUsage[] =
+const char* const kReportUsage = TrNoop(
+    "Cli",
     "Отчёт для поддержки:\n"
     "  report -o ФАЙЛ.zip [--config ФАЙЛ.720]\n"
     "                            собрать в архив версию программы, журнал трассировки, последний\n"
     "                            обмен с устройством и журнал работ (без данных конфигурации и\n"
     "                            кодов ключей) и, с --config, конфигурацию со скрытыми номерами\n"
-    "                            телефонов, кодами ключей, паролем и кодом VALET\n";
+    "                            телефонов, кодами ключей, паролем и кодом VALET\n");
 
 namespace {
 
@@ -59,7 +61,7 @@ bool IsReportCommand(const std::string& ACommand) { return ACommand == "report";
 int RunReportCommand(const std::vector<std::string>& AArguments) {
   const auto Arguments = Parse(AArguments);
   if (!Arguments) {
-    std::cerr << kReportUsage;
+    std::cerr << Tr("Cli", kReportUsage);
     return kExitUsage;
   }
   const std::string ModulePath = TModuleInfo::GetInstance().ModulePath();
@@ -78,14 +80,16 @@ int RunReportCommand(const std::vector<std::string>& AArguments) {
     std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   } catch (const std::system_error& E) {
-    std::cerr << "zelmar720-cli: Не удалось сохранить отчёт \"" << Arguments->Output
-              << "\": " << E.code().message() << "\n";
+    std::cerr << "zelmar720-cli: "
+              << Args(Tr("Cli", "Не удалось сохранить отчёт \"%1\": %2"),
+                      {Arguments->Output, E.code().message()})
+              << "\n";
     return kExitError;
   } catch (const std::exception& E) {
     std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   }
-  std::cout << "Отчёт сохранён: " << Arguments->Output << "\n";
+  std::cout << Tr("Cli", "Отчёт сохранён: ") << Arguments->Output << "\n";
   return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/CliSession.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Settings/Settings.h"
 #include "Configurator/Settings/SettingsFile.h"
@@ -12,7 +13,8 @@
 
 namespace Zelmar::Cli {
 
-const char kSettingsFileUsage[] =
+const char* const kSettingsFileUsage = TrNoop(
+    "Cli",
     "Файлы настроек (JSON):\n"
     "  export ФАЙЛ -o ФАЙЛ.json  все настройки с их значениями, как их выводит show (пароль и\n"
     "                            код VALET тоже), в JSON: {\"format\": \"zelmar720-settings\",\n"
@@ -23,7 +25,7 @@ const char kSettingsFileUsage[] =
     "                            заводская конфигурация (или файл БАЗА), в которую введены\n"
     "                            названные в ФАЙЛ.json настройки, как это делает set; при\n"
     "                            недопустимом значении ФАЙЛ не записывается; значения,\n"
-    "                            которые нельзя ввести (см. check), export не переносит\n";
+    "                            которые нельзя ввести (см. check), export не переносит\n");
 
 namespace {
 
@@ -68,7 +70,7 @@ int Export(const TFileArguments& AArguments) {
   try {
     Text = ExportSettings(Settings(Session));
   } catch (const TExportError& E) {
-    Error(AArguments.Input + ": " + E.what() + "; исправьте их (check --fix, set)");
+    Error(AArguments.Input + ": " + E.what() + Tr("Cli", "; исправьте их (check --fix, set)"));
     return kExitError;
   }
   try {
@@ -89,7 +91,7 @@ int Import(const TFileArguments& AArguments) {
   try {
     ImportSettings(Session, Text);
   } catch (const TImportError& E) {
-    Error(AArguments.Input + ": " + E.what() + "; файл не записан");
+    Error(AArguments.Input + ": " + E.what() + Tr("Cli", "; файл не записан"));
     return kExitError;
   }
   Session.User.SetChosenFile(AArguments.Output);
@@ -106,14 +108,14 @@ bool IsSettingsFileCommand(const std::string& ACommand) {
 int RunSettingsFileCommand(const std::vector<std::string>& AArguments) {
   const auto Arguments = Parse(AArguments);
   if (!Arguments) {
-    std::cerr << kSettingsFileUsage;
+    std::cerr << Tr("Cli", kSettingsFileUsage);
     return kExitUsage;
   }
   std::error_code Missing; // an output not there yet is no input
   if (std::filesystem::equivalent(Arguments->Input, Arguments->Output, Missing) ||
       (Arguments->Base &&
        std::filesystem::equivalent(*Arguments->Base, Arguments->Output, Missing))) {
-    Error(Arguments->Output + ": файл, из которого читают, не перезаписывается");
+    Error(Arguments->Output + ": " + Tr("Cli", "файл, из которого читают, не перезаписывается"));
     return kExitError;
   }
   try {

@@ -5,6 +5,8 @@
 #include "Apps/Cli/Commands.h"
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/Failures.h"
+#include "Configurator/Core/Language.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Settings/Differences.h"
@@ -28,7 +30,8 @@ namespace {
 using namespace Zelmar;
 using namespace Zelmar::Cli;
 
-const char kUsage[] =
+const char* const kUsage = TrNoop(
+    "Cli",
     "Использование: zelmar720-cli КОМАНДА [АРГУМЕНТЫ]\n"
     "\n"
     "Команды с файлами конфигурации (.720):\n"
@@ -52,7 +55,7 @@ const char kUsage[] =
     "\n"
     "Имена настроек — те, что выводит show: InputMode1, BoardVoltageFault, ...; ячейки таблиц:\n"
     "Action.E.O (событие E 0..38, выход O 1..6), OutputCondition.O, Notify.E.N (номер N 1..8),\n"
-    "Sms.E. Числа пишутся с точкой или запятой, пункты — текстом или номером, флаги — да/нет.\n";
+    "Sms.E. Числа пишутся с точкой или запятой, пункты — текстом или номером, флаги — да/нет.\n");
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
 
@@ -61,7 +64,7 @@ int New(TCliSession& ASession, const std::string& AFileName, const std::string& 
     try {
       ASession.Configurator.SetFactoryAccessCode(AFactoryCode);
     } catch (const std::invalid_argument&) {
-      Error("заводской код " + Quoted(AFactoryCode) + " — не четыре цифры");
+      Error(Args(Tr("Cli", "заводской код %1 — не четыре цифры"), {Quoted(AFactoryCode)}));
       return kExitUsage;
     }
     ASession.Document.ResetToDefaults();
@@ -98,18 +101,18 @@ int Set(TCliSession& ASession, const std::string& AFileName,
   for (const std::string& Assignment : AAssignments) {
     const auto Equals = Assignment.find('=');
     if (Equals == std::string::npos) {
-      Error(Quoted(Assignment) + " — не ИМЯ=ЗНАЧЕНИЕ");
+      Error(Args(Tr("Cli", "%1 — не ИМЯ=ЗНАЧЕНИЕ"), {Quoted(Assignment)}));
       return kExitUsage;
     }
     const std::string Name = Assignment.substr(0, Equals);
     const std::string Value = Assignment.substr(Equals + 1);
     try {
       if (!EnterSetting(ASession, All, Name, Value)) {
-        Error("настройки " + Quoted(Name) + " нет (см. show)");
+        Error(Args(Tr("Cli", "настройки %1 нет (см. show)"), {Quoted(Name)}));
         return kExitError;
       }
     } catch (const TValueError& E) {
-      Error(Name + ": " + E.what() + "; файл не изменён");
+      Error(Name + ": " + E.what() + Tr("Cli", "; файл не изменён"));
       return kExitError;
     }
   }
@@ -166,13 +169,13 @@ std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArgumen
 }
 
 void PrintUsage(std::ostream& AOut) {
-  AOut << kUsage << "\n"
-       << kSettingsFileUsage << "\n"
-       << kDeviceUsage << "\n"
-       << kProvisionUsage << "\n"
-       << kDoctorUsage << "\n"
-       << kRecordUsage << "\n"
-       << kReportUsage;
+  AOut << Tr("Cli", kUsage) << "\n"
+       << Tr("Cli", kSettingsFileUsage) << "\n"
+       << Tr("Cli", kDeviceUsage) << "\n"
+       << Tr("Cli", kProvisionUsage) << "\n"
+       << Tr("Cli", kDoctorUsage) << "\n"
+       << Tr("Cli", kRecordUsage) << "\n"
+       << Tr("Cli", kReportUsage);
 }
 
 int Run(const std::vector<std::string>& AArguments) {
@@ -220,8 +223,8 @@ int Run(const std::vector<std::string>& AArguments) {
                          : Command == "diff" ? Count == 3
                                              : Count == 2;
   if (!Known || !OptionsFit || !CountFits) {
-    if (!Known) Error("неизвестная команда " + Quoted(Command));
-    std::cerr << kUsage;
+    if (!Known) Error(Args(Tr("Cli", "неизвестная команда %1"), {Quoted(Command)}));
+    std::cerr << Tr("Cli", kUsage);
     return kExitUsage;
   }
   try {
@@ -247,5 +250,11 @@ int Run(const std::vector<std::string>& AArguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-  return RunReportingFailures([&] { return Run({argv + 1, argv + argc}); }, std::cerr);
+  std::vector<std::string> Arguments(argv + 1, argv + argc);
+  std::string LanguageError;
+  if (!TakeLanguageOption(Arguments, LanguageError)) {
+    Error(LanguageError);
+    return kExitUsage;
+  }
+  return RunReportingFailures([&] { return Run(Arguments); }, std::cerr);
 }

@@ -4,6 +4,7 @@
 
 #include "Configurator/Controls/Headless/HeadlessControls.h"
 #include "Configurator/Core/Hints.h"
+#include "Configurator/Core/Language.h"
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Shell/Fonts.h"
 #include "Configurator/Shell/MainForm.h"
@@ -22,8 +23,12 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
+
+using Zelmar::Shell::TrQ;
 
 using namespace Zelmar;
 
@@ -70,23 +75,38 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Zelmar720");
   QApplication::setApplicationName("Zelmar720");
   // No display name: Qt would append it to every window's title, which is the program's own.
-  Shell::InstallQtTranslations(Application);
+  // The language first, so that the help below is in it too.
+  std::vector<std::string> Arguments(argv + 1, argv + argc);
+  std::string LanguageError;
+  if (!TakeLanguageOption(Arguments, LanguageError)) {
+    std::fprintf(stderr, "zelmar720: %s\n", LanguageError.c_str());
+    return 2;
+  }
+  Shell::InstallQtTranslations(Application, CurrentLanguage());
 
   QCommandLineParser Parser;
-  Parser.setApplicationDescription("Конфигуратор Zelmar720");
+  Parser.setApplicationDescription(TrQ("Window", "Конфигуратор Zelmar720"));
   Parser.addHelpOption();
-  Parser.addOption({"demo", "Работать со встроенным демо-блоком (без устройства)."});
-  Parser.addOption({"screenshots", "Сохранить снимки всех вкладок в ПАПКУ и выйти.", "ПАПКА"});
-  Parser.addOption({"quit-after-ms",
-                    "Закрыть окно через МС миллисекунд работы (для проверки установки).", "МС"});
-  Parser.addPositionalArgument("файл", "Файл конфигурации (.720), который открыть.");
+  Parser.addOption({"lang",
+                    TrQ("Window", "Язык окна: ru, uk или en (по умолчанию — язык системы)."),
+                    "ru|uk|en"});
+  Parser.addOption({"demo", TrQ("Window", "Работать со встроенным демо-блоком (без устройства).")});
+  Parser.addOption({"screenshots", TrQ("Window", "Сохранить снимки всех вкладок в ПАПКУ и выйти."),
+                    TrQ("Window", "ПАПКА")});
+  Parser.addOption(
+      {"quit-after-ms",
+       TrQ("Window", "Закрыть окно через МС миллисекунд работы (для проверки установки)."),
+       TrQ("Window", "МС")});
+  Parser.addPositionalArgument(TrQ("Window", "файл"),
+                               TrQ("Window", "Файл конфигурации (.720), который открыть."));
   Parser.process(Application);
   int QuitAfter = -1;
   if (Parser.isSet("quit-after-ms")) {
     bool Valid = false;
     QuitAfter = Parser.value("quit-after-ms").toInt(&Valid);
     if (!Valid || QuitAfter < 0) {
-      std::fprintf(stderr, "zelmar720: --quit-after-ms: нужно число миллисекунд\n");
+      std::fprintf(stderr, "zelmar720: --quit-after-ms: %s\n",
+                   qPrintable(TrQ("Window", "нужно число миллисекунд")));
       return 2;
     }
   }
@@ -104,8 +124,8 @@ int main(int argc, char** argv) {
     try {
       DemoUnit = StartDemoUnit(DemoFolder);
     } catch (const std::exception& E) {
-      QMessageBox::critical(nullptr, Shell::kProgramTitle,
-                            QString("Не удалось запустить демо-блок: %1").arg(E.what()));
+      QMessageBox::critical(nullptr, TrQ("Window", Shell::kProgramTitle),
+                            TrQ("Window", "Не удалось запустить демо-блок: %1").arg(E.what()));
     }
   }
 
@@ -114,7 +134,8 @@ int main(int argc, char** argv) {
     Shell::TMainForm Window(Hints);
     if (!Window.Start(Parser.positionalArguments())) return 1;
     Window.RestoreProperties();
-    if (DemoUnit) Window.AddPort("Демо-блок", QString::fromStdString(DemoUnit->Path()), true);
+    if (DemoUnit)
+      Window.AddPort(TrQ("Window", "Демо-блок"), QString::fromStdString(DemoUnit->Path()), true);
     Window.show();
     if (Parser.isSet("screenshots")) return SaveScreenshots(Window, Parser.value("screenshots"));
     // Closed as the user would close it, so the same checks and saves run on the way out.

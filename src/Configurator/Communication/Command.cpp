@@ -67,7 +67,7 @@ void TCommand::SetError(TDeviceErrorCode ACode, std::string AMessage) {
 
 TRef<IManagedDevice> TCommand::HardwareDevice() const {
   TRef<IManagedDevice> Device = FDevice ? FDevice->HardwareDevice() : nullptr;
-  if (!Device) throw TDeviceError(kPortInitFailed);
+  if (!Device) throw TDeviceError(Tr("Device", kPortInitFailed));
   return Device;
 }
 
@@ -76,7 +76,7 @@ void TCommand::Start(TDevice& ADevice) {
   // Held for the start: the line may fail on the packet thread at any moment, dropping the
   // connection's own hold; a command started on a lost line fails like any other refusal.
   const TRef<IManagedDevice> Device = ADevice.HardwareDevice();
-  if (!Device) throw TDeviceError(kPortInitFailed);
+  if (!Device) throw TDeviceError(Tr("Device", kPortInitFailed));
   FDevice = &ADevice;
   TTaskBlock& StartWatched = FMainTask->TaskCount() > 0 ? *FMainTask : *FPreTasks;
   StartWatched.AttachStartEvent(TTaskStartEvent::Of<&TCommand::MainBlockStarting>(this));

@@ -1,5 +1,6 @@
 #include "Configurator/Communication/CommandGetConfig.h"
 
+#include "Configurator/Core/Tr.h"
 namespace Zelmar::Communication {
 
 TCommandGetConfig::TCommandGetConfig(bool AVerify) : FVerify(AVerify), FRead(*this), FCheck(*this) {
@@ -14,7 +15,8 @@ TCommandGetConfig::TCommandGetConfig(bool AVerify) : FVerify(AVerify), FRead(*th
   FCheck.OnPersentComplete = FRead.OnPersentComplete;
   FCheck.OnComplete = [this] {
     const std::vector<std::uint8_t> First = FRead.Bytes(), Second = FCheck.Bytes();
-    if (std::string Message = DifferenceMessage("Проверка чтения не пройдена", First, Second);
+    if (std::string Message =
+            DifferenceMessage(Tr("Device", "Проверка чтения не пройдена"), First, Second);
         !Message.empty())
       SetError(errorVerify, std::move(Message));
   };

@@ -1,5 +1,6 @@
 #include "Configurator/Communication/CommandStore.h"
 
+#include "Configurator/Core/Tr.h"
 #include <algorithm>
 #include <stdexcept>
 
@@ -99,7 +100,8 @@ TCommandStoreConfig::TCommandStoreConfig(std::vector<std::uint8_t> ASource)
     const std::vector<std::uint8_t> Stored = FReadBack.Bytes();
     const std::span<const std::uint8_t> Sent(Source().data(), Written);
     const std::span<const std::uint8_t> Kept(Stored.data(), std::min(Written, Stored.size()));
-    if (std::string Message = DifferenceMessage("Проверка записи не пройдена", Sent, Kept);
+    if (std::string Message =
+            DifferenceMessage(Tr("Device", "Проверка записи не пройдена"), Sent, Kept);
         !Message.empty())
       SetError(errorVerify, std::move(Message));
   };
@@ -115,7 +117,7 @@ std::uint32_t TCommandStoreConfig::GetTotalSize() const { return DeviceInfo().Co
 
 namespace {
 std::vector<std::uint8_t> NotEmpty(std::vector<std::uint8_t> AFirmware) {
-  if (AFirmware.empty()) throw std::invalid_argument("Файл прошивки пуст");
+  if (AFirmware.empty()) throw std::invalid_argument(Tr("Device", "Файл прошивки пуст"));
   return AFirmware;
 }
 } // namespace

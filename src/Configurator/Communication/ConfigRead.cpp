@@ -1,5 +1,6 @@
 #include "Configurator/Communication/ConfigRead.h"
 
+#include "Configurator/Core/Tr.h"
 #include <algorithm>
 
 namespace Zelmar::Communication {
@@ -11,10 +12,10 @@ constexpr std::uint8_t kReadReply = 7;
 std::string BytesDiffer(std::size_t ACount) {
   const std::size_t Last = ACount % 10, LastTwo = ACount % 100;
   const std::string Number = std::to_string(ACount);
-  if (Last == 1 && LastTwo != 11) return "отличается " + Number + " байт";
+  if (Last == 1 && LastTwo != 11) return Args(Tr("Device", "отличается %1 байт"), {Number});
   if (Last >= 2 && Last <= 4 && (LastTwo < 12 || LastTwo > 14))
-    return "отличаются " + Number + " байта";
-  return "отличаются " + Number + " байт";
+    return Args(Tr("Device", "отличаются %1 байта"), {Number});
+  return Args(Tr("Device", "отличаются %1 байт"), {Number});
 }
 } // namespace
 
@@ -30,7 +31,8 @@ std::string DifferenceMessage(const std::string& AWhat, std::span<const std::uin
   }
   if (Count == 0) return {};
   if (First > Common) First = Common;
-  return AWhat + ": с адреса " + std::to_string(First) + " " + BytesDiffer(Count);
+  return Args(Tr("Device", "%1: с адреса %2 %3"),
+              {AWhat, std::to_string(First), BytesDiffer(Count)});
 }
 
 TConfigRead::TConfigRead(TCommand& AOwner) : FOwner(AOwner) {

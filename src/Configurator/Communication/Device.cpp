@@ -104,7 +104,7 @@ void TDevice::SetPort(const TCommPortRef& APort) {
   try {
     Port = FApplication->Host()->CommunicationPort(false, APort->Path());
   } catch (const std::exception& E) {
-    throw TDeviceError(kPortInitFailed + ": " + PortProblem(APort->Path(), E));
+    throw TDeviceError(Tr("Device", kPortInitFailed) + ": " + PortProblem(APort->Path(), E));
   }
   {
     // Ours before its handler is attached: a line that fails from now on (at once, too) finds
@@ -133,7 +133,7 @@ void TDevice::SetPort(const TCommPortRef& APort) {
       Held = TakePortLocked();
     }
     LetGo(std::move(Held));
-    throw TDeviceError(kPortInitFailed + ": " + PortProblem(APort->Path(), E));
+    throw TDeviceError(Tr("Device", kPortInitFailed) + ": " + PortProblem(APort->Path(), E));
   }
   {
     std::lock_guard Lock(FGuard);
@@ -153,9 +153,9 @@ TRef<IManagedDevice> TDevice::HardwareDevice() const {
 }
 
 void TDevice::CheckReady() const {
-  if (Active()) throw TDeviceError(kChannelBusy);
+  if (Active()) throw TDeviceError(Tr("Device", kChannelBusy));
   std::lock_guard Lock(FGuard);
-  if (!FHardwarePort) throw TDeviceError(kPortInitFailed);
+  if (!FHardwarePort) throw TDeviceError(Tr("Device", kPortInitFailed));
 }
 
 void TDevice::Execute(TCommand& ACommand) {

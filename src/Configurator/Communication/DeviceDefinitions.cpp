@@ -1,5 +1,6 @@
 #include "Configurator/Communication/DeviceDefinitions.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Core/Windows1251.h"
 
 #include <algorithm>
@@ -19,24 +20,26 @@ template <std::size_t N> std::string FieldText(const std::array<std::uint8_t, N>
 
 } // namespace
 
-const std::string& DeviceErrorMessage(TDeviceErrorCode ACode) {
-  static const std::string Messages[] = {
-      "Команда выполнена успешно",
-      "Нет связи с устройством",
-      "Команда не поддерживается",
-      "Устройство занято",
-      "Ошибка выполнения команды",
-      "Истекло время выполнения команды",
-      "Выполнение команды прервано",
-      "Доступ к системе Zelmar под охраной ограничен из соображений безопасности.\r\n"
-      "Чтение и изменение настроек, а также обновление ПО\r\n"
-      "станет возможным после снятия системы с охраны.",
-      "Ошибка определения оборотов двигателя.\r\n"
-      "Убедитесь, что вход тахометра подключен правильно, двигатель запущен и работает на "
-      "холостых оборотах.",
-      "Неизвестная ошибка",
-      "Проверка данных не пройдена"};
-  return Messages[static_cast<std::size_t>(ACode)];
+std::string DeviceErrorMessage(TDeviceErrorCode ACode) {
+  static const char* const Messages[] = {
+      TrNoop("Device", "Команда выполнена успешно"),
+      TrNoop("Device", "Нет связи с устройством"),
+      TrNoop("Device", "Команда не поддерживается"),
+      TrNoop("Device", "Устройство занято"),
+      TrNoop("Device", "Ошибка выполнения команды"),
+      TrNoop("Device", "Истекло время выполнения команды"),
+      TrNoop("Device", "Выполнение команды прервано"),
+      TrNoop("Device",
+             "Доступ к системе Zelmar под охраной ограничен из соображений безопасности.\r\n"
+             "Чтение и изменение настроек, а также обновление ПО\r\n"
+             "станет возможным после снятия системы с охраны."),
+      TrNoop("Device",
+             "Ошибка определения оборотов двигателя.\r\n"
+             "Убедитесь, что вход тахометра подключен правильно, двигатель запущен и работает на "
+             "холостых оборотах."),
+      TrNoop("Device", "Неизвестная ошибка"),
+      TrNoop("Device", "Проверка данных не пройдена")};
+  return Tr("Device", Messages[static_cast<std::size_t>(ACode)]);
 }
 
 TDeviceErrorCode UnitErrorCode(std::uint8_t AUnitCode) {

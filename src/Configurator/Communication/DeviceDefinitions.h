@@ -2,6 +2,7 @@
 // What the device link shares: the outcome codes of a command with the connection's messages,
 // the unit's identification record, the chunk marks of a write.
 
+#include "Configurator/Core/Tr.h"
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -25,13 +26,13 @@ enum class TDeviceErrorCode : std::uint8_t {
 using enum TDeviceErrorCode;
 
 // The connection's message for a code.
-const std::string& DeviceErrorMessage(TDeviceErrorCode ACode);
+std::string DeviceErrorMessage(TDeviceErrorCode ACode);
 // The code for the unit's error byte of a negative reply.
 TDeviceErrorCode UnitErrorCode(std::uint8_t AUnitCode);
 
 // The connection's own refusals.
-inline const std::string kChannelBusy = "Канал связи занят";
-inline const std::string kPortInitFailed = "Ошибка инициализации порта";
+inline constexpr const char* kChannelBusy = TrNoop("Device", "Канал связи занят");
+inline constexpr const char* kPortInitFailed = TrNoop("Device", "Ошибка инициализации порта");
 
 // A refusal of the connection ("Канал связи занят", "Ошибка инициализации порта").
 class TDeviceError : public std::runtime_error {

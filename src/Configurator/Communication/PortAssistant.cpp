@@ -1,6 +1,7 @@
 #include "Configurator/Communication/PortAssistant.h"
 
 #include "Configurator/Communication/SystemFacts.h"
+#include "Configurator/Core/Tr.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -75,14 +76,14 @@ bool TPortReport::Ready() const {
 
 std::string TPortReport::Text() const {
   std::vector<std::string> Lines;
-  if (Ready()) Lines.emplace_back("Порт готов к работе");
+  if (Ready()) Lines.push_back(Tr("Port", "Порт готов к работе"));
   for (const TFinding& Finding : Findings)
     Lines.push_back(Finding.Text);
   return Joined(Lines, "\n");
 }
 
 std::string ReportsText(const std::vector<TPortReport>& AReports) {
-  if (AReports.empty()) return "Последовательных портов в системе нет.\n";
+  if (AReports.empty()) return Tr("Port", "Последовательных портов в системе нет.") + "\n";
   std::string Text;
   for (const TPortReport& Report : AReports)
     Text += (Text.empty() ? "" : "\n") + Report.Label + " (" + Report.Path + ")\n" + Report.Text() +
@@ -120,7 +121,8 @@ TPortReport TPortAssistant::Examine(const std::string& APort) const {
     return {APort,
             APort,
             APort,
-            {{TFindingKind::NotPort, true, APort + " — не последовательный порт."}}};
+            {{TFindingKind::NotPort, true,
+              Args(Tr("Port", "%1 — не последовательный порт."), {APort})}}};
   return Examine(Name, APort, Published.FindByName(Name), OpenFiles);
 }
 
@@ -155,11 +157,11 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
            BrlttyClaims.end();
   };
   const std::string FreeFromBrltty =
-      "Если брайлевский дисплей не нужен: sudo apt remove brltty; иначе отключите его правило: "
-      "sudo ln -s /dev/null /etc/udev/rules.d/" +
-      (BrlttyRules.empty() ? std::string("85-brltty.rules")
-                           : fs::path(BrlttyRules.front()).filename().string()) +
-      " — и подключите адаптер заново.";
+      Args(Tr("Port", "Если брайлевский дисплей не нужен: sudo apt remove brltty; иначе отключите "
+                      "его правило: sudo ln -s /dev/null /etc/udev/rules.d/%1 — и подключите "
+                      "адаптер заново."),
+           {BrlttyRules.empty() ? std::string("85-brltty.rules")
+                                : fs::path(BrlttyRules.front()).filename().string()});
 
   struct stat Device {};
   if (::stat(APath.c_str(), &Device) != 0) {
@@ -168,10 +170,11 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
     for (int I = 0; I < Published.Count(); ++I)
       Others.push_back(Published.Items(I)->Label());
     Add(TFindingKind::Missing, true,
-        "Устройства " + APath + " нет. " +
-            (Others.empty() ? "Последовательных портов в системе нет: проверьте, что адаптер "
-                              "подключён (его видно в выводе lsusb)."
-                            : "Последовательные порты в системе: " + Joined(Others) + "."));
+        Args(Tr("Port", "Устройства %1 нет."), {APath}) + " " +
+            (Others.empty()
+                 ? Tr("Port", "Последовательных портов в системе нет: проверьте, что "
+                              "адаптер подключён (его видно в выводе lsusb).")
+                 : Args(Tr("Port", "Последовательные порты в системе: %1."), {Joined(Others)})));
     // The adapter may be there, its port taken away.
     std::error_code Error;
     for (fs::directory_iterator Usb(FRoots.Sys + "/bus/usb/devices", Error), End;
@@ -180,10 +183,10 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
       std::string Vendor, Product;
       if (VendorFile >> Vendor && ProductFile >> Product && Claimed(Vendor, Product))
         Add(TFindingKind::Brltty, true,
-            "Адаптер " + Vendor + ":" + Product +
-                " подключён, но порта у него нет: его забирает brltty (программа для брайлевских "
-                "дисплеев). " +
-                FreeFromBrltty);
+            Args(Tr("Port", "Адаптер %1 подключён, но порта у него нет: его забирает brltty "
+                            "(программа для брайлевских дисплеев)."),
+                 {Vendor + ":" + Product}) +
+                " " + FreeFromBrltty);
     }
     return Report;
   }
@@ -193,22 +196,26 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
   if (!Permits(Device, AccessAcl(APath), FUser.Uid, FUser.Groups, 06)) {
     const std::vector<TGroup> Groups = ReadGroups(FRoots.GroupFile);
     const std::string Group = GroupName(Groups, Device.st_gid);
-    std::string Text = "Нет прав на чтение и запись " + APath + ": группа устройства — " + Group +
-                       ", права " + ModeText(Device.st_mode) + ". ";
+    std::string Text =
+        Args(Tr("Port", "Нет прав на чтение и запись %1: группа устройства — %2, права %3."),
+             {APath, Group, ModeText(Device.st_mode)}) +
+        " ";
     const bool GroupMay = (Device.st_mode & 060) == 060 && Device.st_gid != 0;
     if (!GroupMay)
-      Text += "Группе устройства оно недоступно, вступление в неё не поможет: доступ может дать "
-              "администратор (правилом udev с GROUP=\"dialout\", MODE=\"0660\").";
+      Text += Tr("Port", "Группе устройства оно недоступно, вступление в неё не поможет: доступ "
+                         "может дать администратор (правилом udev с GROUP=\"dialout\", "
+                         "MODE=\"0660\").");
     else if (Listed(Groups, Device.st_gid, FUser.Name) ||
              std::find(FUser.Listed.begin(), FUser.Listed.end(), Device.st_gid) !=
                  FUser.Listed.end())
-      Text += "Вы уже в группе " + Group +
-              " (она записана в /etc/group), но текущий сеанс начат раньше: нужен новый вход в "
-              "систему (выйдите из неё и войдите снова).";
+      Text += Args(Tr("Port", "Вы уже в группе %1 (она записана в /etc/group), но текущий сеанс "
+                              "начат раньше: нужен новый вход в систему (выйдите из неё и войдите "
+                              "снова)."),
+                   {Group});
     else
-      Text += "Добавьте себя в группу " + Group + ": sudo usermod -aG " + Group + " " +
-              (FUser.Name.empty() ? std::string("ИМЯ") : FUser.Name) +
-              " — после этого нужен новый вход в систему (выйдите из неё и войдите снова).";
+      Text += Args(Tr("Port", "Добавьте себя в группу %1: sudo usermod -aG %1 %2 — после этого "
+                              "нужен новый вход в систему (выйдите из неё и войдите снова)."),
+                   {Group, FUser.Name.empty() ? Tr("Port", "ИМЯ") : FUser.Name});
     Add(TFindingKind::Denied, true, Text);
   }
 
@@ -223,12 +230,13 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
       Names.push_back((Process.Name.empty() ? "?" : Process.Name) + " (PID " +
                       std::to_string(Process.Pid) + ")");
     Add(TFindingKind::Held, true,
-        "Порт занят другой программой: " + Joined(Names) + ". Закройте её (или завершите: kill " +
-            std::to_string(Openers.Visible[0].Pid) + ").");
+        Args(Tr("Port", "Порт занят другой программой: %1. Закройте её (или завершите: kill %2)."),
+             {Joined(Names), std::to_string(Openers.Visible[0].Pid)}));
   } else if (Openers.Hidden > 0) {
     Add(TFindingKind::HiddenProcesses, false,
-        "Открытые файлы процессов других пользователей (" + std::to_string(Openers.Hidden) +
-            ") не видны; если порт всё же занят, узнать кем: sudo fuser -v " + APath);
+        Args(Tr("Port", "Открытые файлы процессов других пользователей (%1) не видны; если порт "
+                        "всё же занят, узнать кем: sudo fuser -v %2"),
+             {std::to_string(Openers.Hidden), APath}));
   }
 
   if (Adapter.Usb()) {
@@ -241,18 +249,21 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
       // Advice only: ModemManager's default filter leaves plain USB serial adapters alone.
       if (Entry.empty() || !UdevHas(FRoots.UdevData + "/c" + Entry, "ID_MM_DEVICE_IGNORE=1"))
         Add(TFindingKind::ModemManager, false,
-            "Запущен ModemManager: он принимает адаптер за модем, в первые секунды после "
-            "подключения занимает порт и шлёт в него свои команды. Установите правило udev "
-            "программы (оно велит ModemManager не трогать адаптер, ID_MM_DEVICE_IGNORE) и "
-            "подключите адаптер заново, или остановите службу: sudo systemctl stop "
-            "ModemManager");
+            Tr("Port",
+               "Запущен ModemManager: он принимает адаптер за модем, в первые секунды после "
+               "подключения занимает порт и шлёт в него свои команды. Установите правило "
+               "udev программы (оно велит ModemManager не трогать адаптер, "
+               "ID_MM_DEVICE_IGNORE) и подключите адаптер заново, или остановите службу: "
+               "sudo systemctl stop ModemManager"));
     }
     if (Claimed(Adapter.VendorId, Adapter.ProductId))
       Add(TFindingKind::Brltty, true,
-          "Установлен brltty (программа для брайлевских дисплеев): его правило udev забирает "
-          "адаптеры " +
-              Adapter.VendorId + ":" + Adapter.ProductId +
-              ", и порт пропадает через несколько секунд после подключения. " + FreeFromBrltty);
+          Args(Tr("Port",
+                  "Установлен brltty (программа для брайлевских дисплеев): его правило udev "
+                  "забирает адаптеры %1, и порт пропадает через несколько секунд после "
+                  "подключения."),
+               {Adapter.VendorId + ":" + Adapter.ProductId}) +
+              " " + FreeFromBrltty);
   }
 
   // FTDI adapters hold received bytes up to this many milliseconds (16 by default).
@@ -269,24 +280,24 @@ TPortReport TPortAssistant::Examine(const std::string& AName, const std::string&
       int Now = 0;
       if (std::ifstream(Timer) >> Now && Now == 1) {
         Add(TFindingKind::LatencySet, false,
-            "Задержка адаптера (latency_timer) была " + std::to_string(Milliseconds) +
-                " мс — установлена 1 мс.");
+            Args(Tr("Port", "Задержка адаптера (latency_timer) была %1 мс — установлена 1 мс."),
+                 {std::to_string(Milliseconds)}));
         break;
       }
     }
     Add(TFindingKind::Latency, false,
-        "Задержка адаптера (latency_timer) — " + std::to_string(Milliseconds) +
-            " мс: ответы блока приходят с опозданием. Установить 1 мс: echo 1 | sudo tee " + Timer +
-            " — правило udev программы делает это само при следующем подключении "
-            "адаптера.");
+        Args(Tr("Port", "Задержка адаптера (latency_timer) — %1 мс: ответы блока приходят с "
+                        "опозданием. Установить 1 мс: echo 1 | sudo tee %2 — правило udev "
+                        "программы делает это само при следующем подключении адаптера."),
+             {std::to_string(Milliseconds), Timer}));
     break;
   }
 
   if (APort && !APort->StableName().empty())
     Add(TFindingKind::StableName, false,
-        "Постоянное имя адаптера: " + APort->StableName() +
-            " — оно не меняется при переподключении; указывайте его вместо " + AName +
-            " (zelmar720-cli … --port " + APort->StableName() + ").");
+        Args(Tr("Port", "Постоянное имя адаптера: %1 — оно не меняется при переподключении; "
+                        "указывайте его вместо %2 (zelmar720-cli … --port %1)."),
+             {APort->StableName(), AName}));
   return Report;
 }
 

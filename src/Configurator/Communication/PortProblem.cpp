@@ -1,5 +1,6 @@
 #include "Configurator/Communication/PortProblem.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Hardware/Utils/RuntimeError.h"
 #include "Hardware/Utils/SerialLine.h"
 
@@ -111,29 +112,32 @@ std::vector<std::string> PortHolders(const std::string& APath) {
 
 std::string PortProblem(const std::string& APath, const std::exception& AError) {
   if (const auto* Speed = dynamic_cast<const TSpeedNotTaken*>(&AError))
-    return "порт не работает на скорости " + std::to_string(Speed->Requested()) +
-           " бит/с (драйвер оставил " + std::to_string(Speed->Kept()) + " бит/с)";
+    return Args(Tr("Port", "порт не работает на скорости %1 бит/с (драйвер оставил %2 бит/с)"),
+                {std::to_string(Speed->Requested()), std::to_string(Speed->Kept())});
   const auto* System = dynamic_cast<const TOSError*>(&AError);
   if (!System) return AError.what();
   switch (System->Code()) {
   case ENOENT:
   case ENODEV:
   case ENXIO:
-    return "нет такого устройства (" + APath + ")";
+    return Args(Tr("Port", "нет такого устройства (%1)"), {APath});
   case EACCES:
   case EPERM: {
     const std::string Group = DeviceGroup(APath);
-    return "нет прав на доступ к " + APath +
-           (Group.empty() ? std::string()
-                          : "; добавьте пользователя в группу " + Group + " (sudo usermod -aG " +
-                                Group + " $USER) и войдите в систему заново");
+    return Group.empty()
+               ? Args(Tr("Port", "нет прав на доступ к %1"), {APath})
+               : Args(Tr("Port", "нет прав на доступ к %1; добавьте пользователя в группу %2 "
+                                 "(sudo usermod -aG %2 $USER) и войдите в систему заново"),
+                      {APath, Group});
   }
   case EBUSY: {
     const std::vector<std::string> Holders = PortHolders(APath);
-    return "порт занят другой программой" + (Holders.empty() ? "" : ": " + Joined(Holders));
+    return Holders.empty()
+               ? Tr("Port", "порт занят другой программой")
+               : Args(Tr("Port", "порт занят другой программой: %1"), {Joined(Holders)});
   }
   case ENOTTY:
-    return APath + " — не последовательный порт";
+    return Args(Tr("Port", "%1 — не последовательный порт"), {APath});
   default:
     return OSErrorText(System->Code());
   }

@@ -1,5 +1,6 @@
 #include "Configurator/Controls/Mask.h"
 
+#include "Configurator/Core/Tr.h"
 #include <regex>
 
 namespace Zelmar {
@@ -22,8 +23,9 @@ std::string MaskRefusal(const IMaskEdit& AEdit, const std::string& AText) {
   if (MaskAccepts(AEdit.Mask(), AEdit.MaxLength(), AText)) return {};
   const int MaxLength = AEdit.MaxLength();
   if (MaxLength > 0 && CharacterCount(AText) > static_cast<std::size_t>(MaxLength))
-    return "длиннее " + std::to_string(MaxLength) + " символов";
-  return AEdit.MaskDescription().empty() ? "недопустимые символы" : AEdit.MaskDescription();
+    return Args(Tr("Values", "длиннее %1 символов"), {std::to_string(MaxLength)});
+  return AEdit.MaskDescription().empty() ? Tr("Values", "недопустимые символы")
+                                         : AEdit.MaskDescription();
 }
 
 } // namespace Zelmar

@@ -1,5 +1,6 @@
 #include "Configurator/Document/ConfigDocument.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace Zelmar {
 
 namespace {
 
-const char kTitle[] = "Конфигуратор Zelmar720";
+const char* const kTitle = TrNoop("Document", "Конфигуратор Zelmar720");
 
 std::string FolderOf(const std::string& AFileName) {
   const auto Separator = AFileName.rfind('/');
@@ -27,20 +28,25 @@ std::string BareNameOf(const std::string& AFileName) {
   return AFileName.substr(FolderOf(AFileName).size());
 }
 
+// AWhat: a template with the file as %1 and the system's reason as %2.
 TDocumentError SystemError(const char* AWhat, const std::string& AFileName, int AErrno) {
-  return TDocumentError(std::string(AWhat) + " \"" + AFileName + "\": " + std::strerror(AErrno));
+  return TDocumentError(Args(Tr("Document", AWhat), {AFileName, std::strerror(AErrno)}));
 }
 
 // The first kConfigSize bytes of the file (fewer when it is shorter).
 // The file opened for reading; a pipe or a device is refused, never waited on.
 int OpenRegular(const std::string& AFileName) {
   const int File = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (File < 0) throw SystemError("Не удалось открыть файл", AFileName, errno);
+  if (File < 0)
+    throw SystemError(TrNoop("Document", "Не удалось открыть файл \"%1\": %2"), AFileName, errno);
   struct stat Status {};
   if (::fstat(File, &Status) < 0 || !S_ISREG(Status.st_mode)) {
     ::close(File);
-    if (S_ISDIR(Status.st_mode)) throw SystemError("Не удалось прочитать файл", AFileName, EISDIR);
-    throw TDocumentError("Файл \"" + AFileName + "\" не является обычным файлом");
+    if (S_ISDIR(Status.st_mode))
+      throw SystemError(TrNoop("Document", "Не удалось прочитать файл \"%1\": %2"), AFileName,
+                        EISDIR);
+    throw TDocumentError(
+        Args(Tr("Document", "Файл \"%1\" не является обычным файлом"), {AFileName}));
   }
   return File;
 }
@@ -55,7 +61,8 @@ std::string ReadHead(const std::string& AFileName) {
     if (Result < 0) {
       const int Error = errno;
       ::close(File);
-      throw SystemError("Не удалось прочитать файл", AFileName, Error);
+      throw SystemError(TrNoop("Document", "Не удалось прочитать файл \"%1\": %2"), AFileName,
+                        Error);
     }
     if (Result == 0) break;
     Count += static_cast<std::size_t>(Result);
@@ -79,13 +86,15 @@ std::string ReadTextFile(const std::string& AFileName) {
     if (Result < 0) {
       const int Error = errno;
       ::close(File);
-      throw SystemError("Не удалось прочитать файл", AFileName, Error);
+      throw SystemError(TrNoop("Document", "Не удалось прочитать файл \"%1\": %2"), AFileName,
+                        Error);
     }
     if (Result == 0) break;
     Bytes.append(Buffer, static_cast<std::size_t>(Result));
     if (Bytes.size() > kLargest) {
       ::close(File);
-      throw TDocumentError("Файл \"" + AFileName + "\" слишком велик (больше 4 МиБ)");
+      throw TDocumentError(
+          Args(Tr("Document", "Файл \"%1\" слишком велик (больше 4 МиБ)"), {AFileName}));
     }
   }
   ::close(File);
@@ -96,8 +105,8 @@ TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AU
     : FConfigurator(AConfigurator), FUser(AUser) {}
 
 std::string TConfigDocument::Title() const {
-  if (IsDefaultDocument()) return kTitle;
-  return std::string(kTitle) + " - \"" + FConfigFileName + "\"";
+  if (IsDefaultDocument()) return Tr("Document", kTitle);
+  return Tr("Document", kTitle) + " - \"" + FConfigFileName + "\"";
 }
 
 void TConfigDocument::SetConfigFileName(const std::string& AFileName) { SetName(AFileName, false); }
@@ -113,9 +122,9 @@ void TConfigDocument::AskSaveChanges() {
   FActionCanceled = false;
   if (!FConfigurator.Config().Changed()) return;
   const std::string Question =
-      IsDefaultDocument()
-          ? std::string("Конфигурация была изменена. Сохранить?")
-          : "Конфигурация \"" + BareNameOf(FConfigFileName) + "\" была изменена. Сохранить?";
+      IsDefaultDocument() ? Tr("Document", "Конфигурация была изменена. Сохранить?")
+                          : Args(Tr("Document", "Конфигурация \"%1\" была изменена. Сохранить?"),
+                                 {BareNameOf(FConfigFileName)});
   switch (FUser.AskYesNoCancel(Question)) {
   case anYes:
     Save();
@@ -134,7 +143,8 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
     try {
       Image = Format->Load(ReadTextFile(AFileName));
     } catch (const TDocumentError& E) {
-      throw TDocumentError("Не удалось открыть файл \"" + AFileName + "\": " + E.what());
+      throw TDocumentError(
+          Args(Tr("Document", "Не удалось открыть файл \"%1\": %2"), {AFileName, E.what()}));
     }
     SetConfigFileName(AFileName);
     TakeImage(std::string(Image.begin(), Image.end()));
@@ -142,9 +152,9 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
   }
   const std::string Bytes = ReadHead(AFileName);
   if (Bytes.size() < kConfigSize)
-    throw TDocumentError("Файл \"" + AFileName + "\" не является файлом конфигурации: в нём " +
-                         std::to_string(Bytes.size()) + " байт вместо " +
-                         std::to_string(kConfigSize));
+    throw TDocumentError(
+        Args(Tr("Document", "Файл \"%1\" не является файлом конфигурации: в нём %2 байт вместо %3"),
+             {AFileName, std::to_string(Bytes.size()), std::to_string(kConfigSize)}));
   SetConfigFileName(AFileName);
   TakeImage(Bytes);
 }
@@ -171,7 +181,8 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
       try {
         Text = Format->Save({Config.Data().begin(), Config.Data().end()});
       } catch (const TDocumentError& E) {
-        throw TDocumentError("Не удалось сохранить файл \"" + AFileName + "\": " + E.what());
+        throw TDocumentError(
+            Args(Tr("Document", "Не удалось сохранить файл \"%1\": %2"), {AFileName, E.what()}));
       }
       // The password and the VALET code stand in it as text: the owner's only.
       WritePrivateFileSafely(AFileName,
@@ -180,7 +191,8 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
       WriteFileSafely(AFileName, Config.Data());
     }
   } catch (const std::system_error& E) {
-    throw TDocumentError("Не удалось сохранить файл \"" + AFileName + "\": " + E.code().message());
+    throw TDocumentError(Args(Tr("Document", "Не удалось сохранить файл \"%1\": %2"),
+                              {AFileName, E.code().message()}));
   }
   Config.MarkUnchanged(); // the file holds the image now
 }
@@ -199,7 +211,8 @@ void TConfigDocument::UnitWriteSucceeded(const std::vector<std::uint8_t>& AWritt
 void TConfigDocument::Open() {
   AskSaveChanges();
   if (FActionCanceled) return;
-  const auto FileName = FUser.ChooseFileToOpen("Открыть", FConfigurationsFolder, OpenFilter());
+  const auto FileName =
+      FUser.ChooseFileToOpen(Tr("Document", "Открыть"), FConfigurationsFolder, OpenFilter());
   if (FileName)
     LoadConfig(*FileName);
   else
@@ -214,8 +227,8 @@ void TConfigDocument::Save() {
 }
 
 void TConfigDocument::SaveAs() {
-  const auto FileName = FUser.ChooseFileToSave("Сохранить как", FConfigurationsFolder, SaveFilter(),
-                                               kConfigFileExtension);
+  const auto FileName = FUser.ChooseFileToSave(
+      Tr("Document", "Сохранить как"), FConfigurationsFolder, SaveFilter(), kConfigFileExtension);
   if (!FileName) {
     FActionCanceled = true;
     return;

@@ -1,6 +1,7 @@
 #include "Configurator/Editors/Editor.h"
 
 #include "Common/Check.h"
+#include "Configurator/Core/Tr.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ void TEditor::VisualEditorChange(IControl&) {}
 
 void TEditor::VisualEditorValidate(IControl&, const std::string&, std::string& AErrorText,
                                    bool& AError) {
-  if (AError) AErrorText = "Введено некорректное значение";
+  if (AError) AErrorText = Tr("Values", "Введено некорректное значение");
 }
 
 std::unique_ptr<TAccessor> TEditor::CreateAccessor() { return nullptr; }

@@ -1,5 +1,6 @@
 #include "Configurator/Editors/EditorPassword.h"
 
+#include "Configurator/Core/Tr.h"
 namespace Zelmar {
 
 TEditorPassword::TEditorPassword(std::string ACaption, IControl* AVisualEditor, TAddress AAddress,
@@ -25,7 +26,9 @@ void TEditorPassword::SwitchModeClick(IControl&) {
 void TEditorPassword::UpdateEchoMode() {
   const bool Shown = FSwitchModeControl && (FSwitchModeControl->Tag() & 127) == 1;
   MaskEdit().SetMasked(!Shown);
-  if (FSwitchModeControl) FSwitchModeControl->SetCaption(Shown ? "Скрыть" : "Показать");
+  if (FSwitchModeControl)
+    FSwitchModeControl->SetCaption(Shown ? TrNoop("Captions", "Скрыть")
+                                         : TrNoop("Captions", "Показать"));
 }
 
 void TEditorPassword::SetState(TEditorState AState) {

@@ -1,5 +1,6 @@
 #include "Configurator/Extended/EditorsText.h"
 
+#include "Configurator/Core/Tr.h"
 #include <algorithm>
 
 namespace Zelmar {
@@ -12,8 +13,8 @@ constexpr std::uint8_t kBalansCheckSize = 16;
 // Six pairs of hexadecimal digits, either joined by "-" or written together.
 constexpr const char* kKeyCodeMask =
     "((\\d|[A-F]|[a-f]){2,2}-){5,5}(\\d|[A-F]|[a-f]){2,2}|(\\d|[A-F]|[a-f]){12,12}";
-constexpr const char* kKeyCodeDescription =
-    "код ключа — 12 шестнадцатеричных цифр (0–9, A–F), например 01-23-45-67-89-AB";
+constexpr const char* kKeyCodeDescription = TrNoop(
+    "Values", "код ключа — 12 шестнадцатеричных цифр (0–9, A–F), например 01-23-45-67-89-AB");
 
 std::string DigitsMask(const char* AAlternatives, unsigned AMaxCount) {
   return std::string(AAlternatives) + "{0," + std::to_string(AMaxCount) + "}";
@@ -34,7 +35,8 @@ void TEditorValet::Initialize(TConfigAccessor& AConfig) {
   TEditorPassword::Initialize(AConfig);
   const unsigned Places = MaxSize() - 1u;
   MaskEdit().SetMask(DigitsMask("\\d", Places));
-  MaskEdit().SetMaskDescription("код VALET — не более " + std::to_string(Places) + " цифр");
+  MaskEdit().SetMaskDescription(
+      Args(Tr("Values", "код VALET — не более %1 цифр"), {std::to_string(Places)}));
 }
 
 std::unique_ptr<TAccessor> TEditorCodeiButton::CreateAccessor() {
@@ -47,7 +49,7 @@ void TEditorCodeiButton::Initialize(TConfigAccessor& AConfig) {
   TEditor::Initialize(AConfig);
   IMaskEdit& Edit = MaskEdit();
   Edit.SetMask(kKeyCodeMask);
-  Edit.SetMaskDescription(kKeyCodeDescription);
+  Edit.SetMaskDescription(Tr("Values", kKeyCodeDescription));
   SubscribeChange(Edit);
   Edit.SetOnValidate(
       [this](IControl& ASender, const std::string& ADisplayValue, std::string& AErrorText,
@@ -86,7 +88,7 @@ void TEditorCodeiButton::VisualEditorValidate(IControl&, const std::string& ADis
   // A text the mask refused keeps the mask's reason, which tells how a code is written.
   if (!AError && KeyDigits(ADisplayValue) == std::string(2 * kKeyCodeSize, '0')) {
     AError = true;
-    AErrorText = "Введен недопустимый код";
+    AErrorText = Tr("Values", "Введен недопустимый код");
   }
 }
 
@@ -103,9 +105,9 @@ TEditorBalansCheckString::TEditorBalansCheckString(std::string ACaption, IContro
 
 void TEditorBalansCheckString::Initialize(TConfigAccessor& AConfig) {
   TEditorText::Initialize(AConfig);
-  MaskEdit().SetMaskDescription("запрос баланса — не более " +
-                                std::to_string(kBalansCheckSize - 1) +
-                                " символов: цифры и знаки «*», «#», «+», «,»");
+  MaskEdit().SetMaskDescription(
+      Args(Tr("Values", "запрос баланса — не более %1 символов: цифры и знаки «*», «#», «+», «,»"),
+           {std::to_string(kBalansCheckSize - 1)}));
 }
 
 TEditorPhoneNumber::TEditorPhoneNumber(std::string ACaption, IControl* AVisualEditor,
@@ -115,8 +117,9 @@ TEditorPhoneNumber::TEditorPhoneNumber(std::string ACaption, IControl* AVisualEd
 
 void TEditorPhoneNumber::Initialize(TConfigAccessor& AConfig) {
   TEditorText::Initialize(AConfig);
-  MaskEdit().SetMaskDescription("номер телефона — не более " + std::to_string(MaxSize() - 1) +
-                                " символов: цифры и знаки «+», «*», «#», «,»");
+  MaskEdit().SetMaskDescription(
+      Args(Tr("Values", "номер телефона — не более %1 символов: цифры и знаки «+», «*», «#», «,»"),
+           {std::to_string(MaxSize() - 1)}));
 }
 
 } // namespace Zelmar

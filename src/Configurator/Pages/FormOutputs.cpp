@@ -1,5 +1,6 @@
 #include "Configurator/Pages/FormOutputs.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Editors/Configurator.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Pages/PageControls.h"
@@ -88,7 +89,9 @@ TAddress TFormOutputs::ActionAddress(int AEvent, int AOutput) {
   return static_cast<TAddress>(kActionRowSize * AEvent + kActionSize * (AOutput - 1));
 }
 
-std::string TFormOutputs::OutputName(int AOutput) { return "Выход " + std::to_string(AOutput); }
+std::string TFormOutputs::OutputName(int AOutput) {
+  return std::string(TrNoop("Captions", "Выход")) + " " + std::to_string(AOutput);
+}
 
 void TFormOutputs::Initialize() {
   std::vector<TGridColumn> Conditions{{"Событие", gkLabel}};

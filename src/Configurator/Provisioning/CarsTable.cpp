@@ -1,4 +1,5 @@
 #include "Configurator/Provisioning/CarsTable.h"
+#include "Configurator/Core/Tr.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -56,7 +57,8 @@ std::vector<TRecord> Records(const std::string& AText, char ASeparator) {
     for (;;) {
       if (At >= AText.size()) {
         if (Quoted)
-          throw TCarsTableError("строка " + std::to_string(Record.Line) + ": кавычка не закрыта");
+          throw TCarsTableError(Args(Tr("Provisioning", "строка %1: кавычка не закрыта"),
+                                     {std::to_string(Record.Line)}));
         Record.Fields.push_back(WasQuoted ? Field : Trimmed(Field));
         break;
       }
@@ -101,43 +103,49 @@ TCarsTable TCarsTable::Parse(const std::string& AText,
                              const std::function<bool(const std::string&)>& AKnown) {
   std::string Text = AText.rfind("\xEF\xBB\xBF", 0) == 0 ? AText.substr(3) : AText;
   if (const auto Bad = InvalidUtf8(Text))
-    throw TCarsTableError("таблица не в UTF-8 (байт " + std::to_string(*Bad + 1) + ")");
+    throw TCarsTableError(
+        Args(Tr("Provisioning", "таблица не в UTF-8 (байт %1)"), {std::to_string(*Bad + 1)}));
   const std::string FirstLine = Text.substr(0, Text.find('\n'));
   const char Separator = std::count(FirstLine.begin(), FirstLine.end(), ';') >
                                  std::count(FirstLine.begin(), FirstLine.end(), ',')
                              ? ';'
                              : ',';
   const std::vector<TRecord> All = Records(Text, Separator);
-  if (All.empty()) throw TCarsTableError("таблица пуста");
+  if (All.empty()) throw TCarsTableError(Tr("Provisioning", "таблица пуста"));
   std::vector<std::string> Header = All[0].Fields;
   const auto ImeiColumn = std::find(Header.begin(), Header.end(), "IMEI");
-  if (ImeiColumn == Header.end()) throw TCarsTableError("строка 1: нет столбца IMEI");
+  if (ImeiColumn == Header.end())
+    throw TCarsTableError(Tr("Provisioning", "строка 1: нет столбца IMEI"));
   for (std::size_t Column = 0; Column < Header.size(); ++Column) {
     const std::string& Name = Header[Column];
-    const std::string Where = "строка 1, столбец " + std::to_string(Column + 1) + ": ";
+    const std::string Where =
+        Args(Tr("Provisioning", "строка 1, столбец %1: "), {std::to_string(Column + 1)});
     if (Name.empty()) {
       // A spreadsheet's separator after the last column names nothing and holds nothing.
       const bool Unused = std::all_of(All.begin() + 1, All.end(), [&](const TRecord& ARecord) {
         return Column >= ARecord.Fields.size() || ARecord.Fields[Column].empty();
       });
       if (Column + 1 == Header.size() && Unused) continue;
-      throw TCarsTableError(Where + "нет имени");
+      throw TCarsTableError(Where + Tr("Provisioning", "нет имени"));
     }
     if (std::find(Header.begin(), Header.begin() + static_cast<std::ptrdiff_t>(Column), Name) !=
         Header.begin() + static_cast<std::ptrdiff_t>(Column))
-      throw TCarsTableError(Where + "столбец «" + Name + "» повторяется");
+      throw TCarsTableError(Where + Args(Tr("Provisioning", "столбец «%1» повторяется"), {Name}));
     if (Name != "IMEI" && !AKnown(Name))
-      throw TCarsTableError(Where + "настройки «" + Name + "» нет (см. show)");
+      throw TCarsTableError(Where +
+                            Args(Tr("Provisioning", "настройки «%1» нет (см. show)"), {Name}));
   }
   TCarsTable Table;
   std::map<std::string, std::size_t> Seen; // IMEI -> line
   for (std::size_t I = 1; I < All.size(); ++I) {
     const TRecord& Record = All[I];
-    const std::string Where = "строка " + std::to_string(Record.Line) + ": ";
+    const std::string Where =
+        Args(Tr("Provisioning", "строка %1: "), {std::to_string(Record.Line)});
     const bool LastUnnamed = Header.back().empty() && Record.Fields.size() + 1 == Header.size();
     if (Record.Fields.size() != Header.size() && !LastUnnamed)
-      throw TCarsTableError(Where + std::to_string(Record.Fields.size()) + " полей вместо " +
-                            std::to_string(Header.size()));
+      throw TCarsTableError(
+          Where + Args(Tr("Provisioning", "%1 полей вместо %2"),
+                       {std::to_string(Record.Fields.size()), std::to_string(Header.size())}));
     TCarRow Row;
     Row.Line = Record.Line;
     for (std::size_t Column = 0; Column < Record.Fields.size(); ++Column) {
@@ -148,12 +156,12 @@ TCarsTable TCarsTable::Parse(const std::string& AText,
         Row.Values.emplace_back(Header[Column], Record.Fields[Column]);
       }
     }
-    if (Row.Imei.empty()) throw TCarsTableError(Where + "IMEI не указан");
+    if (Row.Imei.empty()) throw TCarsTableError(Where + Tr("Provisioning", "IMEI не указан"));
     if (!std::all_of(Row.Imei.begin(), Row.Imei.end(), [](char C) { return C >= '0' && C <= '9'; }))
-      throw TCarsTableError(Where + "IMEI «" + Row.Imei + "» не из цифр");
+      throw TCarsTableError(Where + Args(Tr("Provisioning", "IMEI «%1» не из цифр"), {Row.Imei}));
     if (const auto [At, New] = Seen.emplace(Row.Imei, Record.Line); !New)
-      throw TCarsTableError(Where + "IMEI " + Row.Imei + " уже был в строке " +
-                            std::to_string(At->second));
+      throw TCarsTableError(Where + Args(Tr("Provisioning", "IMEI %1 уже был в строке %2"),
+                                         {Row.Imei, std::to_string(At->second)}));
     Table.FRows.push_back(std::move(Row));
   }
   return Table;

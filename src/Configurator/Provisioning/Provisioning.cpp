@@ -2,6 +2,7 @@
 
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Provisioning/UnitConnection.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
@@ -88,7 +89,7 @@ void TProvisioning::RunUnit(std::size_t AUnit, TCommPortRef APort) {
     Outcome.Message = E.what();
   } catch (...) {
     Outcome.Ok = false;
-    Outcome.Message = "непредвиденная ошибка";
+    Outcome.Message = Tr("Provisioning", "непредвиденная ошибка");
   }
   Finish(Outcome);
 }
@@ -130,14 +131,14 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
       const TCarRow* Row = nullptr;
       if (FPlan.Cars) {
         Row = FPlan.Cars->Find(Outcome.Imei);
-        if (!Row) return Fail("IMEI " + Outcome.Imei + " нет в таблице");
+        if (!Row) return Fail(Args(Tr("Provisioning", "IMEI %1 нет в таблице"), {Outcome.Imei}));
       }
       // Before anything is written, or even read: a refused value fails the unit here.
       TImage Image;
       try {
         Image = UnitImage(FPlan.Template, Row);
       } catch (const TValueError& E) {
-        return Fail(std::string(E.what()) + "; устройство не изменено");
+        return Fail(std::string(E.what()) + Tr("Provisioning", "; устройство не изменено"));
       }
       Progress(TUnitPhase::upReading, 0);
       TCommandGetConfig Read;
@@ -155,7 +156,8 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
         Sha256 = Sha256Hex(Area);
         Outcome.Changes = UnitChanges(Area, Image);
         Outcome.Ok = true;
-        Outcome.Message = "Изменится настроек: " + std::to_string(Outcome.Changes.size());
+        Outcome.Message = Args(Tr("Provisioning", "Изменится настроек: %1"),
+                               {std::to_string(Outcome.Changes.size())});
         return;
       }
       Sha256 = Sha256Hex(Image);
@@ -169,10 +171,11 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
       Progress(TUnitPhase::upWriting, 0);
       if (!Connection.Run(Store))
         // Past the last chunk the unit has taken the whole image; only its check is missing.
-        return Fail(Verifying ? "Конфигурация записана, но не проверена: " + Connection.Error()
+        return Fail(Verifying ? Tr("Provisioning", "Конфигурация записана, но не проверена: ") +
+                                    Connection.Error()
                               : Connection.Error());
       Outcome.Ok = true;
-      Outcome.Message = "Конфигурация успешно записана";
+      Outcome.Message = Tr("Cli", "Конфигурация успешно записана");
     }();
   } // the port is given back before the unit counts as ended
   Outcome.Time = std::chrono::steady_clock::now() - Started;

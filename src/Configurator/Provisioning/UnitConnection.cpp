@@ -1,5 +1,6 @@
 #include "Configurator/Provisioning/UnitConnection.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Hardware/Utils/ThreadContext.h"
 
 namespace Zelmar {
@@ -8,7 +9,7 @@ using namespace Communication;
 
 namespace {
 
-constexpr const char* kLineLost = "Канал связи более недоступен";
+constexpr const char* kLineLost = TrNoop("Cli", "Канал связи более недоступен");
 
 } // namespace
 
@@ -26,7 +27,7 @@ TUnitConnection::~TUnitConnection() { FDevice.SetPort(nullptr); }
 
 bool TUnitConnection::Run(TCommand& ACommand) {
   if (FLineLost.load()) {
-    FError = kLineLost;
+    FError = Tr("Cli", kLineLost);
     return false;
   }
   if (FCancel.IsSet()) {
@@ -38,7 +39,7 @@ bool TUnitConnection::Run(TCommand& ACommand) {
     FDevice.Execute(ACommand);
   } catch (const TDeviceError& E) {
     // A port gone between two commands is the line lost, not a port that would not open.
-    FError = FLineLost.load() || !FDevice.Port() ? kLineLost : E.what();
+    FError = FLineLost.load() || !FDevice.Port() ? Tr("Cli", kLineLost) : std::string(E.what());
     return false;
   }
   if (WaitAlertable({&FEnded, &FCancel}) == 1) {
@@ -46,7 +47,7 @@ bool TUnitConnection::Run(TCommand& ACommand) {
     WaitAlertable({&FEnded});
   }
   if (FLineLost.load()) {
-    FError = kLineLost;
+    FError = Tr("Cli", kLineLost);
     return false;
   }
   if (ACommand.ErrorCode() == errorTerminateByUser) {

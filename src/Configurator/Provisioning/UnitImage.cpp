@@ -1,5 +1,6 @@
 #include "Configurator/Provisioning/UnitImage.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/HeadlessPages.h"
 #include "Configurator/Settings/SettingEntry.h"
@@ -26,7 +27,7 @@ TImage UnitImage(const TImage& ATemplate, const TCarRow* ARow) {
   for (const auto& [Name, Value] : ARow->Values) {
     try {
       if (!EnterSetting(Session, All, Name, Value))
-        throw TValueError("настройки " + Quoted(Name) + " нет (см. show)");
+        throw TValueError(Args(Tr("Values", "настройки %1 нет (см. show)"), {Quoted(Name)}));
     } catch (const TValueError& E) {
       throw TValueError(Name + ": " + E.what());
     }

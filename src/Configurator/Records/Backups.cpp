@@ -1,6 +1,7 @@
 #include "Configurator/Records/Backups.h"
 
 #include "Configurator/Core/ConfigAccessor.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/DataFolder.h"
 
@@ -260,8 +261,9 @@ TBackup KeepUnitConfiguration(TBackupStore& AStore, const std::string& AImei,
   try {
     return AStore.Keep(AImei, AArea, ATime, ASpared);
   } catch (const std::exception& E) {
-    throw TBackupFailed("резервная копия конфигурации устройства (IMEI \"" + AImei +
-                        "\") не сохранена, запись отменена: " + E.what());
+    throw TBackupFailed(Args(Tr("Records", "резервная копия конфигурации устройства (IMEI \"%1\") "
+                                           "не сохранена, запись отменена: %2"),
+                             {AImei, E.what()}));
   }
 }
 

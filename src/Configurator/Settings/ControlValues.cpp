@@ -1,6 +1,7 @@
 #include "Configurator/Settings/ControlValues.h"
 
 #include "Configurator/Controls/Mask.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Core/Windows1251.h"
 #include "Configurator/Editors/Variant.h"
 
@@ -24,7 +25,8 @@ void EnterButton(THeadlessPushButton& AButton, int AWanted) {
   for (int Clicks = 0; Clicks <= 256 && AButton.Tag() != AWanted; ++Clicks)
     AButton.UserClick();
   if (AButton.Tag() != AWanted)
-    throw TValueError("пункта " + std::to_string(AWanted) + " у этой настройки нет");
+    throw TValueError(
+        Args(Tr("Values", "пункта %1 у этой настройки нет"), {std::to_string(AWanted)}));
 }
 
 } // namespace
@@ -42,27 +44,33 @@ std::string Quoted(const std::string& AText) {
 
 double ParseNumber(const std::string& AValue) {
   const std::optional<double> Number = ParseDecimal(AValue);
-  if (!Number) throw TValueError(Quoted(AValue) + " — не число");
+  if (!Number) throw TValueError(Args(Tr("Values", "%1 — не число"), {Quoted(AValue)}));
   return *Number;
 }
 
 int ParseWholeNumber(const std::string& AValue) {
   const double Number = ParseNumber(AValue);
   if (Number != std::trunc(Number) || std::fabs(Number) > 1e9)
-    throw TValueError(Quoted(AValue) + " — не целое число");
+    throw TValueError(Args(Tr("Values", "%1 — не целое число"), {Quoted(AValue)}));
   return static_cast<int>(Number);
 }
 
 bool ParseSwitch(const std::string& AValue) {
-  if (AValue == "да" || AValue == "on" || AValue == "1" || AValue == "true") return true;
-  if (AValue == "нет" || AValue == "off" || AValue == "0" || AValue == "false") return false;
-  throw TValueError(Quoted(AValue) + " — ожидается «да» или «нет»");
+  // "да" and "нет" also in the chosen language.
+  if (AValue == "да" || AValue == "on" || AValue == "1" || AValue == "true" ||
+      AValue == TrCaption("да"))
+    return true;
+  if (AValue == "нет" || AValue == "off" || AValue == "0" || AValue == "false" ||
+      AValue == TrCaption("нет"))
+    return false;
+  throw TValueError(Args(Tr("Values", "%1 — ожидается «да» или «нет»"), {Quoted(AValue)}));
 }
 
 int ParseItem(const std::vector<std::string>& AItems, const std::string& AValue,
               const std::string& ACaption) {
+  // An item as written in Russian, or as the window and 'show' name it in the chosen language.
   for (std::size_t i = 0; i < AItems.size(); ++i)
-    if (AItems[i] == AValue) return static_cast<int>(i);
+    if (AItems[i] == AValue || TrCaption(AItems[i]) == AValue) return static_cast<int>(i);
   const std::optional<double> Number = ParseDecimal(AValue);
   if (Number && *Number == std::trunc(*Number) && *Number >= 0 &&
       *Number < static_cast<double>(AItems.size()))
@@ -70,12 +78,14 @@ int ParseItem(const std::vector<std::string>& AItems, const std::string& AValue,
   std::string Items;
   for (std::size_t i = 0; i < AItems.size(); ++i)
     Items += (i ? ", " : "") + std::to_string(i) + " «" + AItems[i] + "»";
-  throw TValueError(Quoted(AValue) + " — не пункт настройки «" + ACaption + "»; пункты: " + Items);
+  throw TValueError(Args(Tr("Values", "%1 — не пункт настройки «%2»; пункты: %3"),
+                         {Quoted(AValue), TrCaption(ACaption), Items}));
 }
 
 void RequireUnitText(const std::string& AText) {
   if (Windows1251ToUtf8(Utf8ToWindows1251(AText)) != AText)
-    throw TValueError(Quoted(AText) + " — есть символы, которых нет в кодировке устройства");
+    throw TValueError(Args(Tr("Values", "%1 — есть символы, которых нет в кодировке устройства"),
+                           {Quoted(AText)}));
 }
 
 std::string FormatNumber(double AValue, int ADecimals) {
@@ -86,16 +96,18 @@ std::string FormatNumber(double AValue, int ADecimals) {
 
 void EnterValue(IControl& AControl, const std::string& AValue,
                 const std::vector<std::string>& AItems, const std::string& ACaption) {
-  if (!AControl.Enabled()) throw TValueError("настройка сейчас недоступна");
+  if (!AControl.Enabled()) throw TValueError(Tr("Values", "настройка сейчас недоступна"));
   if (auto* Spin = dynamic_cast<ISpinEdit*>(&AControl)) {
     const double Value = Spin->Fractional() ? ParseNumber(AValue) : ParseWholeNumber(AValue);
     if (Value < Spin->Min() || Value > Spin->Max())
-      throw TValueError(Quoted(AValue) + " вне диапазона " + Range(Spin->Min(), Spin->Max()));
+      throw TValueError(Args(Tr("Values", "%1 вне диапазона %2"),
+                             {Quoted(AValue), Range(Spin->Min(), Spin->Max())}));
     Spin->SetValue(Value);
   } else if (auto* Check = dynamic_cast<ICheckBox*>(&AControl)) {
     Check->SetChecked(ParseSwitch(AValue));
   } else if (auto* Radio = dynamic_cast<THeadlessRadioButton*>(&AControl)) {
-    if (!ParseSwitch(AValue)) throw TValueError("переключатель выключается выбором другого пункта");
+    if (!ParseSwitch(AValue))
+      throw TValueError(Tr("Values", "переключатель выключается выбором другого пункта"));
     Radio->UserClick();
   } else if (auto* Combo = dynamic_cast<IComboBox*>(&AControl)) {
     Combo->SetItemIndex(ParseItem(Combo->Items(), AValue, ACaption));
@@ -107,17 +119,19 @@ void EnterValue(IControl& AControl, const std::string& AValue,
     if (!Edit->UserEnter(AValue)) {
       const bool TooLong = Edit->MaxLength() > 0 &&
                            CharacterCount(AValue) > static_cast<std::size_t>(Edit->MaxLength());
-      throw TValueError(Quoted(AValue) + " не принят: " +
-                        (TooLong ? "длиннее " + std::to_string(Edit->MaxLength()) + " символов"
-                                 : Edit->ErrorText()));
+      throw TValueError(Args(Tr("Values", "%1 не принят: %2"),
+                             {Quoted(AValue), TooLong ? Args(Tr("Values", "длиннее %1 символов"),
+                                                             {std::to_string(Edit->MaxLength())})
+                                                      : Edit->ErrorText()}));
     }
   } else if (auto* Track = dynamic_cast<ITrackBar*>(&AControl)) {
     const int Position = ParseWholeNumber(AValue);
     if (Position < Track->Min() || Position > Track->Max())
-      throw TValueError(Quoted(AValue) + " вне шкалы " + Range(Track->Min(), Track->Max()));
+      throw TValueError(Args(Tr("Values", "%1 вне шкалы %2"),
+                             {Quoted(AValue), Range(Track->Min(), Track->Max())}));
     Track->SetPosition(Position);
   } else {
-    throw TValueError("эту настройку нельзя задать");
+    throw TValueError(Tr("Values", "эту настройку нельзя задать"));
   }
 }
 

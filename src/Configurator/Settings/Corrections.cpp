@@ -1,5 +1,6 @@
 #include "Configurator/Settings/Corrections.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/HeadlessPages.h"
 #include "Configurator/Settings/Settings.h"
 
@@ -40,12 +41,12 @@ std::vector<TCorrection> FindCorrections(const std::vector<std::uint8_t>& AImage
 }
 
 std::string Describe(const TCorrection& ACorrection) {
-  const std::string Unit = ACorrection.Unit.empty() ? "" : " " + ACorrection.Unit;
+  const std::string Unit = ACorrection.Unit.empty() ? "" : " " + TrCaption(ACorrection.Unit);
   auto Shown = [&](const std::string& AValue) {
     return ACorrection.Secret ? std::string("****") : AValue + Unit;
   };
-  std::string Line =
-      ACorrection.Page + ": " + ACorrection.Name + " «" + ACorrection.Caption + "»: ";
+  std::string Line = TrCaption(ACorrection.Page) + ": " + ACorrection.Name + " «" +
+                     TrCaption(ACorrection.Caption) + "»: ";
   if (ACorrection.Changes())
     return Line + Shown(ACorrection.Stored) + " -> " + Shown(ACorrection.Corrected);
   return Line + Shown(ACorrection.Stored) + " — " + ACorrection.Problem.value_or("");

@@ -1,5 +1,6 @@
 #include "Configurator/Settings/SettingEntry.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/ControlValues.h"
 
 namespace Zelmar {
@@ -7,7 +8,7 @@ namespace Zelmar {
 bool EnterSetting(THeadlessPages& ASession, const std::vector<TSetting>& ASettings,
                   const std::string& AName, const std::string& AValue) {
   if (const TSetting* Setting = FindSetting(ASettings, AName)) {
-    if (!Setting->Enabled()) throw TValueError("настройка сейчас недоступна");
+    if (!Setting->Enabled()) throw TValueError(Tr("Values", "настройка сейчас недоступна"));
     Setting->Enter(AValue);
     return true;
   }

@@ -101,6 +101,7 @@ public:
         return FormatNumber(VarToReal(Value->GetValue()), Decimals);
       };
     } else if (dynamic_cast<TEditorFlag*>(&AEditor)) {
+      Items = {"нет", "да"}; // as any item, shown translated and taken back in either language
       Setting.Value = [&AEditor] { return VarToBoolean(AEditor.GetValue()) ? "да" : "нет"; };
     } else {
       Setting.Secret = dynamic_cast<TEditorPassword*>(&AEditor) != nullptr;

@@ -23,7 +23,8 @@ struct TSetting {
   std::string Unit = {};
   // Passwords and codes: shown only when asked for.
   bool Secret = false;
-  // The items of a setting that picks one of several, value i being item i; empty otherwise.
+  // The items of a setting that picks one of several, value i being item i ("нет", "да" for a
+  // flag); empty otherwise.
   std::vector<std::string> Items = {};
   // The value as 'set' takes it (no unit); the image is read, never repaired.
   std::function<std::string()> Value = {};

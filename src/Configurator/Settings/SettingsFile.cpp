@@ -1,5 +1,6 @@
 #include "Configurator/Settings/SettingsFile.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/ControlValues.h"
 #include "Configurator/Settings/Differences.h"
 #include "Configurator/Settings/JsonOutput.h"
@@ -42,19 +43,22 @@ std::vector<TEntry> Entries(const std::vector<TSetting>& ACatalogue, const std::
     Document = TJson::parse(AText, Note);
   } catch (const TJson::parse_error& E) {
     // The library's text is English and technical; the position is what helps.
-    throw TImportError("файл не JSON или не в UTF-8 (байт " + std::to_string(E.byte) + ")");
+    throw TImportError(
+        Args(Tr("Values", "файл не JSON или не в UTF-8 (байт %1)"), {std::to_string(E.byte)}));
   }
-  if (Twice) throw TImportError(*Twice + ": настройка названа дважды");
+  if (Twice) throw TImportError(Args(Tr("Values", "%1: настройка названа дважды"), {*Twice}));
   if (!Document.is_object() || Document.value("format", TJson()) != kFormat)
-    throw TImportError(std::string("файл не настроек: нет \"format\": \"") + kFormat + "\"");
+    throw TImportError(Args(Tr("Values", "файл не настроек: нет \"format\": \"%1\""), {kFormat}));
   if (Document.value("version", TJson()) != kVersion)
-    throw TImportError("версия файла настроек не " + std::to_string(kVersion));
+    throw TImportError(
+        Args(Tr("Values", "версия файла настроек не %1"), {std::to_string(kVersion)}));
   const auto Settings = Document.find("settings");
   if (Settings == Document.end() || !Settings->is_object())
-    throw TImportError("нет объекта \"settings\"");
+    throw TImportError(Tr("Values", "нет объекта \"settings\""));
   std::vector<TEntry> Result;
   for (auto Member = Settings->begin(); Member != Settings->end(); ++Member) {
-    if (!Member->is_string()) throw TImportError(Member.key() + ": значение не строка в кавычках");
+    if (!Member->is_string())
+      throw TImportError(Args(Tr("Values", "%1: значение не строка в кавычках"), {Member.key()}));
     const auto Found = std::find_if(ACatalogue.begin(), ACatalogue.end(),
                                     [&](const TSetting& S) { return S.Name == Member.key(); });
     Result.push_back({static_cast<std::size_t>(Found - ACatalogue.begin()), Member.key(),
@@ -74,8 +78,10 @@ std::string ExportSettings(const std::vector<TSetting>& ASettings) {
     if (const auto Problem = S.Problem(); Problem && ++Count <= 3)
       Unkept += (Unkept.empty() ? "" : "; ") + S.Name + " (" + *Problem + ")";
   if (Count > 0)
-    throw TExportError("значения, которые нельзя ввести, в файл настроек не переносятся: " +
-                       Unkept + (Count > 3 ? "; и ещё " + std::to_string(Count - 3) : ""));
+    throw TExportError(
+        Args(Tr("Values", "значения, которые нельзя ввести, в файл настроек не переносятся: %1"),
+             {Unkept}) +
+        (Count > 3 ? Args(Tr("Values", "; и ещё %1"), {std::to_string(Count - 3)}) : ""));
   TJson Values = TJson::object();
   for (const TSetting& S : ASettings)
     Values[S.Name] = ShownValue(S, true);
@@ -138,7 +144,7 @@ bool EnterThroughEnabler(THeadlessPages& ASession, const std::vector<TSetting>& 
 void EnterUnavailable(THeadlessPages& ASession, const std::vector<TSetting>& AAll,
                       const TSetting& ASetting, const std::string& AValue) {
   if (!EnterThroughEnabler(ASession, AAll, ASetting, AValue))
-    throw TValueError("настройка сейчас недоступна");
+    throw TValueError(Tr("Values", "настройка сейчас недоступна"));
 }
 
 void ImportSettings(THeadlessPages& ASession, const std::string& AText) {
@@ -150,7 +156,8 @@ void ImportSettings(THeadlessPages& ASession, const std::string& AText) {
       if (Setting && !Setting->Enabled())
         EnterUnavailable(ASession, All, *Setting, AEntry.Value);
       else if (!EnterSetting(ASession, All, AEntry.Name, AEntry.Value))
-        throw TImportError("настройки " + Quoted(AEntry.Name) + " нет (см. show)");
+        throw TImportError(
+            Args(Tr("Values", "настройки %1 нет (см. show)"), {Quoted(AEntry.Name)}));
     } catch (const TValueError& E) {
       throw TImportError(AEntry.Name + ": " + E.what());
     }
@@ -179,8 +186,9 @@ void ImportSettings(THeadlessPages& ASession, const std::string& AText) {
   for (const TEntry& Entry : Named)
     if (const TSetting* Setting = FindSetting(All, Entry.Name);
         Setting && Setting->Value() != Entry.Value)
-      throw TImportError(Entry.Name + ": " + Quoted(Entry.Value) + " не удержалось, стало " +
-                         Quoted(Setting->Value()) + " (значения противоречат друг другу)");
+      throw TImportError(
+          Args(Tr("Values", "%1: %2 не удержалось, стало %3 (значения противоречат друг другу)"),
+               {Entry.Name, Quoted(Entry.Value), Quoted(Setting->Value())}));
 }
 
 } // namespace Zelmar

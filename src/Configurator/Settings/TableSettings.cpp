@@ -1,5 +1,6 @@
 // The cells of the outputs, notifications and SMS tables as settings of the command line.
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormMessages.h"
@@ -52,9 +53,9 @@ TActionText ParseAction(const std::string& AText) {
       R"(^(?:(\S+) +)?(\.\.\.|<|>|< *([^ >]+) *>(?: *x *(\S+)(?: +пауза +(\S+))?)?)$)");
   std::smatch Parts;
   if (AText.size() > kMaximalActionText || !std::regex_match(AText, Parts, Grammar))
-    throw TValueError(Quoted(AText) +
-                      " — не действие; пишите как в таблице: «...», «<», «>», «2.5 <», "
-                      "«< 7.0 >», «< 1.5 > x 3 пауза 0.5»");
+    throw TValueError(Args(Tr("Values", "%1 — не действие; пишите как в таблице: «...», «<», «>», "
+                                        "«2.5 <», «< 7.0 >», «< 1.5 > x 3 пауза 0.5»"),
+                           {Quoted(AText)}));
   auto Part = [&Parts](int AIndex) {
     return Parts[AIndex].matched ? std::optional<std::string>(Parts[AIndex].str()) : std::nullopt;
   };
@@ -65,7 +66,8 @@ TActionText ParseAction(const std::string& AText) {
                 : Kind == ">"      ? otNegative
                 : Parts[4].matched ? otMultiPulse
                                    : otPulse;
-  if (Action.Delay && Action.Type == otNone) throw TValueError("у действия «...» нет задержки");
+  if (Action.Delay && Action.Type == otNone)
+    throw TValueError(Tr("Values", "у действия «...» нет задержки"));
   return Action;
 }
 
@@ -140,7 +142,8 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
   auto Universal = [&APage](int AOutput) { return APage.OutputMode(AOutput) == 0; };
   for (int Output = 1; Output <= kOutputCount; ++Output) {
     TSetting Setting{APageName, "OutputCondition." + std::to_string(Output),
-                     TFormOutputs::OutputName(Output) + ": условие движения"};
+                     TFormOutputs::OutputName(Output) + ": " +
+                         TrNoop("Captions", "условие движения")};
     Setting.Value = [&APage, Output] {
       const int Condition = APage.MovementCondition(Output);
       return Condition == 0 ? std::string("нет")
@@ -161,7 +164,7 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
     Setting.Enter = [&ASession, &APage, Output, Enabled = Setting.Enabled, Items = Setting.Items,
                      Caption = Setting.Caption](const std::string& AValue) {
       const int Wanted = ParseItem(Items, AValue, Caption);
-      if (!Enabled()) throw TValueError("в режиме этого выхода условий движения нет");
+      if (!Enabled()) throw TValueError(Tr("Values", "в режиме этого выхода условий движения нет"));
       auto& Grid = ASession.Controls.Get<THeadlessGrid>("OutputConditions");
       const int Now = APage.MovementCondition(Output);
       if (Wanted == Now) return;
@@ -186,7 +189,8 @@ void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string
       Setting.Location = TOutputAccessor::Location(Address);
       Setting.Enter = [&ASession, Universal, Event, Output](const std::string& AValue) {
         if (!Universal(Output))
-          throw TValueError("действия выхода задаются только в режиме «Универсальный»");
+          throw TValueError(
+              Tr("Values", "действия выхода задаются только в режиме «Универсальный»"));
         EnterAction(ASession.Controls, AValue, [&ASession, Event, Output] {
           ASession.Controls.Get<THeadlessGrid>("OutputActions").UserDoubleClick({Event, Output});
         });
@@ -218,7 +222,7 @@ void AddCentralLocking(THeadlessPages& ASession, const std::string& APageName,
     };
     Setting.Location = TOutputAccessor::Location(Action.Address);
     Setting.Enter = [&ASession, &Button](const std::string& AValue) {
-      if (!Button.Enabled()) throw TValueError("настройка сейчас недоступна");
+      if (!Button.Enabled()) throw TValueError(Tr("Values", "настройка сейчас недоступна"));
       EnterAction(ASession.Controls, AValue, [&Button] { Button.UserClick(); });
     };
     ASettings.push_back(std::move(Setting));
@@ -231,7 +235,8 @@ void AddNotifications(TFormMessages& APage, const std::string& APageName,
     for (int Number = 1; Number <= kPhoneCount; ++Number) {
       const TAddress Address = TFormMessages::CellAddress(Event, Number);
       TSetting Setting{APageName, "Notify." + std::to_string(Event) + "." + std::to_string(Number),
-                       EventText(Event) + ", номер " + std::to_string(Number)};
+                       EventText(Event) + ", " + TrNoop("Captions", "номер") + " " +
+                           std::to_string(Number)};
       Setting.Control = "Notifications";
       Setting.Cell = TGridCell{Event, Number};
       Setting.Value = [&AConfig, Address] {
@@ -267,8 +272,8 @@ void AddTexts(THeadlessPages& ASession, TFormSMS& APage, const std::string& APag
     Setting.Enter = [&ASession, Event](const std::string& AValue) {
       RequireUnitText(AValue);
       if (!ASession.Controls.Get<THeadlessGrid>("SmsTexts").UserEdit({Event, 1}, AValue))
-        throw TValueError(Quoted(AValue) + " длиннее " + std::to_string(kSmsSlotSize) +
-                          " символов");
+        throw TValueError(Args(Tr("Values", "%1 длиннее %2 символов"),
+                               {Quoted(AValue), std::to_string(kSmsSlotSize)}));
     };
     ASettings.push_back(std::move(Setting));
   }

@@ -1,6 +1,7 @@
 #include "Configurator/Shell/AboutPage.h"
 
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Shell/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,30 +21,32 @@ TAboutPage::TAboutPage() {
   auto* Layout = new QVBoxLayout(this);
   auto* Logo = new QLabel;
   Logo->setPixmap(QPixmap(":/icons/zelmar720-64.png"));
-  auto* Title = new QLabel("Конфигуратор Zelmar720");
+  auto* Title = new QLabel(TrQ("Window", "Конфигуратор Zelmar720"));
   QFont Bold; // bold only: the size comes from the window
   Bold.setBold(true);
   Title->setFont(Bold);
-  FVersionLabel =
-      new QLabel(QString::asprintf("Версия: %u.%2.2u", ZELMAR_VERSION_MAJOR, ZELMAR_VERSION_MINOR));
+  FVersionLabel = new QLabel(
+      TrQ("Window", "Версия: %1")
+          .arg(QString::asprintf("%u.%2.2u", ZELMAR_VERSION_MAJOR, ZELMAR_VERSION_MINOR)));
   const QDateTime Built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
-  auto* BuildLabel =
-      new QLabel("Сборка от: " + QLocale().toString(Built.date(), QLocale::ShortFormat));
+  auto* BuildLabel = new QLabel(
+      TrQ("Window", "Сборка от: %1").arg(QLocale().toString(Built.date(), QLocale::ShortFormat)));
   FLog = new QPlainTextEdit;
   FLog->setReadOnly(true);
   FLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  FClearLog = new QPushButton("Очистить журнал");
+  FClearLog = new QPushButton(TrQ("Window", "Очистить журнал"));
   connect(FClearLog, &QPushButton::clicked, FLog, &QPlainTextEdit::clear);
   Layout->addWidget(Logo);
   Layout->addWidget(Title);
   Layout->addWidget(FVersionLabel);
   Layout->addWidget(BuildLabel);
-  auto* JournalBox = new QGroupBox("Журнал работ");
+  auto* JournalBox = new QGroupBox(TrQ("Window", "Журнал работ"));
   auto* JournalLayout = new QVBoxLayout(JournalBox);
   FJournal = new QTableWidget(0, 6);
   FJournal->setObjectName("JobJournal");
-  FJournal->setHorizontalHeaderLabels(
-      {"Время (UTC)", "IMEI", "Прошивка", "Работа", "Результат", "Сообщение"});
+  FJournal->setHorizontalHeaderLabels({TrQ("Window", "Время (UTC)"), "IMEI",
+                                       TrQ("Window", "Прошивка"), TrQ("Window", "Работа"),
+                                       TrQ("Window", "Результат"), TrQ("Window", "Сообщение")});
   FJournal->verticalHeader()->hide();
   FJournal->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FJournal->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,7 +74,7 @@ void TAboutPage::RefreshJournal() {
         QString::fromStdString(Record->Firmware),
         QString::fromUtf8(JobName(Record->Job).data(),
                           static_cast<qsizetype>(JobName(Record->Job).size())),
-        Record->Ok ? "успешно" : "ошибка",
+        Record->Ok ? TrQ("Window", "успешно") : TrQ("Window", "ошибка"),
         QString::fromStdString(Record->Message)};
     for (int Column = 0; Column < Cells.size(); ++Column)
       FJournal->setItem(Row, Column, new QTableWidgetItem(Cells[Column]));

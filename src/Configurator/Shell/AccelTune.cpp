@@ -1,5 +1,8 @@
 #include "Configurator/Shell/AccelTune.h"
 
+#include "Configurator/Core/Tr.h"
+#include "Configurator/Shell/QtTranslations.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -10,7 +13,7 @@ using namespace Communication;
 
 namespace {
 
-constexpr const char* kTitle = "Настройка акселерометра";
+constexpr const char* kTitle = TrNoop("Window", "Настройка акселерометра");
 
 struct TStageTexts {
   const char* Help;
@@ -22,23 +25,31 @@ struct TStageTexts {
 // Indexed by stage.
 constexpr TStageTexts kStages[] = {
     {"", "", "", ""},
-    {"Будет выполнена калибровка встроенного акселерометра.\nЗаводские настройки при этом будут "
-     "утеряны.",
-     "", "подготовка...", "Продолжить"},
-    {"Зафиксируйте плату верхней стороной вверх и нажмите Далее",
-     "Калибровка верхней стороной вверх", "шаг 1 из 6", "Далее >"},
-    {"Зафиксируйте плату нижней стороной вверх и нажмите Далее", "Калибровка нижней стороной вверх",
-     "шаг 2 из 6", "Далее >"},
-    {"Зафиксируйте плату правым ребром вверх и нажмите Далее", "Калибровка правым ребром вверх",
-     "шаг 3 из 6", "Далее >"},
-    {"Зафиксируйте плату левым ребром вверх и нажмите Далее", "Калибровка левым ребром вверх",
-     "шаг 4 из 6", "Далее >"},
-    {"Зафиксируйте плату передним ребром вверх и нажмите Далее", "Калибровка передним ребром вверх",
-     "шаг 5 из 6", "Далее >"},
-    {"Зафиксируйте плату задним ребром вверх и нажмите Далее", "Калибровка задним ребром вверх",
-     "шаг 6 из 6", "Далее >"},
-    {"Калибровка успешно завершена.\nЗначения сохранены в энергонезависимой памяти системы.", "",
-     "", "Закрыть"},
+    {TrNoop("Window", "Будет выполнена калибровка встроенного акселерометра.\nЗаводские настройки "
+                      "при этом будут утеряны."),
+     "", TrNoop("Window", "подготовка..."), TrNoop("Window", "Продолжить")},
+    {TrNoop("Window", "Зафиксируйте плату верхней стороной вверх и нажмите Далее"),
+     TrNoop("Window", "Калибровка верхней стороной вверх"), TrNoop("Window", "шаг 1 из 6"),
+     TrNoop("Window", "Далее >")},
+    {TrNoop("Window", "Зафиксируйте плату нижней стороной вверх и нажмите Далее"),
+     TrNoop("Window", "Калибровка нижней стороной вверх"), TrNoop("Window", "шаг 2 из 6"),
+     TrNoop("Window", "Далее >")},
+    {TrNoop("Window", "Зафиксируйте плату правым ребром вверх и нажмите Далее"),
+     TrNoop("Window", "Калибровка правым ребром вверх"), TrNoop("Window", "шаг 3 из 6"),
+     TrNoop("Window", "Далее >")},
+    {TrNoop("Window", "Зафиксируйте плату левым ребром вверх и нажмите Далее"),
+     TrNoop("Window", "Калибровка левым ребром вверх"), TrNoop("Window", "шаг 4 из 6"),
+     TrNoop("Window", "Далее >")},
+    {TrNoop("Window", "Зафиксируйте плату передним ребром вверх и нажмите Далее"),
+     TrNoop("Window", "Калибровка передним ребром вверх"), TrNoop("Window", "шаг 5 из 6"),
+     TrNoop("Window", "Далее >")},
+    {TrNoop("Window", "Зафиксируйте плату задним ребром вверх и нажмите Далее"),
+     TrNoop("Window", "Калибровка задним ребром вверх"), TrNoop("Window", "шаг 6 из 6"),
+     TrNoop("Window", "Далее >")},
+    {TrNoop(
+         "Window",
+         "Калибровка успешно завершена.\nЗначения сохранены в энергонезависимой памяти системы."),
+     "", "", TrNoop("Window", "Закрыть")},
 };
 
 const TStageTexts& Texts(TAccelTuneStage AStage) {
@@ -59,7 +70,7 @@ TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&,
                              std::function<void(const QString&)> AShowError)
     : QDialog(AParent), FDevice(ADevice), FCommands(ACommands), FShowError(std::move(AShowError)),
       lbHelp(new QLabel(this)), lbSteps(new QLabel(this)), btnRun(new QPushButton(this)),
-      btnCancel(new QPushButton("Отмена", this)) {
+      btnCancel(new QPushButton(TrQ("Window", "Отмена"), this)) {
   setFixedSize(411, 124);
   lbHelp->setGeometry(16, 8, 411 - 32, 62);
   lbHelp->setAlignment(Qt::AlignCenter);
@@ -117,10 +128,10 @@ QString TfrmAccelTune::StepsText() const { return lbSteps->text(); }
 void TfrmAccelTune::SetStage(TAccelTuneStage AStage) {
   FStage = AStage;
   const TStageTexts& Stage = Texts(AStage);
-  lbHelp->setText(QString::fromUtf8(Stage.Help));
-  lbSteps->setText(QString::fromUtf8(Stage.Steps));
-  btnRun->setText(QString::fromUtf8(Stage.Button));
-  setWindowTitle(QString("%1, %2").arg(kTitle, QString::fromUtf8(Stage.Steps)));
+  lbHelp->setText(TrQ("Window", Stage.Help));
+  lbSteps->setText(TrQ("Window", Stage.Steps));
+  btnRun->setText(TrQ("Window", Stage.Button));
+  setWindowTitle(QString("%1, %2").arg(TrQ("Window", kTitle), TrQ("Window", Stage.Steps)));
 }
 
 void TfrmAccelTune::NextStage() {
@@ -160,7 +171,7 @@ void TfrmAccelTune::EnableRun() {
 }
 
 void TfrmAccelTune::Activated() {
-  lbHelp->setText(QString::fromUtf8(Texts(FStage).Running) + "...");
+  lbHelp->setText(TrQ("Window", Texts(FStage).Running) + "...");
   btnRun->setEnabled(false);
 }
 

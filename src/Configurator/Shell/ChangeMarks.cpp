@@ -1,5 +1,7 @@
 #include "Configurator/Shell/ChangeMarks.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Settings/Differences.h"
 #include "Configurator/Settings/Settings.h"
@@ -51,8 +53,8 @@ void TChangeMarks::Refresh() {
   for (const TDifference& Difference : FindDifferences(FBase, FNow)) {
     const auto Page = std::find(PageOf.begin(), PageOf.end(), Difference.Page);
     if (Page != PageOf.end()) ++FCounts[static_cast<std::size_t>(Page - PageOf.begin())];
-    Mark(Difference.Name,
-         "Было: " + QString::fromStdString(ShownValue(Difference, Difference.First)));
+    Mark(Difference.Name, TrQ("Window", "Было: ") +
+                              QString::fromStdString(ShownValue(Difference, Difference.First)));
   }
   for (int Tab = 0; Tab < FCaptions.size(); ++Tab) {
     const int Count = FCounts[static_cast<std::size_t>(Tab)];

@@ -1,7 +1,9 @@
 #include "Configurator/Shell/HintHandler.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Shell/QtControl.h"
 #include "Configurator/Shell/QtGrid.h"
+#include "Configurator/Shell/QtTranslations.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -72,7 +74,12 @@ QString THintHandler::HintAt(QWidget* AWidget, QPoint AScreenPoint) const {
   QString Key = HintKeyOf(AWidget);
   const QVariant Grid = OwnProperty(AWidget, kGridHandleProperty);
   if (Key.isEmpty() && Grid.isValid() && FTableText) Key = FTableText(Grid.toUInt(), AScreenPoint);
-  const QString Hint = Key.isEmpty() ? QString() : FHints.GetHint(Key);
+  QString Hint;
+  if (!Key.isEmpty()) {
+    // The hints are written in Russian; a key without a hint shows itself, as a caption.
+    const QString Written = FHints.GetHint(Key);
+    Hint = Written == Key ? TrShown(Key) : TrQ(kHintsContext, Written.toUtf8().constData());
+  }
   const QString Old = OldValueAt(AWidget, AScreenPoint);
   if (Old.isEmpty()) return Hint;
   return Hint.isEmpty() ? Old : Hint + "\n" + Old;
@@ -92,7 +99,7 @@ bool THintHandler::eventFilter(QObject* AWatched, QEvent* AEvent) {
     return true;
   }
   case QEvent::Enter:
-    FPanel->setText(HintKeyOf(Widget));
+    FPanel->setText(TrShown(HintKeyOf(Widget)));
     break;
   default:
     break;

@@ -1,9 +1,11 @@
 #include "Configurator/Shell/MainForm.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Records/Backups.h"
+#include "Configurator/Shell/QtTranslations.h"
 #include "Configurator/Shell/UndoKeys.h"
 #include "Configurator/Shell/WindowProperties.h"
 #include "Hardware/Utils/Tracer.h"
@@ -39,8 +41,8 @@ using namespace Communication;
 
 namespace {
 
-constexpr const char* kReady = "Готов";
-constexpr const char* kLineLost = "Канал связи более недоступен";
+constexpr const char* kReady = TrNoop("Window", "Готов");
+constexpr const char* kLineLost = TrNoop("Window", "Канал связи более недоступен");
 // The tables whose column widths the user sets and the window remembers.
 constexpr const char* kRememberedGrids[] = {"Notifications", "SmsTexts"};
 
@@ -49,7 +51,7 @@ QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 } // namespace
 
 TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
-  setWindowTitle("Конфигуратор Zelmar720");
+  setWindowTitle(TrQ("Window", "Конфигуратор Zelmar720"));
   setWindowIcon(QIcon(":/icons/zelmar720-64.png"));
   // Tahoma 8 pt where the window was drawn first; the platform's own sans face here.
   QFont Font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -77,9 +79,9 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   FPages = new QTabWidget;
   CompactTabs(FPages);
   for (const TPageLayout& Page : BuildPageLayouts(FControls, FPageButtons))
-    FPages->addTab(Page.Page, QIcon(Page.Icon), Page.Caption);
+    FPages->addTab(Page.Page, QIcon(Page.Icon), TrShown(Page.Caption));
   FAbout = new TAboutPage;
-  FPages->addTab(FAbout, QIcon(":/icons/TAB.ABOUT.png"), "О программе");
+  FPages->addTab(FAbout, QIcon(":/icons/TAB.ABOUT.png"), TrQ("Window", "О программе"));
   // The journal grows with every job, also another program's: read when its page is opened.
   connect(FPages, &QTabWidget::currentChanged, this, [this](int AIndex) {
     if (FPages->widget(AIndex) == FAbout) FAbout->RefreshJournal();
@@ -102,7 +104,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   });
   BindPageButtons();
   BindDevice();
-  SetStatus(kReady);
+  SetStatus(TrQ("Window", kReady));
 
   FHintHandler =
       new THintHandler(this, FHints, FMouse, FStatus->HintPanel(),
@@ -163,7 +165,7 @@ void TMainForm::CreateActions() {
   };
   // An opened file replaces the document; a save moves the baseline of the marks.
   acOpen = Make(
-      "Открыть", "Открыть", QStyle::SP_DialogOpenButton,
+      TrQ("Window", "Открыть"), TrQ("Window", "Открыть"), QStyle::SP_DialogOpenButton,
       [this] {
         DocumentAction([this] {
           FDocument.Open();
@@ -172,7 +174,7 @@ void TMainForm::CreateActions() {
       },
       QKeySequence::Open);
   acSave = Make(
-      "Сохранить", "Сохранить", QStyle::SP_DialogSaveButton,
+      TrQ("Window", "Сохранить"), TrQ("Window", "Сохранить"), QStyle::SP_DialogSaveButton,
       [this] {
         DocumentAction([this] {
           const bool Named = !FDocument.IsDefaultDocument(); // else a save as
@@ -183,7 +185,7 @@ void TMainForm::CreateActions() {
       },
       QKeySequence("Ctrl+S"));
   acSaveAs = Make(
-      "Сохранить как...", "Сохранить как", QStyle::SP_DriveHDIcon,
+      TrQ("Window", "Сохранить как..."), TrQ("Window", "Сохранить как"), QStyle::SP_DriveHDIcon,
       [this] {
         DocumentAction([this] {
           FDocument.SaveAs();
@@ -191,44 +193,52 @@ void TMainForm::CreateActions() {
         });
       },
       QKeySequence("Ctrl+Shift+S"));
-  acDefaults = Make("Сброс настроек", "Сброс настроек", QStyle::SP_BrowserReload,
+  acDefaults = Make(TrQ("Window", "Сброс настроек"), TrQ("Window", "Сброс настроек"),
+                    QStyle::SP_BrowserReload,
                     [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
-  acSelectCommPort = Make("Порт", "Порт", QStyle::SP_ComputerIcon, [this] { SelectCommPort(); });
+  acSelectCommPort = Make(TrQ("Window", "Порт"), TrQ("Window", "Порт"), QStyle::SP_ComputerIcon,
+                          [this] { SelectCommPort(); });
   acLoadConfig = Make(
-      "Вычитать", "Вычитать", QStyle::SP_ArrowDown, [this] { LoadConfig(); },
-      QKeySequence("Ctrl+R"));
+      TrQ("Window", "Вычитать"), TrQ("Window", "Вычитать"), QStyle::SP_ArrowDown,
+      [this] { LoadConfig(); }, QKeySequence("Ctrl+R"));
   acStoreConfig = Make(
-      "Записать", "Записать", QStyle::SP_ArrowUp, [this] { StoreConfig(); },
-      QKeySequence("Ctrl+Shift+W"));
-  acRestore = Make("Восстановить…", "Восстановить конфигурацию из резервной копии",
+      TrQ("Window", "Записать"), TrQ("Window", "Записать"), QStyle::SP_ArrowUp,
+      [this] { StoreConfig(); }, QKeySequence("Ctrl+Shift+W"));
+  acRestore = Make(TrQ("Window", "Восстановить…"),
+                   TrQ("Window", "Восстановить конфигурацию из резервной копии"),
                    QStyle::SP_DialogResetButton, [this] { Restore(); });
-  acShowFirmwareInfo = Make("Инфо", "Получить информацию об устройстве",
-                            QStyle::SP_MessageBoxInformation, [this] { ShowFirmwareInfo(); });
-  acFirmwareSelect = Make("Выбрать прошивку", "Выбор файла прошивки", QStyle::SP_FileIcon,
-                          [this] { SelectFirmware(); });
-  acStoreFirmware =
-      Make("Обновить", "Обновить", QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
-  acCancelCommand = Make("Отмена", "Отмена", QStyle::SP_DialogCancelButton, [this] {
-    FDevice.Cancel();
-    // Also too late for the running command, or between two commands of a job: the next one
-    // does not start.
-    if (Busy()) FCancelled = true;
-  });
-  acSaveReport = Make("Отчёт для поддержки…", "Сохранить отчёт для поддержки",
-                      QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
-  acPortAssistant = Make("Помощник порта…", "Что мешает работать с портом и как это исправить",
+  acShowFirmwareInfo =
+      Make(TrQ("Window", "Инфо"), TrQ("Window", "Получить информацию об устройстве"),
+           QStyle::SP_MessageBoxInformation, [this] { ShowFirmwareInfo(); });
+  acFirmwareSelect = Make(TrQ("Window", "Выбрать прошивку"), TrQ("Window", "Выбор файла прошивки"),
+                          QStyle::SP_FileIcon, [this] { SelectFirmware(); });
+  acStoreFirmware = Make(TrQ("Window", "Обновить"), TrQ("Window", "Обновить"),
+                         QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
+  acCancelCommand =
+      Make(TrQ("Window", "Отмена"), TrQ("Window", "Отмена"), QStyle::SP_DialogCancelButton, [this] {
+        FDevice.Cancel();
+        // Also too late for the running command, or between two commands of a job: the next one
+        // does not start.
+        if (Busy()) FCancelled = true;
+      });
+  acSaveReport =
+      Make(TrQ("Window", "Отчёт для поддержки…"), TrQ("Window", "Сохранить отчёт для поддержки"),
+           QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
+  acPortAssistant = Make(TrQ("Window", "Помощник порта…"),
+                         TrQ("Window", "Что мешает работать с портом и как это исправить"),
                          QStyle::SP_MessageBoxQuestion, [this] { ShowPortAssistant(); });
-  acProvision = Make("Настроить несколько устройств…",
-                     "Записать открытую конфигурацию в несколько устройств сразу",
+  acProvision = Make(TrQ("Window", "Настроить несколько устройств…"),
+                     TrQ("Window", "Записать открытую конфигурацию в несколько устройств сразу"),
                      QStyle::SP_DriveNetIcon, [this] { ShowProvisioningDialog(); });
-  acCompareUnit = Make("Сравнить с устройством…", "Сравнить конфигурацию устройства с документом",
+  acCompareUnit = Make(TrQ("Window", "Сравнить с устройством…"),
+                       TrQ("Window", "Сравнить конфигурацию устройства с документом"),
                        QStyle::SP_FileDialogContentsView, [this] { CompareWithUnit(); });
   acUndo = Make(
-      "Отменить", "Отменить", QStyle::SP_ArrowBack, [this] { StepHistory(true); },
-      QKeySequence("Ctrl+Z"));
+      TrQ("Window", "Отменить"), TrQ("Window", "Отменить"), QStyle::SP_ArrowBack,
+      [this] { StepHistory(true); }, QKeySequence("Ctrl+Z"));
   acRedo = Make(
-      "Повторить", "Повторить", QStyle::SP_ArrowForward, [this] { StepHistory(false); },
-      QKeySequence("Ctrl+Shift+Z"));
+      TrQ("Window", "Повторить"), TrQ("Window", "Повторить"), QStyle::SP_ArrowForward,
+      [this] { StepHistory(false); }, QKeySequence("Ctrl+Shift+Z"));
   RouteUndoKeys(this);
   // The window's own keys, whatever has the focus inside it.
   addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig, acUndo, acRedo});
@@ -248,8 +258,8 @@ void TMainForm::BindDevice() {
           // The lost command ends without a word, and the job with it.
           FCurrent = nullptr;
           FThen = nullptr;
-          ShowMessageBox(mkError, kLineLost);
-          EndJob(false, kLineLost);
+          ShowMessageBox(mkError, TrQ("Window", kLineLost));
+          EndJob(false, TrQ("Window", kLineLost));
           CommandEnded();
           RefreshCommPorts();
           // The lost command ends without its own notification: a close asked for meanwhile
@@ -297,13 +307,13 @@ void TMainForm::BindPageButtons() {
   });
   for (int Slot = 0; Slot < 10; ++Slot) {
     QPushButton* Register = FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)];
-    Register->setToolTip("Регистрация");
+    Register->setToolTip(TrQ("Window", "Регистрация"));
     connect(Register, &QPushButton::clicked, this, [this, Slot] { RegisterKey(Slot); });
     connect(FPageButtons.DeleteKey[static_cast<std::size_t>(Slot)], &QPushButton::clicked, this,
             [this, Slot] { DeleteKey(Slot); });
   }
   connect(FPageButtons.CheckEngine, &QPushButton::clicked, this, [this] { CheckEngine(); });
-  FPageButtons.TuneAccelerometer->setToolTip("Настройка акселерометра");
+  FPageButtons.TuneAccelerometer->setToolTip(TrQ("Window", "Настройка акселерометра"));
   connect(FPageButtons.TuneAccelerometer, &QPushButton::clicked, this,
           [this] { TuneAccelerometer(); });
 }
@@ -319,7 +329,7 @@ void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect
 // --- the window's operations
 
 void TMainForm::SetStatus(const QString& AText) {
-  FStatus->SetStatus(AText, AText != kReady);
+  FStatus->SetStatus(AText, AText != TrQ("Window", kReady));
   repaint();
 }
 
@@ -331,7 +341,7 @@ void TMainForm::CommandEnded() {
   activateWindow();
   FPopup->hide();
   FStatus->HideProgress();
-  SetStatus(kReady);
+  SetStatus(TrQ("Window", kReady));
   UpdateActions();
 }
 

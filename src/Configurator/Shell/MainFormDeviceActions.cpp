@@ -4,12 +4,14 @@
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Records/Sha256.h"
 #include "Configurator/Settings/Corrections.h"
 #include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/MainForm.h"
 #include "Configurator/Shell/PortAssistantDialog.h"
+#include "Configurator/Shell/QtTranslations.h"
 #include "Configurator/Shell/WindowProperties.h"
 
 #include <QComboBox>
@@ -27,11 +29,11 @@ using namespace Communication;
 
 namespace {
 
-constexpr const char* kRunning = "Выполнение команды";
-constexpr const char* kVerifying = "Проверка записи";
+constexpr const char* kRunning = TrNoop("Window", "Выполнение команды");
+constexpr const char* kVerifying = TrNoop("Window", "Проверка записи");
 constexpr const char* kUncorrectedImage =
-    "Конфигурация не записана: некоторые значения выходят за допустимые границы. Откройте или "
-    "вычитайте конфигурацию заново.";
+    TrNoop("Window", "Конфигурация не записана: некоторые значения выходят за допустимые границы. "
+                     "Откройте или вычитайте конфигурацию заново.");
 constexpr int kNamedInText = 5; // the others are in the box's details
 
 QString Q(const std::string& AText) { return QString::fromStdString(AText); }
@@ -94,7 +96,7 @@ void TMainForm::LoadConfig() {
         FConfigurator.Update();
       });
       FMarks->SetBaseline(FConfig.Data());
-      JobSucceeded("Конфигурация успешно вычитана");
+      JobSucceeded(TrQ("Window", "Конфигурация успешно вычитана"));
     });
   };
   StartCommand(Read);
@@ -114,7 +116,7 @@ void TMainForm::StoreImage(const std::vector<std::uint8_t>& AImage,
     const QStringList Lines = Corrected.split('\n', Qt::SkipEmptyParts);
     QString Text = QString(kUncorrectedImage) + "\n\n" + Lines.mid(0, kNamedInText).join('\n');
     if (Lines.size() > kNamedInText)
-      Text += QString("\n… и ещё %1").arg(Lines.size() - kNamedInText);
+      Text += TrQ("Window", "\n… и ещё %1").arg(Lines.size() - kNamedInText);
     FUser.ShowMessage(mkError, Text, Corrected);
     return;
   }
@@ -127,13 +129,13 @@ void TMainForm::StartStore(const std::vector<std::uint8_t>& AImage) {
   Store.Verify = TWindowProperties::VerifyWrites();
   BindProgress(Store.OnPersentComplete);
   // The read-back's progress runs from 0 % again, under a status of its own.
-  Store.OnVerifyStarting = [this] { Send([this] { SetStatus(kVerifying); }); };
+  Store.OnVerifyStarting = [this] { Send([this] { SetStatus(TrQ("Window", kVerifying)); }); };
   Store.OnSuccessful = [this, Image = AImage] {
     Send([this, &Image] {
       // A backup written back counts as the document's own write only when they are alike.
       FDocument.UnitWriteSucceeded(Image);
       FMarks->SetBaseline(Image);
-      JobSucceeded("Конфигурация успешно записана ");
+      JobSucceeded(TrQ("Window", "Конфигурация успешно записана "));
     });
   };
   StartCommand(Store);
@@ -144,7 +146,7 @@ void TMainForm::ShowFirmwareInfo() {
   Info.OnSuccessful = [this] {
     Send([this] {
       ShowMessageBox(mkSuccess,
-                     QString("Версия прошивки: %1\nВерсия модема: %2\nIMEI: %3")
+                     TrQ("Window", "Версия прошивки: %1\nВерсия модема: %2\nIMEI: %3")
                          .arg(Q(FDevice.Version()), Q(FDevice.ModemVersion()), Q(FDevice.IMEI())));
     });
   };
@@ -152,21 +154,22 @@ void TMainForm::ShowFirmwareInfo() {
 }
 
 void TMainForm::SelectFirmware() {
-  const QString Name =
-      QFileDialog::getOpenFileName(this, "Выбор файла прошивки", FFirmwareFolder, "Bin (*.bin)");
+  const QString Name = QFileDialog::getOpenFileName(this, TrQ("Window", "Выбор файла прошивки"),
+                                                    FFirmwareFolder, "Bin (*.bin)");
   if (!Name.isEmpty()) SetFirmwareFileName(Name);
   UpdateActions();
 }
 
 void TMainForm::StoreFirmware() {
   if (QFileInfo(FFirmwareFileName).fileName().isEmpty()) {
-    ShowMessageBox(mkError, "Не указан файл прошивки");
+    ShowMessageBox(mkError, TrQ("Window", "Не указан файл прошивки"));
     return;
   }
   std::ifstream File(FFirmwareFileName.toStdString(), std::ios::binary);
   std::vector<std::uint8_t> Bytes(std::istreambuf_iterator<char>(File), {});
   if (!File.good() && !File.eof()) {
-    ShowMessageBox(mkError, "Не удалось прочитать файл \"" + FFirmwareFileName + "\"");
+    ShowMessageBox(mkError,
+                   TrQ("Window", "Не удалось прочитать файл \"%1\"").arg(FFirmwareFileName));
     return;
   }
   // Held only once it starts (the holder frees every command that is not running), and kept
@@ -182,10 +185,12 @@ void TMainForm::StoreFirmware() {
   BindProgress(Update.OnPersentComplete);
   Update.OnBeforeChecking = [this] {
     // The check runs to its end once started: its popup offers no cancel.
-    Send([this] { FPopup->ShowMessage("Выполняется проверка контрольной суммы...", false); });
+    Send([this] {
+      FPopup->ShowMessage(TrQ("Window", "Выполняется проверка контрольной суммы..."), false);
+    });
   };
   Update.OnSuccessful = [this] {
-    Send([this] { JobSucceeded("Програмное обеспечение успешно обновлено"); });
+    Send([this] { JobSucceeded(TrQ("Window", "Програмное обеспечение успешно обновлено")); });
   };
   BeginJob(TJob::Firmware);
   KeepBackupThen([this, Pending] { StartCommand(FCommands.Hold(std::move(*Pending))); });
@@ -205,7 +210,7 @@ void TMainForm::RegisterKey(int ASlot) {
     });
   };
   StartCommand(Register);
-  if (FDevice.Active()) FPopup->ShowMessage("Поднесите брелок к считывателю");
+  if (FDevice.Active()) FPopup->ShowMessage(TrQ("Window", "Поднесите брелок к считывателю"));
   UpdateActions();
 }
 
@@ -218,7 +223,9 @@ void TMainForm::DeleteKey(int ASlot) {
 void TMainForm::CheckEngine() {
   BeginJob(TJob::Engine);
   auto& Check = FCommands.Hold(std::make_unique<TCommandCheckEngine>());
-  Check.OnSuccessful = [this] { Send([this] { JobSucceeded("Проверка успешно завершена"); }); };
+  Check.OnSuccessful = [this] {
+    Send([this] { JobSucceeded(TrQ("Window", "Проверка успешно завершена")); });
+  };
   StartCommand(Check);
 }
 
@@ -237,7 +244,7 @@ void TMainForm::TuneAccelerometer() {
 }
 
 void TMainForm::DeviceActivated() {
-  SetStatus(kRunning);
+  SetStatus(TrQ("Window", kRunning));
   UpdateActions();
 }
 

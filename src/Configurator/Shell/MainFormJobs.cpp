@@ -4,6 +4,7 @@
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/QtTranslations.h"
 #include "Configurator/Shell/RestoreDialog.h"
 #include "Configurator/Shell/WindowProperties.h"
 #include "Hardware/Utils/Tracer.h"
@@ -74,8 +75,10 @@ void TMainForm::KeepBackup(const std::vector<std::uint8_t>& AArea,
   if (ARestoring && ARestoring->Imei != FDevice.IMEI()) {
     // Another unit was plugged in since its backups were listed.
     if (FJob)
-      FJob->Failure = "Резервная копия устройства с IMEI " + Q(ARestoring->Imei) +
-                      " не записана: подключено устройство с IMEI " + Q(FDevice.IMEI());
+      FJob->Failure =
+          TrQ("Window",
+              "Резервная копия устройства с IMEI %1 не записана: подключено устройство с IMEI %2")
+              .arg(Q(ARestoring->Imei), Q(FDevice.IMEI()));
     return;
   }
   try {
@@ -102,7 +105,8 @@ void TMainForm::ShowRestoreDialog() {
   try {
     Backups = TBackupStore().List(FDevice.IMEI());
   } catch (const std::exception& E) {
-    ShowMessageBox(mkError, "Не удалось прочитать резервные копии устройства: " + Q(E.what()));
+    ShowMessageBox(mkError, TrQ("Window", "Не удалось прочитать резервные копии устройства: ") +
+                                Q(E.what()));
     return;
   }
   CommitEdits();
@@ -113,14 +117,15 @@ void TMainForm::ShowRestoreDialog() {
   std::ifstream File(Chosen->Path, std::ios::binary);
   const std::vector<std::uint8_t> Image(std::istreambuf_iterator<char>(File), {});
   if (!File || Image.size() != kConfigSize) {
-    ShowMessageBox(mkError, "Не удалось прочитать файл \"" + Q(Chosen->Path) + "\"");
+    ShowMessageBox(mkError, TrQ("Window", "Не удалось прочитать файл \"%1\"").arg(Q(Chosen->Path)));
     return;
   }
   if (Dialog.Choice() == TRestoreDialog::TChoice::Write) {
     if (ConnectedAndIdle())
       StoreImage(Image, TRestoring{Chosen->Path, Chosen->Imei});
     else
-      ShowMessageBox(mkError, "Резервная копия не записана: устройство не подключено");
+      ShowMessageBox(mkError,
+                     TrQ("Window", "Резервная копия не записана: устройство не подключено"));
     UpdateActions();
     return;
   }

@@ -5,6 +5,7 @@
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
 #include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/QtTranslations.h"
 #include "Hardware/Protocol/ChannelParser.h"
 #include "Hardware/Utils/ModuleInfo.h"
 #include "Hardware/Utils/Tracer.h"
@@ -17,7 +18,7 @@ namespace Zelmar::Shell {
 
 void TMainForm::SaveReport() {
   CommitEdits(); // the document as the user sees it, with what is still being typed
-  const auto Chosen = FUser.ChooseFileToSave("Отчёт для поддержки",
+  const auto Chosen = FUser.ChooseFileToSave(TrQ("Window", "Отчёт для поддержки").toStdString(),
                                              FDocument.ConfigurationsFolder(), "zip|*.zip", "zip");
   if (!Chosen) return;
   const QString Path = QString::fromStdString(*Chosen);
@@ -31,14 +32,14 @@ void TMainForm::SaveReport() {
         TJobJournal::DefaultPath(), std::vector<std::uint8_t>(Image.begin(), Image.end())};
     TDiagnosticReport(Inputs).Save(*Chosen);
   } catch (const std::system_error& E) {
-    ShowMessageBox(mkError, QString("Не удалось сохранить отчёт \"%1\": %2")
+    ShowMessageBox(mkError, QString(TrQ("Window", "Не удалось сохранить отчёт \"%1\": %2"))
                                 .arg(Path, QString::fromStdString(E.code().message())));
     return;
   } catch (const std::exception& E) {
     ShowMessageBox(mkError, QString::fromStdString(E.what()));
     return;
   }
-  ShowMessageBox(mkSuccess, "Отчёт сохранён: " + Path);
+  ShowMessageBox(mkSuccess, TrQ("Window", "Отчёт сохранён: ") + Path);
 }
 
 } // namespace Zelmar::Shell

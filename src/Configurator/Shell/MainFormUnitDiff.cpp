@@ -1,4 +1,6 @@
 // The unit against the document: the unit's configuration read as any read is (progress,
+
+#include "Configurator/Shell/QtTranslations.h"
 // cancel, its journal line), then the settings that differ, of which the user takes some into
 // the document.
 
@@ -23,7 +25,7 @@ void TMainForm::CompareWithUnit() {
     Send([this, &Bytes, Unit] {
       if (FJob) FJob->Sha256 = Sha256Hex(Bytes);
       // The journal's line, as a read's; the dialog, not a box, follows.
-      JobSucceeded("Конфигурация успешно вычитана", true);
+      JobSucceeded(TrQ("Window", "Конфигурация успешно вычитана"), true);
       *Unit = std::move(Bytes);
     });
   };

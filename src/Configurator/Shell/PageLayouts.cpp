@@ -1,6 +1,8 @@
 #include "Configurator/Shell/PageLayouts.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Shell/QtControl.h"
+#include "Configurator/Shell/QtTranslations.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -115,14 +117,14 @@ public:
     return Box;
   }
   static QLabel* Label(const QString& AText) {
-    auto* Label = new QLabel(AText);
+    auto* Label = new QLabel(TrShown(AText));
     Label->setProperty(kHintKeyProperty, AText);
     return Label;
   }
   // A column's head, on as many lines as the column's width needs.
   static QLabel* Head(const QString& AText,
                       Qt::Alignment AAlignment = Qt::AlignHCenter | Qt::AlignBottom) {
-    auto* Caption = new THeadLabel(AText);
+    auto* Caption = new THeadLabel(TrShown(AText));
     Caption->setProperty(kHintKeyProperty, AText);
     Caption->setWordWrap(true);
     Caption->setAlignment(AAlignment);
@@ -134,7 +136,7 @@ public:
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(3);
     Layout->addWidget(AEdit);
-    Layout->addWidget(new QLabel(AUnit));
+    Layout->addWidget(new QLabel(TrShown(AUnit)));
     Layout->addStretch();
     return Box;
   }
@@ -142,7 +144,7 @@ public:
   // column and row keep the room the track bar with its scale takes.
   static QGroupBox* Group(const QString& ATitle,
                           std::initializer_list<std::initializer_list<QWidget*>> ARows) {
-    auto* Box = new QGroupBox(ATitle);
+    auto* Box = new QGroupBox(TrShown(ATitle));
     Box->setProperty(kHintKeyProperty, ATitle);
     auto* Grid = new QGridLayout(Box);
     Grid->setContentsMargins(6, 4, 6, 4);
@@ -353,64 +355,79 @@ private:
 };
 
 QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
-  auto* Inputs = B.Group("Входы", {{nullptr, B.Head("Режим"), B.Head("Полярность сработки"),
-                                    B.Head("Сработка"), B.Head("Задержка")}});
+  auto* Inputs =
+      B.Group(TrNoop("Captions", "Входы"),
+              {{nullptr, B.Head(TrNoop("Captions", "Режим")),
+                B.Head(TrNoop("Captions", "Полярность сработки")),
+                B.Head(TrNoop("Captions", "Сработка")), B.Head(TrNoop("Captions", "Задержка"))}});
   auto* Grid = static_cast<QGridLayout*>(Inputs->layout());
   for (int k = 0; k < 6; ++k) {
-    Grid->addWidget(B.Label(QString("Вход %1").arg(k + 1)), k + 1, 0);
+    Grid->addWidget(B.Label(QString("%1 %2").arg(TrNoop("Captions", "Вход")).arg(k + 1)), k + 1, 0);
     Grid->addWidget(B.Combo(N("InputMode", k)), k + 1, 1);
     Grid->addWidget(B.Button(N("InputPolarity", k)), k + 1, 2);
-    Grid->addWidget(B.Spin(N("InputTrigger", k), "с"), k + 1, 3);
-    Grid->addWidget(B.Spin(N("InputDelay", k), "с"), k + 1, 4);
+    Grid->addWidget(B.Spin(N("InputTrigger", k), TrNoop("Captions", "с")), k + 1, 3);
+    Grid->addWidget(B.Spin(N("InputDelay", k), TrNoop("Captions", "с")), k + 1, 4);
   }
   auto* Sensors = B.Group(
-      "Внешние двухзонные датчики",
-      {{nullptr, B.Head("Контроль"), B.Head("Сработка"), nullptr, B.Head("Задержка")},
-       {B.Label("Датчик удара"), B.Check("ShockSensorControl"), B.Spin("ShockSensorTrigger", "с"),
-        B.Check("ShockSensorDelay"), B.Spin("ShockSensorDelayTime", "с")},
-       {B.Label("Датчик объема"), B.Check("VolumeSensorControl"),
-        B.Spin("VolumeSensorTrigger", "с")},
-       {B.Label("Питание при снятии с охраны"), B.Radios({"SensorPowerKeep", "SensorPowerOff"})}});
+      TrNoop("Captions", "Внешние двухзонные датчики"),
+      {{nullptr, B.Head(TrNoop("Captions", "Контроль")), B.Head(TrNoop("Captions", "Сработка")),
+        nullptr, B.Head(TrNoop("Captions", "Задержка"))},
+       {B.Label(TrNoop("Captions", "Датчик удара")), B.Check("ShockSensorControl"),
+        B.Spin("ShockSensorTrigger", TrNoop("Captions", "с")), B.Check("ShockSensorDelay"),
+        B.Spin("ShockSensorDelayTime", TrNoop("Captions", "с"))},
+       {B.Label(TrNoop("Captions", "Датчик объема")), B.Check("VolumeSensorControl"),
+        B.Spin("VolumeSensorTrigger", TrNoop("Captions", "с"))},
+       {B.Label(TrNoop("Captions", "Питание при снятии с охраны")),
+        B.Radios({"SensorPowerKeep", "SensorPowerOff"})}});
   // The power row's radios run across the columns.
   auto* SensorGrid = static_cast<QGridLayout*>(Sensors->layout());
   QLayoutItem* Power = SensorGrid->itemAtPosition(3, 1);
   SensorGrid->removeItem(Power);
   SensorGrid->addItem(Power, 3, 1, 1, 4);
-  AButtons.TuneAccelerometer = new QPushButton("Настройка акселерометра");
-  auto* Tilt = B.Group("Датчик наклона и перемещения",
-                       {{B.Check("AccelerometerControl", "Контроль акселерометра")},
-                        {B.Captioned("Порог предупреждения", "AccelerometerWarning")},
-                        {B.Captioned("Порог тревоги", "AccelerometerAlarm")},
-                        {B.Label("Градусы наклона")},
-                        {AButtons.TuneAccelerometer}});
-  auto* Shock = B.Group("Встроенный датчик удара",
-                        {{B.Check("BuiltInShockControl", "Контроль")},
-                         {B.Captioned("Порог предупреждения", "BuiltInShockWarning")},
-                         {B.Captioned("Порог тревоги", "BuiltInShockAlarm")}});
+  AButtons.TuneAccelerometer = new QPushButton(TrQ("Captions", "Настройка акселерометра"));
+  auto* Tilt =
+      B.Group(TrNoop("Captions", "Датчик наклона и перемещения"),
+              {{B.Check("AccelerometerControl", TrNoop("Captions", "Контроль акселерометра"))},
+               {B.Captioned(TrNoop("Captions", "Порог предупреждения"), "AccelerometerWarning")},
+               {B.Captioned(TrNoop("Captions", "Порог тревоги"), "AccelerometerAlarm")},
+               {B.Label(TrNoop("Captions", "Градусы наклона"))},
+               {AButtons.TuneAccelerometer}});
+  auto* Shock =
+      B.Group(TrNoop("Captions", "Встроенный датчик удара"),
+              {{B.Check("BuiltInShockControl", TrNoop("Captions", "Контроль"))},
+               {B.Captioned(TrNoop("Captions", "Порог предупреждения"), "BuiltInShockWarning")},
+               {B.Captioned(TrNoop("Captions", "Порог тревоги"), "BuiltInShockAlarm")}});
   auto* Voltages = B.Group(
-      "Напряжения", {{nullptr, B.Head("Контроль"), B.Head("Неисправность"),
-                      B.Head("Восстановление"), B.Head("Сработка")},
-                     {B.Label("Бортовое напряжение"), B.Check("BoardVoltageControl"),
-                      B.Spin("BoardVoltageFault", "В"), B.Spin("BoardVoltageRestore", "В"),
-                      B.Spin("BoardVoltageTrigger", "с")},
-                     {B.Label("Резервная батарея"), B.Check("ReserveBatteryControl"),
-                      B.Spin("ReserveBatteryFault", "В"), B.Spin("ReserveBatteryRestore", "В"),
-                      B.Spin("ReserveBatteryTrigger", "с")}});
+      TrNoop("Captions", "Напряжения"),
+      {{nullptr, B.Head(TrNoop("Captions", "Контроль")),
+        B.Head(TrNoop("Captions", "Неисправность")), B.Head(TrNoop("Captions", "Восстановление")),
+        B.Head(TrNoop("Captions", "Сработка"))},
+       {B.Label(TrNoop("Captions", "Бортовое напряжение")), B.Check("BoardVoltageControl"),
+        B.Spin("BoardVoltageFault", TrNoop("Captions", "В")),
+        B.Spin("BoardVoltageRestore", TrNoop("Captions", "В")),
+        B.Spin("BoardVoltageTrigger", TrNoop("Captions", "с"))},
+       {B.Label(TrNoop("Captions", "Резервная батарея")), B.Check("ReserveBatteryControl"),
+        B.Spin("ReserveBatteryFault", TrNoop("Captions", "В")),
+        B.Spin("ReserveBatteryRestore", TrNoop("Captions", "В")),
+        B.Spin("ReserveBatteryTrigger", TrNoop("Captions", "с"))}});
   auto* Others = B.Group(
-      "Другие",
-      {{nullptr, B.Head("Контроль"), B.Head("Включение"), B.Head("Выключение"), B.Head("Сработка")},
-       {B.Label("Запуск двигателя"), B.Check("EngineStartControl"), B.Spin("EngineStartOn", "В"),
-        B.Spin("EngineStartOff", "В"), B.Spin("EngineStartTrigger", "с")}});
+      TrNoop("Captions", "Другие"),
+      {{nullptr, B.Head(TrNoop("Captions", "Контроль")), B.Head(TrNoop("Captions", "Включение")),
+        B.Head(TrNoop("Captions", "Выключение")), B.Head(TrNoop("Captions", "Сработка"))},
+       {B.Label(TrNoop("Captions", "Запуск двигателя")), B.Check("EngineStartControl"),
+        B.Spin("EngineStartOn", TrNoop("Captions", "В")),
+        B.Spin("EngineStartOff", TrNoop("Captions", "В")),
+        B.Spin("EngineStartTrigger", TrNoop("Captions", "с"))}});
   // Voltages and the other supplies side by side below: the page keeps room for taller tabs.
   return B.Side({B.Column({B.Side({B.Column({Inputs, Sensors}), B.Column({Tilt, Shock})}, 0),
                            B.Side({Voltages, Others}, 0)})});
 }
 
 QWidget* OutputsPage(TBuilder& B, TPageButtons& AButtons) {
-  auto* Modes = new TOutputModes(B.Label("Режим выхода:"));
+  auto* Modes = new TOutputModes(B.Label(TrNoop("Captions", "Режим выхода:")));
   for (int k = 0; k < 6; ++k)
     Modes->AddMode(B.Combo(N("OutputMode", k)));
-  AButtons.ClearOutputs = new QPushButton("Очистить таблицу");
+  AButtons.ClearOutputs = new QPushButton(TrQ("Captions", "Очистить таблицу"));
   auto* Page = new QWidget;
   auto* Layout = new QVBoxLayout(Page);
   Layout->setContentsMargins(4, 4, 4, 4);
@@ -426,7 +443,7 @@ QWidget* OutputsPage(TBuilder& B, TPageButtons& AButtons) {
 }
 
 QWidget* NotificationsPage(TBuilder& B, TPageButtons& AButtons) {
-  AButtons.ClearNotifications = new QPushButton("Очистить таблицу");
+  AButtons.ClearNotifications = new QPushButton(TrQ("Captions", "Очистить таблицу"));
   auto* Page = new QWidget;
   auto* Layout = new QVBoxLayout(Page);
   Layout->setContentsMargins(4, 4, 4, 4);
@@ -444,127 +461,153 @@ QWidget* SmsPage(TBuilder& B) {
 }
 
 QWidget* RemoteAccessPage(TBuilder& B) {
-  auto* Numbers = B.Group("Зарегистрированные номера",
-                          {{nullptr, B.Head("Реакция на звонок", Qt::AlignLeft | Qt::AlignBottom),
-                            B.Head("SMS доступ", Qt::AlignLeft | Qt::AlignBottom),
-                            B.Head("DTMF доступ", Qt::AlignLeft | Qt::AlignBottom)}});
+  auto* Numbers = B.Group(
+      TrNoop("Captions", "Зарегистрированные номера"),
+      {{nullptr, B.Head(TrNoop("Captions", "Реакция на звонок"), Qt::AlignLeft | Qt::AlignBottom),
+        B.Head(TrNoop("Captions", "SMS доступ"), Qt::AlignLeft | Qt::AlignBottom),
+        B.Head(TrNoop("Captions", "DTMF доступ"), Qt::AlignLeft | Qt::AlignBottom)}});
   auto* Grid = static_cast<QGridLayout*>(Numbers->layout());
   for (int k = 0; k < 8; ++k) {
     Grid->addWidget(B.Label(QString::number(k + 1)), k + 1, 0);
     Grid->addWidget(B.Combo(N("RemoteReaction", k)), k + 1, 1);
-    Grid->addWidget(B.Check(N("RemoteSms", k), "SMS доступ"), k + 1, 2);
-    Grid->addWidget(B.Check(N("RemoteDtmf", k), "DTMF доступ"), k + 1, 3);
+    Grid->addWidget(B.Check(N("RemoteSms", k), TrNoop("Captions", "SMS доступ")), k + 1, 2);
+    Grid->addWidget(B.Check(N("RemoteDtmf", k), TrNoop("Captions", "DTMF доступ")), k + 1, 3);
   }
   auto* Access = B.Group(
-      "Доступ",
-      {{B.Label("Режим доступа"), B.Radios({"AccessModeAny", "AccessModeRegistered"}, true)},
-       {B.Label("Запрос пароля"), B.Combo("PasswordRequest")},
-       {B.Label("Пароль"), B.Side({B.Edit("Password"), B.Button("PasswordShow")}, 0)},
-       {B.Label("Подтверждение SMS-команд сообщением о состоянии системы")},
+      TrNoop("Captions", "Доступ"),
+      {{B.Label(TrNoop("Captions", "Режим доступа")),
+        B.Radios({"AccessModeAny", "AccessModeRegistered"}, true)},
+       {B.Label(TrNoop("Captions", "Запрос пароля")), B.Combo("PasswordRequest")},
+       {B.Label(TrNoop("Captions", "Пароль")),
+        B.Side({B.Edit("Password"), B.Button("PasswordShow")}, 0)},
+       {B.Label(TrNoop("Captions", "Подтверждение SMS-команд сообщением о состоянии системы"))},
        {nullptr, B.Radios({"SmsConfirmationOff", "SmsConfirmationOn"})}});
-  auto* Audio = B.Group(
-      "Аудиопорт",
-      {{B.Side({B.Label("Макс. время включения аудиопорта"), B.Spin("AudioPortTime", "с")}, 0)},
-       {B.Label("Уровнь микрофона"), B.Track("MicrophoneLevel", "Уровнь микрофона")},
-       {B.Label("Уровнь динамика"), B.Track("SpeakerLevel", "Уровнь динамика")}});
+  auto* Audio = B.Group(TrNoop("Captions", "Аудиопорт"),
+                        {{B.Side({B.Label(TrNoop("Captions", "Макс. время включения аудиопорта")),
+                                  B.Spin("AudioPortTime", TrNoop("Captions", "с"))},
+                                 0)},
+                         {B.Label(TrNoop("Captions", "Уровнь микрофона")),
+                          B.Track("MicrophoneLevel", TrNoop("Captions", "Уровнь микрофона"))},
+                         {B.Label(TrNoop("Captions", "Уровнь динамика")),
+                          B.Track("SpeakerLevel", TrNoop("Captions", "Уровнь динамика"))}});
   return B.Side({B.Column({Numbers, Audio}), Access});
 }
 
 QWidget* KeysPage(TBuilder& B, TPageButtons& AButtons) {
-  auto* Keys = B.Group(
-      "Ключи", {{B.Label("Код доступа VALET"), B.Edit("ValetCode"), B.Button("ValetCodeShow")}});
+  auto* Keys =
+      B.Group(TrNoop("Captions", "Ключи"), {{B.Label(TrNoop("Captions", "Код доступа VALET")),
+                                             B.Edit("ValetCode"), B.Button("ValetCodeShow")}});
   auto* Grid = static_cast<QGridLayout*>(Keys->layout());
   for (int k = 0; k < 10; ++k) {
-    AButtons.RegisterKey[static_cast<std::size_t>(k)] = new QPushButton("Регистрация");
-    AButtons.DeleteKey[static_cast<std::size_t>(k)] = new QPushButton("Удалить");
-    Grid->addWidget(B.Label(QString("Ключ %1").arg(k + 1)), k + 1, 0);
+    AButtons.RegisterKey[static_cast<std::size_t>(k)] =
+        new QPushButton(TrQ("Captions", "Регистрация"));
+    AButtons.DeleteKey[static_cast<std::size_t>(k)] = new QPushButton(TrQ("Captions", "Удалить"));
+    Grid->addWidget(B.Label(QString("%1 %2").arg(TrNoop("Captions", "Ключ")).arg(k + 1)), k + 1, 0);
     Grid->addWidget(B.Edit(N("Key", k)), k + 1, 1);
     Grid->addWidget(AButtons.RegisterKey[static_cast<std::size_t>(k)], k + 1, 2);
     Grid->addWidget(AButtons.DeleteKey[static_cast<std::size_t>(k)], k + 1, 3);
   }
   Grid->setColumnStretch(4, 1);
-  auto* Arming = B.Group(
-      "Постановка",
-      {{B.Label("Время на выход (задержка постановки)"), B.Spin("ExitTime", "с")},
-       {B.Check("PassiveArming", "Пассивная постановка"), B.Spin("PassiveArmingTime", "с")},
-       {B.Check("Rearming", "Перепостановка"), B.Spin("RearmingTime", "с")},
-       {B.Label("Задержка постановки 2-уровневых датчиков"), B.Spin("TwoLevelArmingDelay", "с")},
-       {B.Check("RfidImmobiliser", "Режим RFID-иммобилайзера")}});
-  auto* Siren =
-      B.Group("Извещение сиреной",
-              {{B.Check("SirenArming", "постановка")},
-               {B.Check("SirenArmingBypass", "постановка с нарушенными зонами")},
-               {B.Check("SirenEntryDelay", "запуск задержки на вход (при открытии двери)")},
-               {B.Check("SirenDisarming", "снятие (без тревог за период охраны)")},
-               {B.Check("SirenDisarmingAfterAlarm", "снятие после тревоги")},
-               {B.Check("SirenWarnings", "предупреждения")},
-               {B.Check("SirenAlarms", "тревоги")}});
-  auto* Locks = B.Group(
-      "Управление ЦЗ", {{B.Label("Запирать ЦЗ при"), B.Button("LockOutputSettings", "Настройка")},
-                        {B.Check("LockOnArming", "постановке под охрану")},
-                        {B.Check("LockOnPassiveArming", "пассивной постановке")},
-                        {B.Check("LockOnIgnition", "включении зажигания")},
-                        {B.Check("LockOnEngine", "включении двигателя")},
-                        {B.Check("LockOnMoving", "начале движения")},
-                        {B.Check("LockOnTrunkClosed", "закрытии багажника под охраной")},
-                        {B.Label("Отпирать ЦЗ при"), B.Button("UnlockOutputSettings", "Настройка")},
-                        {B.Check("UnlockOnDisarming", "снятии с охраны")},
-                        {B.Check("UnlockOnIgnitionOff", "выключении зажигания")},
-                        {B.Check("UnlockOnEngineOff", "выключении двигателя")}});
+  auto* Arming =
+      B.Group(TrNoop("Captions", "Постановка"),
+              {{B.Label(TrNoop("Captions", "Время на выход (задержка постановки)")),
+                B.Spin("ExitTime", TrNoop("Captions", "с"))},
+               {B.Check("PassiveArming", TrNoop("Captions", "Пассивная постановка")),
+                B.Spin("PassiveArmingTime", TrNoop("Captions", "с"))},
+               {B.Check("Rearming", TrNoop("Captions", "Перепостановка")),
+                B.Spin("RearmingTime", TrNoop("Captions", "с"))},
+               {B.Label(TrNoop("Captions", "Задержка постановки 2-уровневых датчиков")),
+                B.Spin("TwoLevelArmingDelay", TrNoop("Captions", "с"))},
+               {B.Check("RfidImmobiliser", TrNoop("Captions", "Режим RFID-иммобилайзера"))}});
+  auto* Siren = B.Group(
+      TrNoop("Captions", "Извещение сиреной"),
+      {{B.Check("SirenArming", TrNoop("Captions", "постановка"))},
+       {B.Check("SirenArmingBypass", TrNoop("Captions", "постановка с нарушенными зонами"))},
+       {B.Check("SirenEntryDelay",
+                TrNoop("Captions", "запуск задержки на вход (при открытии двери)"))},
+       {B.Check("SirenDisarming", TrNoop("Captions", "снятие (без тревог за период охраны)"))},
+       {B.Check("SirenDisarmingAfterAlarm", TrNoop("Captions", "снятие после тревоги"))},
+       {B.Check("SirenWarnings", TrNoop("Captions", "предупреждения"))},
+       {B.Check("SirenAlarms", TrNoop("Captions", "тревоги"))}});
+  auto* Locks =
+      B.Group(TrNoop("Captions", "Управление ЦЗ"),
+              {{B.Label(TrNoop("Captions", "Запирать ЦЗ при")),
+                B.Button("LockOutputSettings", TrNoop("Captions", "Настройка"))},
+               {B.Check("LockOnArming", TrNoop("Captions", "постановке под охрану"))},
+               {B.Check("LockOnPassiveArming", TrNoop("Captions", "пассивной постановке"))},
+               {B.Check("LockOnIgnition", TrNoop("Captions", "включении зажигания"))},
+               {B.Check("LockOnEngine", TrNoop("Captions", "включении двигателя"))},
+               {B.Check("LockOnMoving", TrNoop("Captions", "начале движения"))},
+               {B.Check("LockOnTrunkClosed", TrNoop("Captions", "закрытии багажника под охраной"))},
+               {B.Label(TrNoop("Captions", "Отпирать ЦЗ при")),
+                B.Button("UnlockOutputSettings", TrNoop("Captions", "Настройка"))},
+               {B.Check("UnlockOnDisarming", TrNoop("Captions", "снятии с охраны"))},
+               {B.Check("UnlockOnIgnitionOff", TrNoop("Captions", "выключении зажигания"))},
+               {B.Check("UnlockOnEngineOff", TrNoop("Captions", "выключении двигателя"))}});
   return B.Side({B.Column({Keys, Arming}), B.Column({Siren, Locks})});
 }
 
 QWidget* SystemPage(TBuilder& B) {
-  auto* Phones = B.Group("Номера телефонов", {{nullptr, nullptr, B.Label("Отправлять баланс")}});
+  auto* Phones = B.Group(TrNoop("Captions", "Номера телефонов"),
+                         {{nullptr, nullptr, B.Label(TrNoop("Captions", "Отправлять баланс"))}});
   auto* Grid = static_cast<QGridLayout*>(Phones->layout());
   for (int k = 0; k < 8; ++k) {
     Grid->addWidget(B.Label(QString::number(k + 1)), k + 1, 0);
     Grid->addWidget(B.Edit(N("PhoneNumber", k)), k + 1, 1);
-    Grid->addWidget(B.Check(N("SendBalance", k), "Отправка баланса"), k + 1, 2);
+    Grid->addWidget(B.Check(N("SendBalance", k), TrNoop("Captions", "Отправка баланса")), k + 1, 2);
   }
-  auto* Heater =
-      B.Group("Обогрев SIM-карты при отрицательных температурах",
-              {{B.Check("SimHeaterOn", "Разрешить обогрев")},
-               {B.Label("50%    мощности"), B.Track("SimHeaterHalfPower", "50%    мощности")},
-               {B.Label("100%  мощности"), B.Track("SimHeaterFullPower", "100%  мощности")}});
-  auto* Balance = B.Group(
-      "Баланс",
-      {{B.Label("Режим отправки состояния баланса"),
-        B.Radios({"BalanceModePeriodic", "BalanceModeThreshold"}, true)},
-       {B.Label("Уровень критичного баланса"), B.Spin("CriticalBalance", "грн")},
-       {B.Label("Периодичность отправки каждые"), B.Spin("BalancePeriod", "снятий с охраны")},
-       {B.Label("Строка проверки баланса"), B.Edit("BalanceRequest")}});
-  auto* Calls = B.Group("Извещения",
-                        {{B.Label("Счетчик событий"), B.Spin("EventCounter", "шт")},
-                         {B.Label("Количество попыток дозвона"), B.Spin("CallAttempts", "раз")},
-                         {B.Label("Количество попыток отправки SMS"), B.Spin("SmsAttempts", "раз")},
-                         {B.Label("Приоритет отправки SMS извещений"),
+  auto* Heater = B.Group(TrNoop("Captions", "Обогрев SIM-карты при отрицательных температурах"),
+                         {{B.Check("SimHeaterOn", TrNoop("Captions", "Разрешить обогрев"))},
+                          {B.Label(TrNoop("Captions", "50%    мощности")),
+                           B.Track("SimHeaterHalfPower", TrNoop("Captions", "50%    мощности"))},
+                          {B.Label(TrNoop("Captions", "100%  мощности")),
+                           B.Track("SimHeaterFullPower", TrNoop("Captions", "100%  мощности"))}});
+  auto* Balance =
+      B.Group(TrNoop("Captions", "Баланс"),
+              {{B.Label(TrNoop("Captions", "Режим отправки состояния баланса")),
+                B.Radios({"BalanceModePeriodic", "BalanceModeThreshold"}, true)},
+               {B.Label(TrNoop("Captions", "Уровень критичного баланса")),
+                B.Spin("CriticalBalance", TrNoop("Captions", "грн"))},
+               {B.Label(TrNoop("Captions", "Периодичность отправки каждые")),
+                B.Spin("BalancePeriod", TrNoop("Captions", "снятий с охраны"))},
+               {B.Label(TrNoop("Captions", "Строка проверки баланса")), B.Edit("BalanceRequest")}});
+  auto* Calls = B.Group(TrNoop("Captions", "Извещения"),
+                        {{B.Label(TrNoop("Captions", "Счетчик событий")),
+                          B.Spin("EventCounter", TrNoop("Captions", "шт"))},
+                         {B.Label(TrNoop("Captions", "Количество попыток дозвона")),
+                          B.Spin("CallAttempts", TrNoop("Captions", "раз"))},
+                         {B.Label(TrNoop("Captions", "Количество попыток отправки SMS")),
+                          B.Spin("SmsAttempts", TrNoop("Captions", "раз"))},
+                         {B.Label(TrNoop("Captions", "Приоритет отправки SMS извещений")),
                           B.Radios({"SmsPrioritySmsFirst", "SmsPriorityInTurn"}, true)},
-                         {B.Label("Способ перебора попыток"),
+                         {B.Label(TrNoop("Captions", "Способ перебора попыток")),
                           B.Radios({"AttemptOrderSequential", "AttemptOrderCyclic"})}});
-  auto* Gsm =
-      B.Group("GSM", {{B.Check("RoamingAllowed", "Разрешить работу в роуминге")},
-                      {B.Label("Время реакции на пропадание GSM"), B.Spin("GsmLossTimeout", "с")},
-                      {B.Check("FirstSwitchOnMode", "Режим первого включения")}});
+  auto* Gsm = B.Group(
+      "GSM", {{B.Check("RoamingAllowed", TrNoop("Captions", "Разрешить работу в роуминге"))},
+              {B.Label(TrNoop("Captions", "Время реакции на пропадание GSM")),
+               B.Spin("GsmLossTimeout", TrNoop("Captions", "с"))},
+              {B.Check("FirstSwitchOnMode", TrNoop("Captions", "Режим первого включения"))}});
   return B.Side({B.Column({Phones, Heater}), B.Column({Balance, Calls, Gsm})});
 }
 
 QWidget* GpsPage(TBuilder& B) {
   auto* Modes = B.Group(
-      "GPS",
-      {{B.Label("Режим работы GPS"),
-        B.Radios({"GpsModeOff", "GpsModeSleep", "GpsModePulse", "GpsModeContinuous"}, true)},
-       {B.Label("Формат координат"), B.Radios({"CoordinatesNmea", "CoordinatesDecimal"}, true)}});
-  auto* Speeds = B.Group(
-      "Скорость", {{B.Label("Безопасная скорость"), B.Track("SafeSpeed", "Безопасная скорость")},
-                   {B.Label("Порог превышения скорости 1"),
-                    B.Track("Speed1Excess", "Порог превышения скорости 1")},
-                   {B.Label("Порог восстановления скорости 1"),
-                    B.Track("Speed1Restore", "Порог восстановления скорости 1")},
-                   {B.Label("Порог превышения скорости 2"),
-                    B.Track("Speed2Excess", "Порог превышения скорости 2")},
-                   {B.Label("Порог восстановления скорости 2"),
-                    B.Track("Speed2Restore", "Порог восстановления скорости 2")}});
+      "GPS", {{B.Label(TrNoop("Captions", "Режим работы GPS")),
+               B.Radios({"GpsModeOff", "GpsModeSleep", "GpsModePulse", "GpsModeContinuous"}, true)},
+              {B.Label(TrNoop("Captions", "Формат координат")),
+               B.Radios({"CoordinatesNmea", "CoordinatesDecimal"}, true)}});
+  auto* Speeds =
+      B.Group(TrNoop("Captions", "Скорость"),
+              {{B.Label(TrNoop("Captions", "Безопасная скорость")),
+                B.Track("SafeSpeed", TrNoop("Captions", "Безопасная скорость"))},
+               {B.Label(TrNoop("Captions", "Порог превышения скорости 1")),
+                B.Track("Speed1Excess", TrNoop("Captions", "Порог превышения скорости 1"))},
+               {B.Label(TrNoop("Captions", "Порог восстановления скорости 1")),
+                B.Track("Speed1Restore", TrNoop("Captions", "Порог восстановления скорости 1"))},
+               {B.Label(TrNoop("Captions", "Порог превышения скорости 2")),
+                B.Track("Speed2Excess", TrNoop("Captions", "Порог превышения скорости 2"))},
+               {B.Label(TrNoop("Captions", "Порог восстановления скорости 2")),
+                B.Track("Speed2Restore", TrNoop("Captions", "Порог восстановления скорости 2"))}});
   // The page has the room for every mark of the speed scale, 0, 20 … 240, 255.
   for (const char* Speed :
        {"SafeSpeed", "Speed1Excess", "Speed1Restore", "Speed2Excess", "Speed2Restore"})
@@ -573,42 +616,52 @@ QWidget* GpsPage(TBuilder& B) {
 }
 
 QWidget* EngineModulePage(TBuilder& B, TPageButtons& AButtons) {
-  AButtons.CheckEngine = new QPushButton("Холостые обороты двигателя");
+  AButtons.CheckEngine = new QPushButton(TrQ("Captions", "Холостые обороты двигателя"));
   auto* Engine = B.Group(
-      "Двигатель",
-      {{B.Label("Тип КПП"), B.Radios({"GearboxAutomatic", "GearboxManual"})},
-       {B.Label("Тип двигателя"), B.Radios({"FuelPetrol", "FuelDiesel"})},
-       {B.Label("Метод контроля работы двигателя"),
+      TrNoop("Captions", "Двигатель"),
+      {{B.Label(TrNoop("Captions", "Тип КПП")), B.Radios({"GearboxAutomatic", "GearboxManual"})},
+       {B.Label(TrNoop("Captions", "Тип двигателя")), B.Radios({"FuelPetrol", "FuelDiesel"})},
+       {B.Label(TrNoop("Captions", "Метод контроля работы двигателя")),
         B.Radios({"EngineCheckTachometer", "EngineCheckVoltage", "EngineCheckOilPressure"}, true)},
-       {B.Label("Полярность аварийного давления масла"), B.Button("OilPressurePolarity")},
-       {B.Label("При неготовности свечей накала"),
+       {B.Label(TrNoop("Captions", "Полярность аварийного давления масла")),
+        B.Button("OilPressurePolarity")},
+       {B.Label(TrNoop("Captions", "При неготовности свечей накала")),
         B.Radios({"GlowPlugsNotReadyStart", "GlowPlugsNotReadyWait"}, true)},
-       {B.Label("Режим транзисторного выхода"),
+       {B.Label(TrNoop("Captions", "Режим транзисторного выхода")),
         B.Radios({"TransistorOutputBlocking", "TransistorOutputStartConfirmation"}, true)},
-       {B.Label("ПЗ до постановки под охрану (АКПП)"),
+       {B.Label(TrNoop("Captions", "ПЗ до постановки под охрану (АКПП)")),
         B.Radios({"IgnitionHoldOff", "IgnitionHoldOn"})},
-       {B.Label("Режим реле обхода иммобилайзера"),
+       {B.Label(TrNoop("Captions", "Режим реле обхода иммобилайзера")),
         B.Radios({"ImmobiliserBypassRfid", "ImmobiliserBypassVats"})},
-       {B.Label("Контроль датчика скорости/пути"),
+       {B.Label(TrNoop("Captions", "Контроль датчика скорости/пути")),
         B.Radios({"SpeedSensorControlOff", "SpeedSensorControlOn"})},
        {AButtons.CheckEngine, nullptr}});
   auto* Times =
-      B.Group("Запуск",
-              {{B.Label("Максимальное время прогрева свечей накала"), B.Spin("GlowPlugTime", "с")},
-               {B.Label("Попыток завести двигатель"), B.Spin("StartAttempts")},
-               {B.Label("Время работы стартера"), B.Spin("StarterTime", "с")},
-               {B.Label("Прогрессивная добавка"), B.Spin("ProgressiveAddition", "с")},
-               {B.Label("Задержка включения ACC"), B.Spin("AccDelay", "с")},
-               {B.Label("Максимальное время работы двигателя"), B.Spin("MaxRunTime", "мин")},
-               {B.Label("Время турботаймера"), B.Spin("TurboTimerTime", "с")}});
+      B.Group(TrNoop("Captions", "Запуск"),
+              {{B.Label(TrNoop("Captions", "Максимальное время прогрева свечей накала")),
+                B.Spin("GlowPlugTime", TrNoop("Captions", "с"))},
+               {B.Label(TrNoop("Captions", "Попыток завести двигатель")), B.Spin("StartAttempts")},
+               {B.Label(TrNoop("Captions", "Время работы стартера")),
+                B.Spin("StarterTime", TrNoop("Captions", "с"))},
+               {B.Label(TrNoop("Captions", "Прогрессивная добавка")),
+                B.Spin("ProgressiveAddition", TrNoop("Captions", "с"))},
+               {B.Label(TrNoop("Captions", "Задержка включения ACC")),
+                B.Spin("AccDelay", TrNoop("Captions", "с"))},
+               {B.Label(TrNoop("Captions", "Максимальное время работы двигателя")),
+                B.Spin("MaxRunTime", TrNoop("Captions", "мин"))},
+               {B.Label(TrNoop("Captions", "Время турботаймера")),
+                B.Spin("TurboTimerTime", TrNoop("Captions", "с"))}});
   auto* Lights = B.Group(
-      "Световая индикация",
-      {{B.Label("Работы двигателя"), B.Radios({"EngineLightsOff", "EngineLightsShortFlashes",
-                                               "EngineLightsLongBlinks", "EngineLightsSteady"},
-                                              true)},
-       {B.Label("Постановок и снятий"), B.Radios({"ArmingLightsOff", "ArmingLightsOn"})},
-       {B.Label("Предупреждений"), B.Radios({"WarningLightsOff", "WarningLightsOn"})},
-       {B.Label("Тревог"), B.Radios({"AlarmLightsOff", "AlarmLightsOn"})}});
+      TrNoop("Captions", "Световая индикация"),
+      {{B.Label(TrNoop("Captions", "Работы двигателя")),
+        B.Radios({"EngineLightsOff", "EngineLightsShortFlashes", "EngineLightsLongBlinks",
+                  "EngineLightsSteady"},
+                 true)},
+       {B.Label(TrNoop("Captions", "Постановок и снятий")),
+        B.Radios({"ArmingLightsOff", "ArmingLightsOn"})},
+       {B.Label(TrNoop("Captions", "Предупреждений")),
+        B.Radios({"WarningLightsOff", "WarningLightsOn"})},
+       {B.Label(TrNoop("Captions", "Тревог")), B.Radios({"AlarmLightsOff", "AlarmLightsOn"})}});
   return B.Side({Engine, B.Column({Times, Lights})});
 }
 
@@ -680,13 +733,14 @@ void FitPages(TQtControls& AControls) {
 std::vector<TPageLayout> BuildPageLayouts(TQtControls& AControls, TPageButtons& AButtons) {
   TBuilder B(AControls);
   return {
-      {"Входы", InputsPage(B, AButtons), ":/icons/TAB.INPUTS.png"},
-      {"Выходы", OutputsPage(B, AButtons), ":/icons/TAB.OUTPUTS.png"},
-      {"Уведомления", NotificationsPage(B, AButtons), ":/icons/TAB.NOTIFICATIONS.png"},
+      {TrNoop("Captions", "Входы"), InputsPage(B, AButtons), ":/icons/TAB.INPUTS.png"},
+      {TrNoop("Captions", "Выходы"), OutputsPage(B, AButtons), ":/icons/TAB.OUTPUTS.png"},
+      {TrNoop("Captions", "Уведомления"), NotificationsPage(B, AButtons),
+       ":/icons/TAB.NOTIFICATIONS.png"},
       {"SMS", SmsPage(B), ":/icons/TAB.SMS.png"},
-      {"Доступ", RemoteAccessPage(B), ":/icons/TAB.ACCESS.png"},
-      {"Ключи и постановки", KeysPage(B, AButtons), ":/icons/TAB.KEYS.png"},
-      {"Системные", SystemPage(B), ":/icons/TAB.SYSTEM.png"},
+      {TrNoop("Captions", "Доступ"), RemoteAccessPage(B), ":/icons/TAB.ACCESS.png"},
+      {TrNoop("Captions", "Ключи и постановки"), KeysPage(B, AButtons), ":/icons/TAB.KEYS.png"},
+      {TrNoop("Captions", "Системные"), SystemPage(B), ":/icons/TAB.SYSTEM.png"},
       {"GPS", GpsPage(B), ":/icons/TAB.GPS.png"},
       {"ECM", EngineModulePage(B, AButtons), ":/icons/TAB.ENGINE.png"},
   };

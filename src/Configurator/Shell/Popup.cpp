@@ -1,5 +1,7 @@
 #include "Configurator/Shell/Popup.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -11,7 +13,7 @@ namespace Zelmar::Shell {
 
 TfrmPopup::TfrmPopup(QWidget* AMainWindow)
     : QDialog(AMainWindow, Qt::Dialog | Qt::FramelessWindowHint), FMessage(new QLabel),
-      FCancel(new QPushButton("Отмена")) {
+      FCancel(new QPushButton(TrQ("Window", "Отмена"))) {
   setModal(false);
   setFixedSize(360, 80);
   auto* Panel = new QFrame;

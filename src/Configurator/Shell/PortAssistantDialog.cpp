@@ -1,6 +1,7 @@
 #include "Configurator/Shell/PortAssistantDialog.h"
 
 #include "Configurator/Communication/PortAssistant.h"
+#include "Configurator/Shell/QtTranslations.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -34,8 +35,8 @@ void AllowPortFixes(bool AAllow) { FixesAllowed = AAllow; }
 
 QString PortAssistantText(const TCommPortRef& APort) {
   QString Text;
-  if (APort) Text = "Выбранный порт\n\n" + Q(ReportsText({ReportOn(*APort)})) + "\n";
-  return Text + "Все порты\n\n" + Q(ReportsText(Assistant().ExamineAll()));
+  if (APort) Text = TrQ("Window", "Выбранный порт\n\n") + Q(ReportsText({ReportOn(*APort)})) + "\n";
+  return Text + TrQ("Window", "Все порты\n\n") + Q(ReportsText(Assistant().ExamineAll()));
 }
 
 QString PortObstaclesText(const TCommPort& APort) {
@@ -47,12 +48,13 @@ TPortAssistantDialog::TPortAssistantDialog(QWidget* AParent,
                                            std::function<TCommPortRef()> ASelected)
     : QDialog(AParent), FSelected(std::move(ASelected)) {
   setObjectName("PortAssistant");
-  setWindowTitle("Помощник порта");
+  setWindowTitle(TrQ("Window", "Помощник порта"));
   FText = new QPlainTextEdit;
   FText->setReadOnly(true);
   FText->setMinimumSize(560, 320);
   auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-  QPushButton* Again = Buttons->addButton("Проверить снова", QDialogButtonBox::ActionRole);
+  QPushButton* Again =
+      Buttons->addButton(TrQ("Window", "Проверить снова"), QDialogButtonBox::ActionRole);
   connect(Again, &QPushButton::clicked, this, &TPortAssistantDialog::Examine);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* Layout = new QVBoxLayout(this);

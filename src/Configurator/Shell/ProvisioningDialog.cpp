@@ -1,6 +1,8 @@
 #include "Configurator/Shell/ProvisioningDialog.h"
 
 #include "Configurator/Document/ConfigDocument.h"
+#include "Configurator/Shell/QtTranslations.h"
+
 #include "Configurator/Document/SafeFile.h"
 
 #include <QCheckBox>
@@ -22,15 +24,15 @@ enum TColumn { colUse, colPort, colImei, colProgress, colState, colCount };
 QString PhaseText(TUnitPhase APhase) {
   switch (APhase) {
   case TUnitPhase::upConnecting:
-    return "Подключение";
+    return TrQ("Window", "Подключение");
   case TUnitPhase::upIdentifying:
-    return "Опознание";
+    return TrQ("Window", "Опознание");
   case TUnitPhase::upReading:
-    return "Чтение";
+    return TrQ("Window", "Чтение");
   case TUnitPhase::upWriting:
-    return "Запись";
+    return TrQ("Window", "Запись");
   case TUnitPhase::upVerifying:
-    return "Проверка записи";
+    return TrQ("Window", "Проверка записи");
   case TUnitPhase::upDone:
     break;
   }
@@ -43,11 +45,12 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
                                          std::vector<Communication::TCommPortRef> APorts,
                                          TImage ATemplate)
     : QDialog(AParent), FPorts(std::move(APorts)), FTemplate(std::move(ATemplate)) {
-  setWindowTitle("Настроить несколько устройств");
-  FCaption = new QLabel("Шаблон — открытая конфигурация; таблица машин не выбрана");
+  setWindowTitle(TrQ("Window", "Настроить несколько устройств"));
+  FCaption = new QLabel(TrQ("Window", "Шаблон — открытая конфигурация; таблица машин не выбрана"));
   FCaption->setWordWrap(true);
   FTable = new QTableWidget(static_cast<int>(FPorts.size()), colCount);
-  FTable->setHorizontalHeaderLabels({"", "Порт", "IMEI", "Ход", "Состояние"});
+  FTable->setHorizontalHeaderLabels(
+      {"", TrQ("Window", "Порт"), "IMEI", TrQ("Window", "Ход"), TrQ("Window", "Состояние")});
   FTable->verticalHeader()->hide();
   FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FTable->horizontalHeader()->setSectionResizeMode(colState, QHeaderView::Stretch);
@@ -68,26 +71,28 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
   FTable->resizeColumnsToContents();
   // Room for the IMEIs that come: 15 digits.
   FTable->setColumnWidth(colImei, fontMetrics().horizontalAdvance("000000000000000") + 12);
-  FTable->setColumnWidth(colProgress, fontMetrics().horizontalAdvance("Проверка записи"));
-  FDryRun = new QCheckBox("Только проверить, не записывая");
-  FChooseTable = new QPushButton("Таблица машин…");
-  FStart = new QPushButton("Начать");
-  FCancel = new QPushButton("Отмена");
-  FReport = new QPushButton("Сохранить отчёт…");
-  auto* Close = new QPushButton("Закрыть");
+  FTable->setColumnWidth(colProgress,
+                         fontMetrics().horizontalAdvance(TrQ("Window", "Проверка записи")));
+  FDryRun = new QCheckBox(TrQ("Window", "Только проверить, не записывая"));
+  FChooseTable = new QPushButton(TrQ("Window", "Таблица машин…"));
+  FStart = new QPushButton(TrQ("Window", "Начать"));
+  FCancel = new QPushButton(TrQ("Window", "Отмена"));
+  FReport = new QPushButton(TrQ("Window", "Сохранить отчёт…"));
+  auto* Close = new QPushButton(TrQ("Window", "Закрыть"));
   auto* Buttons = new QDialogButtonBox;
   for (QPushButton* Button : {FChooseTable, FStart, FCancel, FReport})
     Buttons->addButton(Button, QDialogButtonBox::ActionRole);
   Buttons->addButton(Close, QDialogButtonBox::RejectRole);
   connect(FChooseTable, &QPushButton::clicked, this, [this] {
-    const QString Name =
-        QFileDialog::getOpenFileName(this, "Таблица машин", {}, "CSV (*.csv);;* (*)");
+    const QString Name = QFileDialog::getOpenFileName(this, TrQ("Window", "Таблица машин"), {},
+                                                      "CSV (*.csv);;* (*)");
     if (!Name.isEmpty()) LoadTable(Name);
   });
   connect(FStart, &QPushButton::clicked, this, &TProvisioningDialog::Start);
   connect(FCancel, &QPushButton::clicked, this, &TProvisioningDialog::Cancel);
   connect(FReport, &QPushButton::clicked, this, [this] {
-    const QString Name = QFileDialog::getSaveFileName(this, "Отчёт", "report.csv", "CSV (*.csv)");
+    const QString Name =
+        QFileDialog::getSaveFileName(this, TrQ("Window", "Отчёт"), "report.csv", "CSV (*.csv)");
     if (!Name.isEmpty()) SaveReport(Name);
   });
   connect(Close, &QPushButton::clicked, this, &QDialog::reject);
@@ -110,16 +115,19 @@ bool TProvisioningDialog::LoadTable(const QString& AFileName) {
     FCars = TCarsTable::Parse(ReadTextFile(AFileName.toStdString()), IsSettingName);
   } catch (const TDocumentError& E) {
     FCars.reset();
-    FCaption->setText("Таблица машин не открывается: " + QString::fromStdString(E.what()));
+    FCaption->setText(TrQ("Window", "Таблица машин не открывается: ") +
+                      QString::fromStdString(E.what()));
     return false;
   } catch (const TCarsTableError& E) {
     FCars.reset();
-    FCaption->setText("Таблица машин не принята: " + QString::fromStdString(E.what()));
+    FCaption->setText(TrQ("Window", "Таблица машин не принята: ") +
+                      QString::fromStdString(E.what()));
     return false;
   }
-  FCaption->setText(QString("Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)")
-                        .arg(AFileName)
-                        .arg(FCars->Rows().size()));
+  FCaption->setText(
+      QString(TrQ("Window", "Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)"))
+          .arg(AFileName)
+          .arg(FCars->Rows().size()));
   return true;
 }
 
@@ -195,7 +203,7 @@ void TProvisioningDialog::Finished(const TUnitOutcome& AOutcome) {
     std::size_t Succeeded = 0;
     for (const TUnitOutcome& O : FOutcomes)
       Succeeded += O.Ok;
-    FCaption->setText(QString("Устройств: %1, успешно: %2, с ошибкой: %3")
+    FCaption->setText(QString(TrQ("Window", "Устройств: %1, успешно: %2, с ошибкой: %3"))
                           .arg(FOutcomes.size())
                           .arg(Succeeded)
                           .arg(FOutcomes.size() - Succeeded));
@@ -212,7 +220,8 @@ bool TProvisioningDialog::SaveReport(const QString& AFileName) {
     WriteFileSafely(AFileName.toStdString(),
                     {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
   } catch (const std::system_error& E) {
-    FCaption->setText("Отчёт не сохранён: " + QString::fromStdString(E.code().message()));
+    FCaption->setText(TrQ("Window", "Отчёт не сохранён: ") +
+                      QString::fromStdString(E.code().message()));
     return false;
   }
   return true;

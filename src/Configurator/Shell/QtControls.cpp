@@ -1,5 +1,7 @@
 #include "Configurator/Shell/QtControls.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include "Configurator/Controls/Mask.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Shell/QtDialogs.h"
@@ -28,6 +30,18 @@ namespace Zelmar {
 namespace {
 
 QString ToQt(const std::string& AText) { return QString::fromStdString(AText); }
+
+// A button shows its caption translated and keeps the text the pages gave, which they read back.
+constexpr const char* kSourceTextProperty = "sourceText";
+
+std::string SourceText(const QAbstractButton* AButton) {
+  return AButton->property(kSourceTextProperty).toString().toStdString();
+}
+
+void SetShownText(QAbstractButton* AButton, const std::string& AText) {
+  AButton->setProperty(kSourceTextProperty, ToQt(AText));
+  AButton->setText(Shell::TrShown(AText));
+}
 
 // "0.00" shows two decimals; whatever follows the zeros (a unit) is no decimal.
 int FormatDecimals(const std::string& AFormat) {
@@ -186,12 +200,10 @@ TQtCheckBox::TQtCheckBox() : TQtControl(new QCheckBox) {
   QObject::connect(View(), &QCheckBox::toggled, Context(), [this] { FireChange(); });
 }
 
-std::string TQtCheckBox::Caption() const {
-  return View() ? View()->text().toStdString() : std::string();
-}
+std::string TQtCheckBox::Caption() const { return View() ? SourceText(View()) : std::string(); }
 
 void TQtCheckBox::SetCaption(const std::string& ACaption) {
-  if (QCheckBox* Box = View()) Box->setText(ToQt(ACaption));
+  if (QCheckBox* Box = View()) SetShownText(Box, ACaption);
 }
 
 bool TQtCheckBox::Checked() const { return View() && View()->isChecked(); }
@@ -204,12 +216,10 @@ TQtRadioButton::TQtRadioButton() : TQtControl(new QRadioButton) {
   QObject::connect(View(), &QRadioButton::clicked, Context(), [this] { FireChange(); });
 }
 
-std::string TQtRadioButton::Caption() const {
-  return View() ? View()->text().toStdString() : std::string();
-}
+std::string TQtRadioButton::Caption() const { return View() ? SourceText(View()) : std::string(); }
 
 void TQtRadioButton::SetCaption(const std::string& ACaption) {
-  if (QRadioButton* Radio = View()) Radio->setText(ToQt(ACaption));
+  if (QRadioButton* Radio = View()) SetShownText(Radio, ACaption);
 }
 
 bool TQtRadioButton::Checked() const { return View() && View()->isChecked(); }
@@ -239,7 +249,7 @@ std::vector<std::string> TQtComboBox::Items() const {
   std::vector<std::string> Result;
   if (const QComboBox* Combo = View())
     for (int i = 0; i < Combo->count(); ++i)
-      Result.push_back(Combo->itemText(i).toStdString());
+      Result.push_back(Combo->itemData(i).toString().toStdString());
   return Result;
 }
 
@@ -249,7 +259,7 @@ void TQtComboBox::SetItems(const std::vector<std::string>& AItems) {
   const QSignalBlocker Blocker(Combo);
   Combo->clear();
   for (const std::string& Item : AItems)
-    Combo->addItem(ToQt(Item));
+    Combo->addItem(Shell::TrShown(Item), ToQt(Item)); // the item as the pages know it in its data
   Combo->setCurrentIndex(-1); // adding to an empty list selected the first item
 }
 
@@ -273,12 +283,10 @@ TQtPushButton::TQtPushButton() : TQtControl(new QPushButton) {
   QObject::connect(View(), &QPushButton::clicked, Context(), [this] { FireChange(); });
 }
 
-std::string TQtPushButton::Caption() const {
-  return View() ? View()->text().toStdString() : std::string();
-}
+std::string TQtPushButton::Caption() const { return View() ? SourceText(View()) : std::string(); }
 
 void TQtPushButton::SetCaption(const std::string& ACaption) {
-  if (QPushButton* Button = View()) Button->setText(ToQt(ACaption));
+  if (QPushButton* Button = View()) SetShownText(Button, ACaption);
 }
 
 QString TQtPushButton::GlyphPath(const std::string& AResourceName) {
@@ -339,7 +347,7 @@ void TQtMaskEdit::ShowErrorBox(QWidget& AEdit, const std::string& AErrorText) {
   // Shown once the posting is over: a modal box inside a change of focus would post again.
   QWidget* Edit = &AEdit;
   QTimer::singleShot(0, Edit, [Edit, Text = ToQt(AErrorText)] {
-    QMessageBox::warning(Edit->window(), Shell::kProgramTitle, Text);
+    QMessageBox::warning(Edit->window(), Shell::TrQ("Window", Shell::kProgramTitle), Text);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "Configurator/Shell/QtDialogs.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -15,6 +17,8 @@ namespace Zelmar {
 
 namespace {
 
+using Shell::TrQ;
+
 constexpr const char* kSymbolFont = "Pulse";
 
 void SetFontFamily(QWidget& AWidget, const char* AFamily) {
@@ -23,8 +27,8 @@ void SetFontFamily(QWidget& AWidget, const char* AFamily) {
   AWidget.setFont(Font);
 }
 
-QLabel* Label(const char* AText, const char* AObjectName) {
-  auto* Result = new QLabel(QString::fromUtf8(AText));
+QLabel* Label(const QString& AText, const char* AObjectName) {
+  auto* Result = new QLabel(AText);
   Result->setObjectName(AObjectName);
   Result->setAlignment(Qt::AlignCenter);
   return Result;
@@ -84,17 +88,17 @@ std::unique_ptr<TQtDialog> CreateOutputActionDialog() {
   for (const char* Name : Edits)
     Controls.SpinEdit(Name);
   for (const char* Name : {"TurnOnDelay", "PulseTime", "FrontTime"}) {
-    static_cast<QDoubleSpinBox*>(Controls.Widget(Name))->setSuffix(QString::fromUtf8(" с."));
+    static_cast<QDoubleSpinBox*>(Controls.Widget(Name))->setSuffix(TrQ("Window", " с."));
     Controls.Get<TQtSpinEdit>(Name).Synchronize();
   }
 
   //            Задержка     Импульс     Пауза     Раз
   //   [Type]  [delay]   <  [pulse]  >  [pause] X [count]
   auto* Fields = new QGridLayout;
-  Fields->addWidget(Label("Задержка", "TurnOnDelayLabel"), 0, 1);
-  Fields->addWidget(Label("Импульс", "PulseTimeLabel"), 0, 3);
-  Fields->addWidget(Label("Пауза", "FrontTimeLabel"), 0, 5);
-  Fields->addWidget(Label("Раз", "PulseCountLabel"), 0, 7);
+  Fields->addWidget(Label(TrQ("Window", "Задержка"), "TurnOnDelayLabel"), 0, 1);
+  Fields->addWidget(Label(TrQ("Window", "Импульс"), "PulseTimeLabel"), 0, 3);
+  Fields->addWidget(Label(TrQ("Window", "Пауза"), "FrontTimeLabel"), 0, 5);
+  Fields->addWidget(Label(TrQ("Window", "Раз"), "PulseCountLabel"), 0, 7);
   Fields->addWidget(Type, 1, 0);
   for (int i = 0; i < 4; ++i)
     Fields->addWidget(Controls.Widget(Edits[i]), 1, 1 + 2 * i);
@@ -105,10 +109,10 @@ std::unique_ptr<TQtDialog> CreateOutputActionDialog() {
     Fields->addWidget(Symbol, 1, 2 + 2 * i);
   }
 
-  auto* Apply = new QPushButton(QString::fromUtf8("Применить"));
+  auto* Apply = new QPushButton(TrQ("Window", "Применить"));
   Apply->setObjectName("Apply");
   Apply->setDefault(true);
-  auto* Cancel = new QPushButton(QString::fromUtf8("Отмена"));
+  auto* Cancel = new QPushButton(TrQ("Window", "Отмена"));
   Cancel->setObjectName("Cancel");
   QObject::connect(Apply, &QPushButton::clicked, &Dialog, &QDialog::accept);
   QObject::connect(Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "Common/Check.h"
 #include "Configurator/Shell/QtControls.h"
+#include "Configurator/Shell/QtTranslations.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -17,6 +18,9 @@ namespace Zelmar {
 namespace {
 
 QString ToQt(const std::string& AText) { return QString::fromStdString(AText); }
+
+// A cell's text as the pages gave it, when it is shown translated.
+constexpr int kSourceTextRole = Qt::UserRole + 100;
 
 QColor ColorOf(std::uint32_t ARgb) { return QColor::fromRgb(static_cast<QRgb>(ARgb)); }
 
@@ -342,7 +346,7 @@ void TQtGrid::SetColumnCaption(int AColumn, const std::string& ACaption) {
   FColumns[static_cast<std::size_t>(AColumn)].Caption = ACaption;
   if (TQtGridView* Grid = View())
     if (QTableWidgetItem* Header = Grid->horizontalHeaderItem(AColumn))
-      Header->setText(ToQt(ACaption));
+      Header->setText(Shell::TrShown(ACaption));
 }
 
 int TQtGrid::RowCount() const { return View() ? View()->rowCount() : 0; }
@@ -360,7 +364,7 @@ void TQtGrid::Rebuild(int ARows) {
   Grid->setRowCount(ARows);
   QStringList Captions;
   for (const TGridColumn& Column : FColumns)
-    Captions << ToQt(Column.Caption);
+    Captions << Shell::TrShown(Column.Caption);
   Grid->setHorizontalHeaderLabels(Captions);
   for (int Column = 0; Column < static_cast<int>(FColumns.size()); ++Column) {
     const TGridColumnKind Kind = FColumns[static_cast<std::size_t>(Column)].Kind;
@@ -395,14 +399,23 @@ std::string TQtGrid::CellText(const TGridCell& ACell) const {
     return FColumns[static_cast<std::size_t>(ACell.Column)].Caption;
   }
   const QTableWidgetItem* Item = this->Item(ACell);
-  return Item ? Item->text().toStdString() : std::string();
+  if (!Item) return {};
+  const QVariant Source = Item->data(kSourceTextRole);
+  return (Source.isValid() ? Source.toString() : Item->text()).toStdString();
 }
 
 void TQtGrid::SetCellText(const TGridCell& ACell, const std::string& AText) {
   QTableWidgetItem* Item = this->Item(ACell);
   if (!Item) return;
   FSilent = true;
-  Item->setText(ToQt(AText));
+  // The program's own words (event names, read-only cells) are shown translated; what the user
+  // typed is shown as it is.
+  if (FColumns[static_cast<std::size_t>(ACell.Column)].Kind == gkEditText) {
+    Item->setText(ToQt(AText));
+  } else {
+    Item->setData(kSourceTextRole, ToQt(AText));
+    Item->setText(Shell::TrShown(AText));
+  }
   FSilent = false;
 }
 

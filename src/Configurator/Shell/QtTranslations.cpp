@@ -1,5 +1,7 @@
 #include "Configurator/Shell/QtTranslations.h"
 
+#include "Configurator/Core/Tr.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -7,14 +9,44 @@
 
 namespace Zelmar::Shell {
 
-bool InstallQtTranslations(QCoreApplication& AApplication) {
+namespace {
+
+QLocale::Language QtLanguage(TLanguage ALanguage) {
+  switch (ALanguage) {
+  case TLanguage::Ukrainian:
+    return QLocale::Ukrainian;
+  case TLanguage::English:
+    return QLocale::English;
+  case TLanguage::Russian:
+    break;
+  }
+  return QLocale::Russian;
+}
+
+} // namespace
+
+bool InstallQtTranslations(QCoreApplication& AApplication, TLanguage ALanguage) {
+  if (QTranslator* Program = ProgramTranslator()) QCoreApplication::installTranslator(Program);
+  // Qt's texts are written in English.
+  if (ALanguage == TLanguage::English) return true;
   auto* Translator = new QTranslator(&AApplication);
-  if (!Translator->load(QLocale(QLocale::Russian), "qtbase", "_",
+  if (!Translator->load(QLocale(QtLanguage(ALanguage)), "qtbase", "_",
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete Translator;
     return false;
   }
   return QCoreApplication::installTranslator(Translator);
+}
+
+QString TrQ(const char* AContext, const char* AText) {
+  return QCoreApplication::translate(AContext, AText);
+}
+
+QString TrShown(const std::string& AText) { return TrShown(QString::fromStdString(AText)); }
+
+QString TrShown(const QString& AText) {
+  if (AText.isEmpty() || !ProgramTranslator()) return AText;
+  return QString::fromStdString(TrCaption(AText.toStdString()));
 }
 
 } // namespace Zelmar::Shell

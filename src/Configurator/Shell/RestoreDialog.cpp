@@ -2,6 +2,7 @@
 
 #include "Configurator/Communication/ConfigRead.h"
 #include "Configurator/Settings/Differences.h"
+#include "Configurator/Shell/QtTranslations.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -46,27 +47,28 @@ QString DescribeBackup(const std::vector<std::uint8_t>& ADocument,
   if (!Lines.isEmpty()) return Lines.join('\n');
   // Bytes no setting shows: the pages would not tell, so the count does.
   const std::string Bytes = Communication::DifferenceMessage(
-      "Настройки совпадают, но отличаются байты", Document.Config.Data(), Backup.Config.Data());
-  return Bytes.empty() ? "Копия не отличается от документа" : Q(Bytes);
+      TrQ("Window", "Настройки совпадают, но отличаются байты").toStdString(),
+      Document.Config.Data(), Backup.Config.Data());
+  return Bytes.empty() ? TrQ("Window", "Копия не отличается от документа") : Q(Bytes);
 }
 
 TRestoreDialog::TRestoreDialog(QWidget* AParent, std::vector<TBackup> ABackups,
                                std::vector<std::uint8_t> ADocument)
     : QDialog(AParent), FBackups(std::move(ABackups)), FDocument(std::move(ADocument)),
       FCaption(new QLabel), FList(new QListWidget), FDifferences(new QPlainTextEdit),
-      FLoad(new QPushButton("Загрузить в документ")),
-      FWrite(new QPushButton("Записать в устройство")) {
-  setWindowTitle("Восстановление конфигурации");
+      FLoad(new QPushButton(TrQ("Window", "Загрузить в документ"))),
+      FWrite(new QPushButton(TrQ("Window", "Записать в устройство"))) {
+  setWindowTitle(TrQ("Window", "Восстановление конфигурации"));
   resize(760, 420);
-  FCaption->setText(FBackups.empty() ? "Резервных копий этого устройства нет"
-                                     : "Резервные копии устройства, новые сверху:");
+  FCaption->setText(FBackups.empty() ? TrQ("Window", "Резервных копий этого устройства нет")
+                                     : TrQ("Window", "Резервные копии устройства, новые сверху:"));
   for (const TBackup& Backup : FBackups)
     FList->addItem(When(Backup));
   FList->setObjectName("Backups");
   FDifferences->setObjectName("BackupDifferences");
   FDifferences->setReadOnly(true);
-  FDifferences->setPlaceholderText("Отличия выбранной копии от документа");
-  auto* Close = new QPushButton("Закрыть");
+  FDifferences->setPlaceholderText(TrQ("Window", "Отличия выбранной копии от документа"));
+  auto* Close = new QPushButton(TrQ("Window", "Закрыть"));
   auto* Buttons = new QDialogButtonBox;
   Buttons->addButton(FLoad, QDialogButtonBox::ActionRole);
   Buttons->addButton(FWrite, QDialogButtonBox::ActionRole);
@@ -104,7 +106,7 @@ void TRestoreDialog::ShowSelected() {
   const std::vector<std::uint8_t> Image(std::istreambuf_iterator<char>(File), {});
   if (!File || Image.size() != kConfigSize) {
     // Removed or pruned by another program meanwhile.
-    FDifferences->setPlainText("Не удалось прочитать файл \"" + Q(Path) + "\"");
+    FDifferences->setPlainText(TrQ("Window", "Не удалось прочитать файл \"%1\"").arg(Q(Path)));
     FLoad->setEnabled(false);
     FWrite->setEnabled(false);
     return;

@@ -1,5 +1,8 @@
 #include "Configurator/Shell/Ribbon.h"
 
+#include "Configurator/Core/Tr.h"
+#include "Configurator/Shell/QtTranslations.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +26,7 @@ namespace {
 // The firmware file's name takes this many average characters; a longer one is elided, so
 // that choosing a file moves nothing on the ribbon.
 constexpr int kFirmwareNameChars = 24;
-const QString kNoFirmware = "Файл прошивки не выбран";
+constexpr const char* kNoFirmware = TrNoop("Window", "Файл прошивки не выбран");
 
 // A small ribbon button: icon with its caption beside it. It takes the keyboard focus, so that
 // the ribbon is reachable with Tab.
@@ -107,31 +110,32 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   FPortBox->setEditable(false);
   FPortBox->setMinimumWidth(140);
   FPortBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  FPortBox->setToolTip("Порт");
+  FPortBox->setToolTip(TrQ("Window", "Порт"));
   FPortBox->installEventFilter(this);
   FFirmwareLabel = new QLabel;
   FFirmwareLabel->setObjectName("FirmwareFile");
   FFirmwareLabel->setEnabled(false);
-  FFirmwareLabel->setToolTip("Имя файла прошивки");
-  FFirmwareName = kNoFirmware;
+  FFirmwareLabel->setToolTip(TrQ("Window", "Имя файла прошивки"));
+  FFirmwareName = TrQ("Window", kNoFirmware);
   ShowFirmwareName();
 
   // The options and the report stay off the ribbon itself, which has no room for them at the
   // least width.
-  auto* Options =
-      new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Сервис", this);
-  Options->setIconText("Сервис");
+  auto* Options = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                              TrQ("Window", "Сервис"), this);
+  Options->setIconText(TrQ("Window", "Сервис"));
   Options->setToolTip(
-      "Параметры записи и резервных копий, сравнение с устройством, отчёт для поддержки");
+      TrQ("Window",
+          "Параметры записи и резервных копий, сравнение с устройством, отчёт для поддержки"));
   FOptionsButton = SmallButton(Options);
   FOptionsButton->setObjectName("Options");
   FOptionsButton->setPopupMode(QToolButton::InstantPopup);
   auto* Menu = new QMenu(FOptionsButton);
-  FVerifyWrites = new QCheckBox("Проверять запись чтением");
+  FVerifyWrites = new QCheckBox(TrQ("Window", "Проверять запись чтением"));
   FVerifyWrites->setObjectName("VerifyWrites");
   FBackupLimit = new QSpinBox;
   FBackupLimit->setObjectName("BackupLimit");
-  auto* LimitLabel = new QLabel("Резервных копий на устройство");
+  auto* LimitLabel = new QLabel(TrQ("Window", "Резервных копий на устройство"));
   LimitLabel->setBuddy(FBackupLimit);
   MenuRow(Menu, {FVerifyWrites});
   MenuRow(Menu, {LimitLabel, FBackupLimit});
@@ -146,23 +150,23 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   Assistant->setObjectName("PortAssistantButton");
   FSearchBox = new QLineEdit;
   FSearchBox->setObjectName("FindSetting");
-  FSearchBox->setPlaceholderText("Найти настройку");
+  FSearchBox->setPlaceholderText(TrQ("Window", "Найти настройку"));
   // The search box under the port's group: the ribbon has no room beside the groups at the
   // window's least width, and the pages keep enough height for it.
   auto* PortColumn = new QVBoxLayout;
   PortColumn->setSpacing(2);
-  PortColumn->addWidget(RibbonGroup("Порт устройства", {{FPortBox, Assistant}}));
+  PortColumn->addWidget(RibbonGroup(TrQ("Window", "Порт устройства"), {{FPortBox, Assistant}}));
   PortColumn->addWidget(FSearchBox);
   Layout->addLayout(PortColumn);
   Layout->addWidget(
-      RibbonGroup("Конфигурация",
+      RibbonGroup(TrQ("Window", "Конфигурация"),
                   {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
                    {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},
                    {SmallButton(AActions.LoadConfig), SmallButton(AActions.StoreConfig)},
                    {SmallButton(AActions.Restore), FOptionsButton}},
                   {IconButton(AActions.Undo), IconButton(AActions.Redo)}));
   Layout->addWidget(
-      RibbonGroup("Программное обеспечение устройства",
+      RibbonGroup(TrQ("Window", "Программное обеспечение устройства"),
                   {{SmallButton(AActions.ShowFirmwareInfo), SmallButton(AActions.StoreFirmware)},
                    {FFirmwareLabel, SmallButton(AActions.FirmwareSelect)}}));
   Layout->addStretch();
@@ -177,9 +181,9 @@ void TRibbon::SetFirmwareFile(const QString& APath) {
 
 void TRibbon::ShowFirmwareName() {
   const QFontMetrics Metrics = FFirmwareLabel->fontMetrics();
-  FFirmwareLabel->setFixedWidth(
-      std::max(Metrics.averageCharWidth() * kFirmwareNameChars,
-               Metrics.horizontalAdvance(kNoFirmware) + 2 * FFirmwareLabel->margin() + 2));
+  FFirmwareLabel->setFixedWidth(std::max(Metrics.averageCharWidth() * kFirmwareNameChars,
+                                         Metrics.horizontalAdvance(TrQ("Window", kNoFirmware)) +
+                                             2 * FFirmwareLabel->margin() + 2));
   FFirmwareLabel->setText(
       Metrics.elidedText(FFirmwareName, Qt::ElideMiddle, FFirmwareLabel->width()));
 }

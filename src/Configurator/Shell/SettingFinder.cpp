@@ -1,7 +1,9 @@
 #include "Configurator/Shell/SettingFinder.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/ShowText.h"
 #include "Configurator/Shell/HintHandler.h"
+#include "Configurator/Shell/QtTranslations.h"
 #include "Configurator/Shell/SettingPopup.h"
 
 #include <QAbstractButton>
@@ -63,8 +65,11 @@ TSettingFinder::TSettingFinder(QLineEdit* ABox, QTabWidget* APages, TQtControls&
       FMark(new TMark(ABox->window())), FMarkTimer(new QTimer(this)) {
   std::vector<TSearchEntry> Entries;
   Entries.reserve(FSettings.size());
-  for (const TSetting& Setting : FSettings)
+  for (const TSetting& Setting : FSettings) {
     Entries.push_back({Setting.Name, Setting.Caption, WindowTexts(Setting)});
+    // Found also by its caption in the window's language.
+    Entries.back().Texts.push_back(TrCaption(Setting.Caption));
+  }
   FIndex = std::make_unique<TSettingIndex>(Entries);
 
   FMarkTimer->setSingleShot(true);
@@ -143,8 +148,8 @@ void TSettingFinder::Search() {
   Rows.reserve(FFound.size());
   for (const std::size_t Index : FFound) {
     const TSetting& Setting = FSettings[Index];
-    Rows.push_back({Q(Setting.Caption.empty() ? Setting.Name : Setting.Caption), Q(Setting.Page),
-                    Q(ShownState(Setting, false))});
+    Rows.push_back({Setting.Caption.empty() ? Q(Setting.Name) : TrShown(Setting.Caption),
+                    TrShown(Setting.Page), Q(ShownState(Setting, false))});
   }
   FPopup->ShowRows(Rows, FBox);
 }

@@ -1,5 +1,7 @@
 #include "Configurator/Shell/TrackScales.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include "Configurator/Shell/QtControls.h"
 
 #include <QChar>
@@ -21,7 +23,7 @@ TTrackScale SpeedScale() {
   for (int Speed = 0; Speed <= 240; Speed += 20)
     Marks.push_back(Speed);
   Marks.push_back(255); // a byte's end
-  return {1, 0, " км/ч", 20, Marks};
+  return {1, 0, " " + Shell::TrQ("Captions", "км/ч"), 20, Marks};
 }
 
 const std::map<std::string, TTrackScale>& Scales() {

@@ -1,5 +1,7 @@
 #include "Configurator/Shell/TrackView.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include "Configurator/Shell/QtControl.h"
 
 #include <QEvent>
@@ -30,8 +32,7 @@ int TTrackSlider::CentreOf(int AValue) const {
                                          Groove.width() - Handle.width(), Option.upsideDown);
 }
 
-TTrackView::TTrackView()
-    : FSlider(new TTrackSlider), FNumbers(new QWidget), FValue(new QLabel) {
+TTrackView::TTrackView() : FSlider(new TTrackSlider), FNumbers(new QWidget), FValue(new QLabel) {
   auto* Layout = new QGridLayout(this);
   Layout->setContentsMargins(0, 0, 0, 0);
   Layout->setHorizontalSpacing(6);
@@ -69,7 +70,7 @@ void TTrackView::Show(int AMin, int AMax, int AValue) {
   QPalette Palette; // resolves nothing: inherits the window's colours
   if (Outside) Palette.setColor(QPalette::WindowText, Qt::red);
   FValue->setPalette(Palette);
-  FValue->setToolTip(Outside ? QString(kOutsideScaleText) : QString());
+  FValue->setToolTip(Outside ? Shell::TrShown(QString(kOutsideScaleText)) : QString());
   // The window's hints answer for every widget of a control; the mark speaks for itself.
   FValue->setProperty(kHintKeyProperty, Outside ? QVariant(kOutsideScaleText) : QVariant());
   if (NewRange || FMarks.empty()) {

@@ -3,6 +3,7 @@
 // to its right the value in its unit with the scale's title under that. The view only shows;
 // the track bar adapter (QtControls.h) decides what.
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Shell/TrackScales.h"
 
 #include <QSlider>
@@ -40,7 +41,7 @@ public:
 
   QSize sizeHint() const override;
 
-  static constexpr const char* kOutsideScaleText = "вне шкалы";
+  static constexpr const char* kOutsideScaleText = TrNoop("Captions", "вне шкалы");
   // The width it asks for at the window's 8-pt font; a larger font asks for what it needs.
   static constexpr int kPreferredWidth = 240;
 

@@ -1,5 +1,7 @@
 #include "Configurator/Shell/UnitDiffDialog.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,26 +39,30 @@ TUnitComparison CompareImages(const std::vector<std::uint8_t>& ADocument,
 TUnitDiffDialog::TUnitDiffDialog(QWidget* AParent, TUnitComparison AComparison,
                                  std::vector<std::uint8_t> ADocument)
     : QDialog(AParent), FComparison(std::move(AComparison)), FDocument(std::move(ADocument)),
-      FCaption(new QLabel), FTable(new QTableWidget), FTakeAll(new QPushButton("Взять все")),
-      FKeepAll(new QPushButton("Оставить все")), FApply(new QPushButton("Применить")) {
-  setWindowTitle("Сравнение с устройством");
+      FCaption(new QLabel), FTable(new QTableWidget),
+      FTakeAll(new QPushButton(TrQ("Window", "Взять все"))),
+      FKeepAll(new QPushButton(TrQ("Window", "Оставить все"))),
+      FApply(new QPushButton(TrQ("Window", "Применить"))) {
+  setWindowTitle(TrQ("Window", "Сравнение с устройством"));
   resize(860, 460);
   const std::vector<TDifference>& Differences = FComparison.Differences;
-  FCaption->setText(Differences.empty()
-                        ? "Конфигурация устройства совпадает с документом"
-                        : "Настройки, которые в устройстве отличаются от документа:");
+  FCaption->setText(
+      Differences.empty()
+          ? TrQ("Window", "Конфигурация устройства совпадает с документом")
+          : TrQ("Window", "Настройки, которые в устройстве отличаются от документа:"));
   FTable->setObjectName("UnitDifferences");
   FTable->setColumnCount(5);
-  FTable->setHorizontalHeaderLabels(
-      {"Страница", "Настройка", "В документе", "В устройстве", "Взять из устройства"});
+  FTable->setHorizontalHeaderLabels({TrQ("Window", "Страница"), TrQ("Window", "Настройка"),
+                                     TrQ("Window", "В документе"), TrQ("Window", "В устройстве"),
+                                     TrQ("Window", "Взять из устройства")});
   FTable->setRowCount(static_cast<int>(Differences.size()));
   FTable->verticalHeader()->hide();
   FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTable->setWordWrap(false);
   for (int Row = 0; Row < FTable->rowCount(); ++Row) {
     const TDifference& D = Differences[static_cast<std::size_t>(Row)];
-    FTable->setItem(Row, 0, Cell(Q(D.Page)));
-    QTableWidgetItem* Setting = Cell(Q(D.Caption.empty() ? D.Name : D.Caption));
+    FTable->setItem(Row, 0, Cell(TrShown(D.Page)));
+    QTableWidgetItem* Setting = Cell(D.Caption.empty() ? Q(D.Name) : TrShown(D.Caption));
     Setting->setToolTip(Q(D.Name)); // the name the command line knows it by
     FTable->setItem(Row, 1, Setting);
     FTable->setItem(Row, 2, Cell(Q(ShownValue(D, D.First))));
@@ -74,7 +80,7 @@ TUnitDiffDialog::TUnitDiffDialog(QWidget* AParent, TUnitComparison AComparison,
 
   FTable->horizontalHeader()->setStretchLastSection(true);
 
-  auto* Close = new QPushButton("Закрыть");
+  auto* Close = new QPushButton(TrQ("Window", "Закрыть"));
   auto* Buttons = new QDialogButtonBox;
   Buttons->addButton(FApply, QDialogButtonBox::AcceptRole);
   Buttons->addButton(Close, QDialogButtonBox::RejectRole);

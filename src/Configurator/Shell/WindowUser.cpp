@@ -1,5 +1,7 @@
 #include "Configurator/Shell/WindowUser.h"
 
+#include "Configurator/Shell/QtTranslations.h"
+
 #include "Configurator/Settings/Corrections.h"
 
 #include <QApplication>
@@ -35,8 +37,8 @@ TAnswer TWindowUser::AskYesNoCancel(const std::string& AText) {
   const QString Text = QString::fromStdString(AText);
   if (OnAsk) return OnAsk(Text);
   const auto Button = QMessageBox::question(
-      FWindow, kProgramTitle, Text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-      QMessageBox::Yes);
+      FWindow, TrQ("Window", kProgramTitle), Text,
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (Button == QMessageBox::Yes) return anYes;
   if (Button == QMessageBox::No) return anNo;
   return anCancel;
@@ -61,7 +63,7 @@ void TWindowUser::ShowMessage(TMessageKind AKind, const QString& AText, const QS
   }
   QApplication::beep();
   QMessageBox Box(AKind == mkError ? QMessageBox::Critical : QMessageBox::Information,
-                  kProgramTitle, Text, QMessageBox::Ok, FWindow);
+                  TrQ("Window", kProgramTitle), Text, QMessageBox::Ok, FWindow);
   Box.setDetailedText(ADetails);
   Box.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The document's questions, file choices and messages as the window's dialogs.
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/ConfigDocument.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ enum class TMessageKind : std::uint8_t { mkNotice, mkSuccess, mkError };
 using enum TMessageKind;
 
 // The title of every box the window shows.
-inline constexpr const char* kProgramTitle = "Конфигуратор Zelmar720";
+inline constexpr const char* kProgramTitle = TrNoop("Window", "Конфигуратор Zelmar720");
 
 // Shows a message box of the kind: an error box with the error sound for mkError, an
 // information box otherwise; one OK button. ADetails, when not empty, is shown in the box's

@@ -3,6 +3,7 @@
 // its mode boxes over their columns; the static captions carry their hints; the keys.
 
 #include "Configurator/Core/Hints.h"
+#include "Configurator/Core/Language.h"
 #include "Configurator/Shell/Fonts.h"
 #include "Configurator/Shell/MainForm.h"
 #include "Simulator/UnitServer.h"
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -303,8 +305,27 @@ protected:
   QList<bool> Choices;
 };
 
-TEST_F(WindowLayout, EveryTextIsWholeAndNothingOverlapsAtTheMinimumAndTheDefaultSize) {
+// The window in each of its languages: a translation may be longer than the Russian text.
+class WindowLayoutInLanguage : public WindowLayout, public testing::WithParamInterface<TLanguage> {
+protected:
+  void SetUp() override {
+    WindowLayout::SetUp();
+    ASSERT_TRUE(SetLanguage(GetParam()));
+    if (QTranslator* Translator = ProgramTranslator())
+      QCoreApplication::installTranslator(Translator);
+  }
+  void TearDown() override {
+    if (QTranslator* Translator = ProgramTranslator())
+      QCoreApplication::removeTranslator(Translator);
+    SetLanguage(TLanguage::Russian);
+    WindowLayout::TearDown();
+  }
+};
+
+TEST_P(WindowLayoutInLanguage, EveryTextIsWholeAndNothingOverlapsAtTheMinimumAndTheDefaultSize) {
   auto Window = Open();
+  // The window speaks the language under test.
+  EXPECT_EQ(Window->Pages()->tabText(0) == "Входы", GetParam() == TLanguage::Russian);
   const QSize Default = Window->size();
   EXPECT_EQ(Window->minimumSize(), kMinimumSize);
   EXPECT_GE(Default.width(), kMinimumSize.width());
@@ -323,6 +344,13 @@ TEST_F(WindowLayout, EveryTextIsWholeAndNothingOverlapsAtTheMinimumAndTheDefault
       EXPECT_TRUE(Faults.isEmpty()) << Faults.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLayoutInLanguage,
+                         testing::Values(TLanguage::Russian, TLanguage::Ukrainian,
+                                         TLanguage::English),
+                         [](const testing::TestParamInfo<TLanguage>& AInfo) {
+                           return LanguageCode(AInfo.param);
+                         });
 
 TEST_F(WindowLayout, TabsCountingTheirChangedSettingsStillFit) {
   auto Window = Open();

@@ -146,7 +146,7 @@ TEST_F(MainWindow, AnImageALoadWouldCorrectIsNeverSentToTheUnit) {
 }
 
 TEST(QtTranslations, QtsOwnButtonsSpeakRussian) {
-  ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance()))
+  ASSERT_TRUE(InstallQtTranslations(*QCoreApplication::instance(), TLanguage::Russian))
       << "Qt's translations are missing (Debian: qt6-translations-l10n)";
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Да");
