@@ -43,6 +43,9 @@ struct TUnitOptions {
 
   // Faults.
   int Baud = 0;           // each byte paced at this line speed (10 bits a byte); 0: none
+  // Paced bytes handed over this many at a time, each group when its last byte is due, as a USB
+  // adapter's latency timer groups them (1 ms at 115200 baud is 11 bytes); 1: byte by byte.
+  int GroupBytes = 1;
   int ReplyDelay = 0;     // ms before every reply
   bool Silent = false;    // answers nothing
   double DropRate = 0;    // share of replies not sent

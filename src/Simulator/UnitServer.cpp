@@ -288,10 +288,12 @@ void TUnitServer::WriteAll(const std::vector<std::uint8_t>& ABytes) {
                             ? std::chrono::nanoseconds(10'000'000'000LL / FOptions.Baud)
                             : std::chrono::nanoseconds(0);
   auto Next = TClock::now();
-  const std::size_t Step = FOptions.Baud > 0 ? 1 : ABytes.size();
+  const std::size_t Step =
+      FOptions.Baud > 0 ? static_cast<std::size_t>(std::max(1, FOptions.GroupBytes)) : ABytes.size();
   for (std::size_t Done = 0; Done < ABytes.size() && !FHangUp.load();) {
     if (FOptions.Baud > 0) {
-      Next += ByteTime;
+      // A group leaves once its last byte would have: never before the line could carry it.
+      Next += ByteTime * static_cast<std::int64_t>(std::min(Step, ABytes.size() - Done));
       const auto Seconds =
           std::chrono::duration_cast<std::chrono::seconds>(Next.time_since_epoch());
       const timespec Until{static_cast<time_t>(Seconds.count()),

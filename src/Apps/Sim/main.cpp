@@ -47,6 +47,8 @@ const char kUsage[] =
     "\n"
     "Faults:\n"
     "  --baud N               pace every byte at N baud (115200 matches a real line)\n"
+    "  --group N              with --baud: hand paced bytes over N at a time, each group when\n"
+    "                         its last byte is due, as a USB adapter does (11: 1 ms at 115200)\n"
     "  --reply-delay MS       wait MS before every reply\n"
     "  --silent               answer nothing\n"
     "  --drop-rate P          leave out a share P (0..1) of the replies\n"
@@ -158,6 +160,8 @@ TProgram Parse(int argc, char** argv) {
       U.DebugEvery = static_cast<int>(Number(Value()));
     } else if (Option == "--baud") {
       U.Baud = static_cast<int>(Number(Value()));
+    } else if (Option == "--group") {
+      U.GroupBytes = std::max(1, static_cast<int>(Number(Value())));
     } else if (Option == "--reply-delay") {
       U.ReplyDelay = static_cast<int>(Number(Value()));
     } else if (Option == "--silent") {
