@@ -51,37 +51,13 @@ int OpenRegular(const std::string& AFileName) {
   return File;
 }
 
-std::string ReadHead(const std::string& AFileName) {
-  const int File = OpenRegular(AFileName);
-  std::string Bytes(kConfigSize, '\0');
-  std::size_t Count = 0;
-  while (Count < Bytes.size()) {
-    const ssize_t Result = ::read(File, Bytes.data() + Count, Bytes.size() - Count);
-    if (Result < 0 && errno == EINTR) continue;
-    if (Result < 0) {
-      const int Error = errno;
-      ::close(File);
-      throw SystemError(TrNoop("Document", "Не удалось прочитать файл \"%1\": %2"), AFileName,
-                        Error);
-    }
-    if (Result == 0) break;
-    Count += static_cast<std::size_t>(Result);
-  }
-  ::close(File);
-  Bytes.resize(Count);
-  return Bytes;
-}
-
-} // namespace
-
-// Far larger than any settings file or table of cars: refused unread.
-std::string ReadTextFile(const std::string& AFileName) {
-  constexpr std::size_t kLargest = 4 << 20;
+// At most ALimit bytes from the file's start.
+std::string ReadAtMost(const std::string& AFileName, std::size_t ALimit) {
   const int File = OpenRegular(AFileName);
   std::string Bytes;
   char Buffer[65536];
-  for (;;) {
-    const ssize_t Result = ::read(File, Buffer, sizeof Buffer);
+  while (Bytes.size() < ALimit) {
+    const ssize_t Result = ::read(File, Buffer, std::min(sizeof Buffer, ALimit - Bytes.size()));
     if (Result < 0 && errno == EINTR) continue;
     if (Result < 0) {
       const int Error = errno;
@@ -91,13 +67,23 @@ std::string ReadTextFile(const std::string& AFileName) {
     }
     if (Result == 0) break;
     Bytes.append(Buffer, static_cast<std::size_t>(Result));
-    if (Bytes.size() > kLargest) {
-      ::close(File);
-      throw TDocumentError(
-          Args(Tr("Document", "Файл \"%1\" слишком велик (больше 4 МиБ)"), {AFileName}));
-    }
   }
   ::close(File);
+  return Bytes;
+}
+
+// The first kConfigSize bytes of the file (fewer when it is shorter).
+std::string ReadHead(const std::string& AFileName) { return ReadAtMost(AFileName, kConfigSize); }
+
+} // namespace
+
+// Far larger than any settings file or table of cars: refused unread.
+std::string ReadTextFile(const std::string& AFileName) {
+  constexpr std::size_t kLargest = 4 << 20;
+  std::string Bytes = ReadAtMost(AFileName, kLargest + 1);
+  if (Bytes.size() > kLargest)
+    throw TDocumentError(
+        Args(Tr("Document", "Файл \"%1\" слишком велик (больше 4 МиБ)"), {AFileName}));
   return Bytes;
 }
 
