@@ -154,7 +154,7 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
       }
       if (FPlan.DryRun) {
         Sha256 = Sha256Hex(Area);
-        Outcome.Changes = UnitChanges(Area, Image);
+        Outcome.Changes = FindDifferences(Area, Image); // the unit's area first
         Outcome.Ok = true;
         Outcome.Message = Args(Tr("Provisioning", "Изменится настроек: %1"),
                                {std::to_string(Outcome.Changes.size())});

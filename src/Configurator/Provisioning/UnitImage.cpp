@@ -35,13 +35,6 @@ TImage UnitImage(const TImage& ATemplate, const TCarRow* ARow) {
   return Image(Session);
 }
 
-std::vector<TDifference> UnitChanges(const TImage& AUnit, const TImage& AImage) {
-  THeadlessPages Unit, New;
-  Unit.Load(AUnit);
-  New.Load(AImage);
-  return FindDifferences(Unit, New);
-}
-
 bool IsSettingName(const std::string& AName) {
   // The pages' names never change: found once, then only looked up (from any thread).
   static const std::set<std::string> Names = [] {

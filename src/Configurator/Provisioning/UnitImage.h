@@ -16,10 +16,6 @@ using TImage = std::vector<std::uint8_t>;
 // A value refused throws TValueError whose text begins with the setting's name.
 TImage UnitImage(const TImage& ATemplate, const TCarRow* ARow);
 
-// The settings whose shown values differ between the unit's configuration as read (AUnit, the
-// area's bytes) and AImage, the unit's first.
-std::vector<TDifference> UnitChanges(const TImage& AUnit, const TImage& AImage);
-
 // Whether AName names a setting (or a radio button) of the pages.
 bool IsSettingName(const std::string& AName);
 

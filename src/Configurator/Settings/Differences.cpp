@@ -17,6 +17,14 @@ std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages&
   return Differences;
 }
 
+std::vector<TDifference> FindDifferences(std::span<const std::uint8_t> AFirst,
+                                         std::span<const std::uint8_t> ASecond) {
+  THeadlessPages First, Second;
+  First.Load(AFirst);
+  Second.Load(ASecond);
+  return FindDifferences(First, Second);
+}
+
 std::vector<TSetting> ChangedSettings(THeadlessPages& ASession, THeadlessPages& ABase) {
   std::vector<TSetting> All = Settings(ASession), Changed;
   const std::vector<TSetting> Base = Settings(ABase);

@@ -5,6 +5,8 @@
 #include "Configurator/Settings/HeadlessPages.h"
 #include "Configurator/Settings/Settings.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ struct TDifference {
 
 // In page order. Both sessions hold their image as loaded (refreshed).
 std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages& ASecond);
+// The same for two images, each taken as a load takes it (THeadlessPages::Load).
+std::vector<TDifference> FindDifferences(std::span<const std::uint8_t> AFirst,
+                                         std::span<const std::uint8_t> ASecond);
 
 // ASession's settings whose values differ from ABase's, in page order: what an image changed
 // against another, such as the factory image.
