@@ -8,6 +8,8 @@
 #include "Hardware/Utils/AVLTree.h"
 #include "Hardware/Utils/Tracer.h"
 
+#include <vector>
+
 namespace Zelmar {
 
 namespace {
@@ -90,18 +92,27 @@ std::int32_t TManagedDevice::PortCount() const {
 
 TRef<IManagedPort> TManagedDevice::Ports(std::int32_t AIndex) const {
   std::lock_guard Lock(TreeLock());
-  auto* Port = static_cast<TManagedPort*>(FPorts.Items(AIndex));
-  // One whose last reference has just gone is leaving: none.
-  return Port->TryAddRef() ? TRef<IManagedPort>::Adopt(Port) : nullptr;
+  return AcquirePort(AIndex); // none for one whose last reference has just gone
 }
 
 TRef<IManagedDevicePort> TManagedDevice::DevicePort(std::int32_t AMedia) {
+  std::vector<TRef<TManagedPort>> Others;
   std::lock_guard Lock(TreeLock());
-  for (std::int32_t I = 0; I < FPorts.Count(); ++I)
-    if (auto* Port = dynamic_cast<TManagedDevicePort*>(FPorts.Items(I));
-        Port && Port->Media() == AMedia && Port->TryAddRef())
-      return TRef<IManagedDevicePort>::Adopt(Port);
+  for (std::int32_t I = 0; I < FPorts.Count(); ++I) {
+    TRef<TManagedPort> Live = AcquirePort(I);
+    if (auto* Port = dynamic_cast<TManagedDevicePort*>(Live.Get()); Port && Port->Media() == AMedia)
+      return TRef<IManagedDevicePort>(Port);
+    if (Live) Others.push_back(std::move(Live));
+  }
   return TPMSObject::Create<TManagedDevicePort>(this, AMedia);
+}
+
+TRef<TManagedPort> TManagedDevice::AcquirePort(std::int32_t AIndex) const {
+  // Counted before anything is asked of it: one whose count has reached 0 may be in its
+  // destructors on another thread, waiting for the tree lock to leave the list. The cast
+  // from the list's item type is static (no look at the object's dynamic type).
+  auto* Port = static_cast<TManagedPort*>(FPorts.Items(AIndex));
+  return Port->TryAddRef() ? TRef<TManagedPort>::Adopt(Port) : nullptr;
 }
 
 void TManagedDevice::DoUnhandledPacket(const TRef<IPacket>& APacket) {
@@ -140,12 +151,17 @@ void TManagedHost::SetApplication(TPacketManagerApplication* AApplication, bool 
 
 template <class TPort, class TMatch, class TCreate>
 TRef<TPort> TManagedHost::FindOrCreatePort(TMatch AMatches, TCreate ACreate) {
+  // Ports taken and found wanting are let go after the lock (a last release destroys one).
+  std::vector<TRef<TManagedPort>> Others;
   std::lock_guard Lock(TreeLock());
   // A port whose line failed is on its way out, closed or about to be: a new one is made.
-  for (std::int32_t I = 0; I < FPorts.Count(); ++I)
-    if (auto* Port = dynamic_cast<TPort*>(FPorts.Items(I));
-        Port && AMatches(*Port) && Port->LineUsable() && Port->TryAddRef())
-      return TRef<TPort>::Adopt(Port);
+  for (std::int32_t I = 0; I < FPorts.Count(); ++I) {
+    TRef<TManagedPort> Live = AcquirePort(I);
+    if (auto* Port = dynamic_cast<TPort*>(Live.Get());
+        Port && AMatches(*Port) && Port->LineUsable())
+      return TRef<TPort>(Port);
+    if (Live) Others.push_back(std::move(Live));
+  }
   return ACreate();
 }
 

@@ -135,13 +135,17 @@ private:
   friend class TManagedDevicePort;
   friend class TManagedHost;
 
+  // The port at AIndex of FPorts with a reference, or none when it is leaving. Under the tree
+  // lock.
+  TRef<TManagedPort> AcquirePort(std::int32_t AIndex) const;
   TTaskExecutor Executor();
   void TaskFinished(ITask& ASender, TTaskFinishAction& AAction);
   void BlockModified(ITaskBlock& ASender, ITask& ATask, TContainerModifyAction AAction);
 
   std::atomic<std::int32_t> FPhysicalId;
   std::atomic<std::int32_t> FLogicalId{0};
-  // Under the tree lock. A port leaves it when its count reaches 0.
+  // Under the tree lock. A port leaves it in its destructor: its count has reached 0 before,
+  // so an entry is reached only through AcquirePort.
   TObjectArray FPorts;
   TManagedPort* const FParentPort;
   std::unique_ptr<TTaskQueue> FTaskQueue;

@@ -129,13 +129,8 @@ void TManagedLocalPort::LineFailed() {
         },
         nullptr);
   }
-  {
-    std::lock_guard Lock(FDevicesGuard);
-    for (std::int32_t I = 0; I < FDevices.Count(); ++I)
-      if (auto Acquired =
-              static_cast<TManagedDevice*>(FDevices.Items(I))->AcquirePerformingCommand())
-        Waiting.push_back(std::move(Acquired));
-  }
+  for (const TRef<TManagedDevice>& Device : AcquireDevices())
+    if (auto Acquired = Device->AcquirePerformingCommand()) Waiting.push_back(std::move(Acquired));
   if (auto Acquired = FPerformingCommand.Acquire()) Waiting.push_back(std::move(Acquired));
   for (const auto& Request : Waiting)
     Request->PortFailed();

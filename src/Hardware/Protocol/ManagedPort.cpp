@@ -2,6 +2,8 @@
 
 #include "Hardware/Utils/RuntimeError.h"
 
+#include <vector>
+
 namespace Zelmar {
 
 namespace {
@@ -34,14 +36,28 @@ TRef<TManagedDevice> TManagedPort::Acquire(TManagedDevice* ADevice) const {
 }
 
 TRef<TManagedDevice> TManagedPort::AcquireDevice(std::int32_t APhysicalId) const {
-  // A leaving device with that identifier does not hide a live one, nor stands for it.
+  // Each device is counted before it is asked (one whose count has reached 0 may be in its
+  // destructors on another thread); a leaving one thus neither hides a live one with that
+  // identifier nor stands for it. The others are let go after the list's lock, which a last
+  // release takes.
+  std::vector<TRef<TManagedDevice>> Others;
   std::lock_guard Lock(FDevicesGuard);
   for (std::int32_t I = 0; I < FDevices.Count(); ++I) {
-    auto* Device = static_cast<TManagedDevice*>(FDevices.Items(I));
-    if (Device->PhysicalId() != APhysicalId) continue;
-    if (TRef<TManagedDevice> Live = Acquire(Device)) return Live;
+    TRef<TManagedDevice> Live = Acquire(static_cast<TManagedDevice*>(FDevices.Items(I)));
+    if (!Live) continue;
+    if (Live->PhysicalId() == APhysicalId) return Live;
+    Others.push_back(std::move(Live));
   }
   return nullptr;
+}
+
+std::vector<TRef<TManagedDevice>> TManagedPort::AcquireDevices() const {
+  std::vector<TRef<TManagedDevice>> Live;
+  std::lock_guard Lock(FDevicesGuard);
+  for (std::int32_t I = 0; I < FDevices.Count(); ++I)
+    if (TRef<TManagedDevice> Device = Acquire(static_cast<TManagedDevice*>(FDevices.Items(I))))
+      Live.push_back(std::move(Device));
+  return Live;
 }
 
 TRef<IManagedDevice> TManagedPort::FindDevice(std::int32_t APhysicalId) const {

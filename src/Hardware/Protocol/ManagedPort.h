@@ -6,6 +6,7 @@
 #include "Hardware/Protocol/ManagedDevice.h"
 
 #include <mutex>
+#include <vector>
 
 namespace Zelmar {
 
@@ -50,12 +51,16 @@ public:
   // The first device with that physical identifier, with a reference, or none. Safe against
   // devices being added and removed meanwhile, without the device-tree lock (for dispatch).
   TRef<TManagedDevice> AcquireDevice(std::int32_t APhysicalId) const;
+  // Every device that is not leaving, with a reference each; let go of them outside
+  // FDevicesGuard.
+  std::vector<TRef<TManagedDevice>> AcquireDevices() const;
 
 protected:
   TManagedObject* ParentObject() const override { return FParentDevice; }
 
-  // Changed under the tree lock and FDevicesGuard; read under either. Holds only devices whose
-  // count has not reached 0, or that are leaving (their lookups then fail).
+  // Changed under the tree lock and FDevicesGuard; read under either. Holds devices whose count
+  // has not reached 0, and those leaving (in their destructors): an entry is asked nothing
+  // before a reference on it is taken (Acquire).
   TObjectArray FDevices{&typeid(TManagedDevice)};
   mutable std::mutex FDevicesGuard;
 

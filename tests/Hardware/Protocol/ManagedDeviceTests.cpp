@@ -10,6 +10,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <thread>
+
 namespace Zelmar {
 namespace {
 
@@ -139,6 +141,90 @@ TEST(ManagedTree, ALineThatFailedUnheardIsToldToTheNextHandlerAndItsPortIsNotReu
 
   // Chosen again at once: the dead port is not the answer (its path is gone with the line).
   EXPECT_THROW(Application->Host()->CommunicationPort(false, Line.Path), TOSError);
+}
+
+// A port or device whose last reference has gone stays in its parent's list until its
+// destructor takes the tree lock. Lookups meanwhile must take a reference before they ask it
+// anything (its type, its path, its identifier): held here in exactly that state.
+TEST(ManagedTree, LookupsPassOverAPortAndADeviceWhoseLastReferenceHasGone) {
+  TPty Leaving, Staying;
+  auto Application = NewApplication();
+  TRef<IManagedHost> Host = Application->Host();
+  auto Live = Host->CommunicationPort(false, Staying.Path);
+  auto LiveUnit = Live->Device(0);
+  auto Dying = Host->CommunicationPort(false, Leaving.Path);
+  auto* DyingPort = &dynamic_cast<TManagedLocalPort&>(*Dying);
+  auto DyingUnit = Live->Device(1);
+  auto* DyingUnitObject = &dynamic_cast<TManagedDevice&>(*DyingUnit);
+  // While destroyed, an object's count is held far from 0 and from any real count.
+  const auto Destroying = [](const TPMSObject& AObject) { return AObject.RefCount() > 0x100000; };
+
+  std::unique_lock TreeLock(TManagedObject::TreeLock());
+  std::thread Releaser([&Dying, &DyingUnit] {
+    Dying = nullptr;     // blocks in the destructor, on the tree lock
+    DyingUnit = nullptr; // not reached until the lock is let go
+  });
+  AwaitTrue([&] { return Destroying(*DyingPort); }, "the port's destruction to begin");
+  EXPECT_EQ(Host->PortCount(), 2); // still listed
+  EXPECT_EQ(Host->CommunicationPort(false, Staying.Path), Live);
+  EXPECT_THROW(Host->CommunicationPort(false, Leaving.Path), TOSError); // still open: busy
+  EXPECT_EQ(int(bool(Host->Ports(0))) + int(bool(Host->Ports(1))), 1); // the leaving one: none
+  TreeLock.unlock();
+  Releaser.join();
+  EXPECT_EQ(Host->PortCount(), 1);
+
+  // The same for a device of a port.
+  DyingUnit = Live->Device(1);
+  DyingUnitObject = &dynamic_cast<TManagedDevice&>(*DyingUnit);
+  TreeLock.lock();
+  std::thread DeviceReleaser([&DyingUnit] { DyingUnit = nullptr; });
+  AwaitTrue([&] { return Destroying(*DyingUnitObject); }, "the device's destruction to begin");
+  EXPECT_EQ(Live->DeviceCount(), 2);
+  EXPECT_FALSE(Live->FindDevice(1));
+  EXPECT_EQ(Live->FindDevice(0), LiveUnit);
+  auto Replacement = Live->Device(1); // made anew, not the leaving one
+  EXPECT_NE(Replacement.Get(), static_cast<IManagedDevice*>(DyingUnitObject));
+  TreeLock.unlock();
+  DeviceReleaser.join();
+  EXPECT_EQ(Live->DeviceCount(), 2);
+  EXPECT_EQ(Live->FindDevice(1), Replacement);
+}
+
+// A unit re-plugged and chosen again at once: the failure handler lets go of the port, so its
+// last reference goes on the ChannelParser thread (with the posted failure call) while the
+// host is asked for the same path, over and over.
+TEST(ManagedTree, APortAskedForAgainWhileItsFailedLineLetsItGoIsNeverReachedLeaving) {
+  auto Application = NewApplication();
+  TRef<IManagedHost> Host = Application->Host();
+  TPty Steady;
+  auto Kept = Host->CommunicationPort(false, Steady.Path); // a live one beside, looked at too
+  for (int Round = 0; Round < 100; ++Round) {
+    TPty Line;
+    std::mutex Guard;
+    TRef<IManagedCommunicationPort> Port = Host->CommunicationPort(false, Line.Path);
+    TEvent Told(true);
+    dynamic_cast<TManagedLocalPort&>(*Port).AttachCritialErrorEvent(
+        [&](IManagedLocalPort&, const std::string&) {
+          std::lock_guard Lock(Guard);
+          Port = nullptr;
+          Told.Set();
+        });
+    ::close(Line.Master);
+    Line.Master = -1;
+    Await(Told, "the line's failure to be told");
+    while (Host->PortCount() > 1) {
+      try {
+        auto Again = Host->CommunicationPort(false, Line.Path);
+        ADD_FAILURE() << "a port on a line that is gone was handed out";
+      } catch (const TOSError&) {
+      }
+      EXPECT_EQ(Host->CommunicationPort(false, Steady.Path), Kept);
+    }
+    std::lock_guard Lock(Guard);
+    EXPECT_FALSE(Port);
+  }
+  EXPECT_EQ(Host->PortCount(), 1);
+  EXPECT_TRUE(dynamic_cast<TManagedLocalPort&>(*Kept).LineUsable());
 }
 
 // Whether a new application can open APath: not while a port of another has it open.
