@@ -3762,5 +3762,45 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
         <source>Взять из устройства</source>
         <translation>Take from unit</translation>
     </message>
+    <message>
+        <source>Блок не изменён: ни один шаг калибровки ему ещё не передан.</source>
+        <translation>The unit is unchanged: no calibration step has been sent to it yet.</translation>
+    </message>
+    <message>
+        <source>Блок выполняет последний шаг: если он его завершит, новая калибровка сохранится, иначе в блоке останутся прежние значения.</source>
+        <translation>The unit is taking the last step: if it completes it, the new calibration is kept; otherwise the unit keeps its previous values.</translation>
+    </message>
+    <message>
+        <source>Выполнено шагов: %1 из 6. Блок сохраняет калибровку только после шестого шага, поэтому в нём остаются прежние значения; чтобы откалибровать его, пройдите все шаги заново.</source>
+        <translation>Steps done: %1 of 6. The unit keeps a calibration only after the sixth step, so it still holds its previous values; to calibrate it, go through all the steps again.</translation>
+    </message>
+    <message>
+        <source>Прервать калибровку акселерометра?</source>
+        <translation>Stop the accelerometer calibration?</translation>
+    </message>
+    <message>
+        <source>Брелок %1 уже записан в «Ключ %2».
+Перенести его в «Ключ %3» или оставить в обоих?</source>
+        <translation>Fob %1 is already registered in «Key %2».
+Move it to «Key %3» or keep it in both?</translation>
+    </message>
+    <message>
+        <source>Перенести</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Оставить в обоих</source>
+        <translation>Keep in both</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Устройства ещё настраиваются. Прервать настройку и закрыть окно?
+Каждое устройство сохранит либо прежнюю конфигурацию, либо новую целиком.</source>
+        <translation>The units are still being set up. Stop and close the window?
+Each unit keeps either its previous configuration or the new one in full.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "Configurator/Pages/PageControls.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Zelmar {
 
@@ -150,6 +151,22 @@ bool TFormAccessCodes::SetAccessCode(int AId, const std::string& ACode) {
     Update();
   }
   return true;
+}
+
+int TFormAccessCodes::KeyHolding(const std::string& ACode, int AExcept) const {
+  const auto Digits = [](const std::string& AText) {
+    std::string Result;
+    for (const char Char : AText)
+      if (Char != '-') Result += static_cast<char>(std::toupper(static_cast<unsigned char>(Char)));
+    return Result;
+  };
+  const std::string Wanted = Digits(ACode);
+  if (Wanted.find_first_not_of('0') == std::string::npos) return -1;
+  for (int Id = 0; Id < kKeyCount; ++Id)
+    if (Id != AExcept &&
+        Digits(VarToString(Keys()[static_cast<std::size_t>(Id)]->GetValue())) == Wanted)
+      return Id;
+  return -1;
 }
 
 void TFormAccessCodes::НастроитьВыходЗапиранияЦЗ(IControl&) {

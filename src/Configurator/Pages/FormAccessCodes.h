@@ -53,6 +53,9 @@ public:
   // hexadecimal digits, dashes ignored; "000000000000" deletes the key. Another id, or a code of
   // more than twelve digits, does nothing and gives false.
   bool SetAccessCode(int AId, const std::string& ACode);
+  // The id (0..9) of the first key other than AExcept that holds ACode (dashes and case aside),
+  // or -1. An empty or all-zero code is no key's.
+  int KeyHolding(const std::string& ACode, int AExcept) const;
   // The output action dialogs of the central locking, for the lock and the unlock output.
   void НастроитьВыходЗапиранияЦЗ(IControl& ASender);
   void НастроитьВыходОтпиранияЦЗ(IControl& ASender);

@@ -126,6 +126,10 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
       TCommand Identify;
       if (!Connection.Run(Identify)) return Fail(Connection.Error());
       Outcome.Imei = Connection.Device().IMEI();
+      if (FPlan.IdentifyOnly) {
+        Outcome.Ok = true;
+        return;
+      }
       Firmware = Connection.Device().Version();
       Known = true;
       const TCarRow* Row = nullptr;

@@ -27,6 +27,7 @@ struct TProvisionPlan {
   std::optional<TCarsTable> Cars; // with it, a unit without a row fails
   bool DryRun = false;            // everything but the write
   bool Verify = true;             // read the write back and compare
+  bool IdentifyOnly = false;      // only who answers: nothing read, written or journalled
 };
 
 enum class TUnitPhase { upConnecting, upIdentifying, upReading, upWriting, upVerifying, upDone };

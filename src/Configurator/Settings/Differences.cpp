@@ -1,6 +1,7 @@
 #include "Configurator/Settings/Differences.h"
 
 #include "Common/Check.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/Settings.h"
 
 namespace Zelmar {
@@ -49,6 +50,16 @@ std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue) {
   if (ADifference.Secret) return "****";
   return ADifference.Unit.empty() ? AValue : AValue + " " + ADifference.Unit;
+}
+
+std::string DiffText(const std::vector<TDifference>& ADifferences) {
+  std::string Text, Page;
+  for (const TDifference& D : ADifferences) {
+    if (D.Page != Page) Text += "== " + TrCaption(Page = D.Page) + " ==\n";
+    Text += D.Name + " «" + TrCaption(D.Caption) + "»: " + ShownValue(D, D.First) + " | " +
+            ShownValue(D, D.Second) + "\n";
+  }
+  return Text;
 }
 
 } // namespace Zelmar

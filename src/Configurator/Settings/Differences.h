@@ -42,4 +42,9 @@ std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
 // A value as a difference shows it: with its unit, a secret as "****".
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue);
 
+// The differences as the command line's diff prints them (and the window's dry run lists them):
+// a heading per page and a line per setting, the first side's value first. Empty when there are
+// none.
+std::string DiffText(const std::vector<TDifference>& ADifferences);
+
 } // namespace Zelmar

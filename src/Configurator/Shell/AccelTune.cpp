@@ -67,10 +67,11 @@ TCommandAcceleratorTuneMode ModeOf(TAccelTuneStage AStage) {
 
 TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&,
                              TCommandHolder& ACommands,
-                             std::function<void(const QString&)> AShowError)
+                             std::function<void(const QString&)> AShowError,
+                             std::function<bool(const QString&)> AAskAbort)
     : QDialog(AParent), FDevice(ADevice), FCommands(ACommands), FShowError(std::move(AShowError)),
-      lbHelp(new QLabel(this)), lbSteps(new QLabel(this)), btnRun(new QPushButton(this)),
-      btnCancel(new QPushButton(TrQ("Window", "Отмена"), this)) {
+      FAskAbort(std::move(AAskAbort)), lbHelp(new QLabel(this)), lbSteps(new QLabel(this)),
+      btnRun(new QPushButton(this)), btnCancel(new QPushButton(TrQ("Window", "Отмена"), this)) {
   setFixedSize(411, 124);
   lbHelp->setGeometry(16, 8, 411 - 32, 62);
   lbHelp->setAlignment(Qt::AlignCenter);
@@ -91,8 +92,10 @@ TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&,
 
 TfrmAccelTune::TOutcome TfrmAccelTune::Execute(QWidget* AParent, TDevice& ADevice,
                                                TWindowThread& AThread, TCommandHolder& ACommands,
-                                               std::function<void(const QString&)> AShowError) {
-  TfrmAccelTune Dialog(AParent, ADevice, AThread, ACommands, std::move(AShowError));
+                                               std::function<void(const QString&)> AShowError,
+                                               std::function<bool(const QString&)> AAskAbort) {
+  TfrmAccelTune Dialog(AParent, ADevice, AThread, ACommands, std::move(AShowError),
+                       std::move(AAskAbort));
   QPointer<TfrmAccelTune> Guard(&Dialog);
   TWindowThread* Thread = &AThread;
   // The notifications go through the window's hand-over, which outlives the dialog; there, on
@@ -131,7 +134,11 @@ void TfrmAccelTune::SetStage(TAccelTuneStage AStage) {
   lbHelp->setText(TrQ("Window", Stage.Help));
   lbSteps->setText(TrQ("Window", Stage.Steps));
   btnRun->setText(TrQ("Window", Stage.Button));
-  setWindowTitle(QString("%1, %2").arg(TrQ("Window", kTitle), TrQ("Window", Stage.Steps)));
+  // The last page has no step to name, and nothing left to cancel beside its "Закрыть".
+  setWindowTitle(*Stage.Steps
+                     ? QString("%1, %2").arg(TrQ("Window", kTitle), TrQ("Window", Stage.Steps))
+                     : TrQ("Window", kTitle));
+  btnCancel->setVisible(AStage != atsFinish);
 }
 
 void TfrmAccelTune::NextStage() {
@@ -171,11 +178,13 @@ void TfrmAccelTune::EnableRun() {
 }
 
 void TfrmAccelTune::Activated() {
+  FStepRunning = true;
   lbHelp->setText(TrQ("Window", Texts(FStage).Running) + "...");
   btnRun->setEnabled(false);
 }
 
 void TfrmAccelTune::Deactivated() {
+  FStepRunning = false;
   FCommands.SweepLater();
   EnableRun();
   if (FDevice.HasErrors()) {
@@ -189,6 +198,29 @@ void TfrmAccelTune::Deactivated() {
     FOutcome.Ok = true;
     FOutcome.Message = Texts(atsFinish).Help;
   }
+}
+
+QString TfrmAccelTune::AbortText() const {
+  const int Done = IsOrientation(FStage) ? static_cast<int>(FStage) - static_cast<int>(atsTop) : 0;
+  QString State;
+  if (!FOutcome.Ran)
+    State = TrQ("Window", "Блок не изменён: ни один шаг калибровки ему ещё не передан.");
+  else if (FStepRunning && FStage == atsBack)
+    State = TrQ("Window", "Блок выполняет последний шаг: если он его завершит, новая калибровка "
+                          "сохранится, иначе в блоке останутся прежние значения.");
+  else
+    State = TrQ("Window", "Выполнено шагов: %1 из 6. Блок сохраняет калибровку только после "
+                          "шестого шага, поэтому в нём остаются прежние значения; чтобы "
+                          "откалибровать его, пройдите все шаги заново.")
+                .arg(Done);
+  return TrQ("Window", "Прервать калибровку акселерометра?") + "\n" + State;
+}
+
+void TfrmAccelTune::reject() {
+  // Before the first step and after the last there is nothing to lose.
+  const bool Begun = IsOrientation(FStage);
+  if (Begun && !(FAskAbort && FAskAbort(AbortText()))) return;
+  QDialog::reject();
 }
 
 } // namespace Zelmar::Shell

@@ -36,9 +36,11 @@ class TfrmAccelTune : public QDialog {
 public:
   // ADevice: the connection; AThread: the window's notification hand-over, which outlives the
   // dialog; ACommands keeps the requests until they end (a request still running when the
-  // dialog closes ends in the connection). AShowError shows a refusal to start a request.
+  // dialog closes ends in the connection). AShowError shows a refusal to start a request;
+  // AAskAbort asks, with the text given, whether to leave a calibration begun: true to leave it.
   TfrmAccelTune(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
-                TCommandHolder& ACommands, std::function<void(const QString&)> AShowError);
+                TCommandHolder& ACommands, std::function<void(const QString&)> AShowError,
+                std::function<bool(const QString&)> AAskAbort);
 
   // How a calibration went, for the journal: whether a step reached the unit, whether all six
   // went through, and the text that ended it.
@@ -50,8 +52,8 @@ public:
 
   // Runs the wizard modally; the connection's notifications are the window's again afterwards.
   static TOutcome Execute(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
-                          TCommandHolder& ACommands,
-                          std::function<void(const QString&)> AShowError);
+                          TCommandHolder& ACommands, std::function<void(const QString&)> AShowError,
+                          std::function<bool(const QString&)> AAskAbort);
 
   TAccelTuneStage Stage() const { return FStage; }
   QString HelpText() const;
@@ -62,6 +64,11 @@ public:
   // The connection's notifications, on the dialog's thread.
   void Activated();
   void Deactivated();
+  // Escape, "Отмена" or the title bar's close: once the steps have begun, only when the user
+  // agrees, told in what state the unit is left.
+  void reject() override;
+  // That state, for the question.
+  QString AbortText() const;
 
 private:
   void SetStage(TAccelTuneStage AStage);
@@ -73,6 +80,8 @@ private:
   Communication::TDevice& FDevice;
   TCommandHolder& FCommands;
   std::function<void(const QString&)> FShowError;
+  std::function<bool(const QString&)> FAskAbort;
+  bool FStepRunning = false; // between a step's start and its end
   TAccelTuneStage FStage = atsUnknown;
   TAccelTuneStage FStageForRun = atsUnknown;
   TOutcome FOutcome;

@@ -397,7 +397,8 @@ void TMainForm::UpdateActions() {
   acUndo->setEnabled(FHistory->CanUndo());
   acRedo->setEnabled(FHistory->CanRedo());
   acOpen->setEnabled(Idle);
-  acSave->setEnabled(Idle && FConfig.Changed());
+  // A document without a file is saved "as" even when the unit took it (which left it unchanged).
+  acSave->setEnabled(Idle && (FConfig.Changed() || FDocument.IsDefaultDocument()));
   acSaveAs->setEnabled(Idle);
   acDefaults->setEnabled(Idle && !FConfig.Defaults());
   acSelectCommPort->setEnabled(Idle);

@@ -182,9 +182,13 @@ private:
   void SelectFirmware();
   void StoreFirmware();
   void RegisterKey(int ASlot);
+  // Puts a fob's code read for slot ASlot into it; a code another slot holds asks first.
+  void PlaceRegisteredKey(int ASlot, const std::string& AKey);
   void DeleteKey(int ASlot);
   void CheckEngine();
   void TuneAccelerometer();
+  // Whether the user stops what runs, asked AQuestion ("Прервать" / "Продолжить").
+  bool AgreesToStop(const QString& AQuestion);
   // The diagnostic bundle, to a file the user chooses.
   void SaveReport();
   void Restore();

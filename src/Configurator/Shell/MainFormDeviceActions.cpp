@@ -82,6 +82,17 @@ void TMainForm::BindProgress(std::function<void(int)>& AOnProgress) {
 }
 
 void TMainForm::LoadConfig() {
+  // The read replaces the image: unsaved edits are offered to be saved first, as on closing.
+  CommitEdits();
+  const bool Changed = FConfig.Changed();
+  try {
+    FDocument.AskSaveChanges();
+  } catch (const std::exception& E) { // the save failed: nothing is read over the edits
+    ShowMessageBox(mkError, Q(E.what()));
+    return;
+  }
+  if (Changed && !FConfig.Changed()) FMarks->SetBaseline(FConfig.Data()); // saved
+  if (FDocument.ActionCanceled()) return;
   BeginJob(TJob::Read);
   auto& Read = FCommands.Hold(std::make_unique<TCommandGetConfig>());
   BindProgress(Read.OnPersentComplete);
@@ -203,14 +214,45 @@ void TMainForm::RegisterKey(int ASlot) {
   Register.OnSuccessful = [this, &Register, ASlot] {
     const std::string Key = Register.Key();
     Send([this, &Key, ASlot] {
-      FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, Key);
       // The slot shows it: no box.
       JobSucceeded(Q(Key), true);
       CommandEnded();
+      if (FConfigurator.GetForm<TFormAccessCodes>().KeyHolding(Key, ASlot) < 0)
+        FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, Key);
+      else // asked once the unit's thread has gone on, which waits meanwhile
+        QTimer::singleShot(0, this, [this, Key, ASlot] { PlaceRegisteredKey(ASlot, Key); });
     });
   };
   StartCommand(Register);
   if (FDevice.Active()) FPopup->ShowMessage(TrQ("Window", "Поднесите брелок к считывателю"));
+  UpdateActions();
+}
+
+void TMainForm::PlaceRegisteredKey(int ASlot, const std::string& AKey) {
+  auto& Keys = FConfigurator.GetForm<TFormAccessCodes>();
+  const int Holder = Keys.KeyHolding(AKey, ASlot);
+  if (Holder >= 0) {
+    // One fob in two slots is seldom meant: the user says which slot keeps it.
+    const QString Shown = Q(VarToString(Keys.Keys()[static_cast<std::size_t>(Holder)]->GetValue()));
+    const QString Text =
+        TrQ("Window", "Брелок %1 уже записан в «Ключ %2».\nПеренести его в «Ключ %3» или "
+                      "оставить в обоих?")
+            .arg(Shown)
+            .arg(Holder + 1)
+            .arg(ASlot + 1);
+    switch (FUser.Choose(Text, {TrQ("Window", "Перенести"), TrQ("Window", "Оставить в обоих"),
+                                TrQ("Window", "Отмена")})) {
+    case 0:
+      Keys.SetAccessCode(Holder, "000000000000");
+      break;
+    case 1:
+      break;
+    default: // both slots stay as they were
+      UpdateActions();
+      return;
+    }
+  }
+  Keys.SetAccessCode(ASlot, AKey);
   UpdateActions();
 }
 
@@ -231,9 +273,10 @@ void TMainForm::CheckEngine() {
 
 void TMainForm::TuneAccelerometer() {
   if (!ConnectedAndIdle()) return; // the wizard takes over the notifications of the connection
-  const TfrmAccelTune::TOutcome Outcome =
-      TfrmAccelTune::Execute(this, FDevice, FWindowThread, FCommands,
-                             [this](const QString& AText) { ShowMessageBox(mkError, AText); });
+  const TfrmAccelTune::TOutcome Outcome = TfrmAccelTune::Execute(
+      this, FDevice, FWindowThread, FCommands,
+      [this](const QString& AText) { ShowMessageBox(mkError, AText); },
+      [this](const QString& AText) { return AgreesToStop(AText); });
   // A wizard closed before its first step did nothing to the unit.
   if (Outcome.Ran) {
     BeginJob(TJob::Calibration);
@@ -241,6 +284,11 @@ void TMainForm::TuneAccelerometer() {
     EndJob(Outcome.Ok, Q(Outcome.Message));
   }
   UpdateActions();
+}
+
+bool TMainForm::AgreesToStop(const QString& AQuestion) {
+  // Going on is what Escape and closing the box choose.
+  return FUser.Choose(AQuestion, {TrQ("Window", "Прервать"), TrQ("Window", "Продолжить")}) == 0;
 }
 
 void TMainForm::DeviceActivated() {

@@ -18,7 +18,8 @@ void TMainForm::ShowProvisioningDialog() {
   const TCommPortRef Held = FDevice.Port();
   FDevice.SetPort(nullptr);
   {
-    TProvisioningDialog Dialog(this, std::move(Ports), FDocument.ImageForUnit());
+    TProvisioningDialog Dialog(this, std::move(Ports), FDocument.ImageForUnit(),
+                               [this](const QString& AText) { return AgreesToStop(AText); });
     Dialog.exec();
   }
   if (Held) SelectCommPort(); // the port box still names it

@@ -4,16 +4,21 @@
 #include "Configurator/Shell/QtTranslations.h"
 
 #include "Configurator/Document/SafeFile.h"
+#include "Configurator/Settings/Differences.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 namespace Zelmar::Shell {
 
@@ -43,10 +48,12 @@ QString PhaseText(TUnitPhase APhase) {
 
 TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
                                          std::vector<Communication::TCommPortRef> APorts,
-                                         TImage ATemplate)
-    : QDialog(AParent), FPorts(std::move(APorts)), FTemplate(std::move(ATemplate)) {
+                                         TImage ATemplate,
+                                         std::function<bool(const QString&)> AAskStop)
+    : QDialog(AParent), FPorts(std::move(APorts)), FTemplate(std::move(ATemplate)),
+      FAskStop(std::move(AAskStop)) {
   setWindowTitle(TrQ("Window", "Настроить несколько устройств"));
-  FCaption = new QLabel(TrQ("Window", "Шаблон — открытая конфигурация; таблица машин не выбрана"));
+  FCaption = new QLabel(PlanCaption());
   FCaption->setWordWrap(true);
   FTable = new QTableWidget(static_cast<int>(FPorts.size()), colCount);
   FTable->setHorizontalHeaderLabels(
@@ -74,6 +81,10 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
   FTable->setColumnWidth(colProgress,
                          fontMetrics().horizontalAdvance(TrQ("Window", "Проверка записи")));
   FDryRun = new QCheckBox(TrQ("Window", "Только проверить, не записывая"));
+  FChanges = new QPlainTextEdit;
+  FChanges->setReadOnly(true);
+  FChanges->setLineWrapMode(QPlainTextEdit::NoWrap);
+  FChanges->hide(); // until a dry run has something to list
   FChooseTable = new QPushButton(TrQ("Window", "Таблица машин…"));
   FStart = new QPushButton(TrQ("Window", "Начать"));
   FCancel = new QPushButton(TrQ("Window", "Отмена"));
@@ -99,10 +110,15 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
   auto* Layout = new QVBoxLayout(this);
   Layout->addWidget(FCaption);
   Layout->addWidget(FTable);
+  Layout->addWidget(FChanges);
   Layout->addWidget(FDryRun);
   Layout->addWidget(Buttons);
   resize(720, 360);
-  UpdateButtons();
+  // A port with nothing on it (a board's own serial port) would only fail the run.
+  std::vector<int> Rows(FPorts.size());
+  std::iota(Rows.begin(), Rows.end(), 0);
+  FSurveying = !Rows.empty();
+  Launch({FTemplate, std::nullopt, false, false, true}, Rows);
 }
 
 TProvisioningDialog::~TProvisioningDialog() {
@@ -113,6 +129,7 @@ TProvisioningDialog::~TProvisioningDialog() {
 bool TProvisioningDialog::LoadTable(const QString& AFileName) {
   try {
     FCars = TCarsTable::Parse(ReadTextFile(AFileName.toStdString()), IsSettingName);
+    FCarsFile = AFileName;
   } catch (const TDocumentError& E) {
     FCars.reset();
     FCaption->setText(TrQ("Window", "Таблица машин не открывается: ") +
@@ -124,22 +141,38 @@ bool TProvisioningDialog::LoadTable(const QString& AFileName) {
                       QString::fromStdString(E.what()));
     return false;
   }
-  FCaption->setText(
-      QString(TrQ("Window", "Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)"))
-          .arg(AFileName)
-          .arg(FCars->Rows().size()));
+  FCaption->setText(PlanCaption());
   return true;
+}
+
+QString TProvisioningDialog::PlanCaption() const {
+  if (!FCars) return TrQ("Window", "Шаблон — открытая конфигурация; таблица машин не выбрана");
+  return QString(TrQ("Window", "Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)"))
+      .arg(FCarsFile)
+      .arg(FCars->Rows().size());
 }
 
 bool TProvisioningDialog::Running() const { return FRun && FStarted > FOutcomes.size(); }
 
 void TProvisioningDialog::Start() {
   if (Running()) return;
+  // The last run's figures and changes are no longer this run's.
+  FCaption->setText(PlanCaption());
+  FChanges->clear();
+  FChanges->hide();
+  std::vector<int> Rows;
+  for (int Row = 0; Row < FTable->rowCount(); ++Row)
+    if (FTable->item(Row, colUse)->checkState() == Qt::Checked) Rows.push_back(Row);
+  FDryRunning = FDryRun->isChecked();
+  Launch({FTemplate, FCars, FDryRunning}, Rows);
+}
+
+void TProvisioningDialog::Launch(TProvisionPlan APlan, const std::vector<int>& ARows) {
   FRun.reset();
   FOutcomes.clear();
   FRowOfUnit.clear();
   FStarted = 0;
-  TProvisionPlan Plan{FTemplate, FCars, FDryRun->isChecked()};
+  TProvisionPlan Plan = std::move(APlan);
   FRun = std::make_unique<TProvisioning>(
       std::move(Plan),
       TProvisioning::TEvents{[this](std::size_t AUnit, TUnitPhase APhase, int APercent) {
@@ -155,7 +188,9 @@ void TProvisioningDialog::Start() {
     static_cast<QProgressBar*>(FTable->cellWidget(Row, colProgress))->setValue(0);
     FTable->item(Row, colImei)->setText({});
     FTable->item(Row, colState)->setText({});
-    if (FTable->item(Row, colUse)->checkState() != Qt::Checked) continue;
+    FTable->item(Row, colState)->setForeground(palette().text());
+  }
+  for (const int Row : ARows) {
     FRowOfUnit.push_back(Row);
     FRun->Add(FPorts[static_cast<std::size_t>(Row)]);
     ++FStarted;
@@ -169,7 +204,17 @@ void TProvisioningDialog::Cancel() {
 
 void TProvisioningDialog::reject() {
   // Closed while units run: they are cancelled, and the dialog goes once the last has ended and
-  // shown its outcome, never leaving the window waiting without a word.
+  // shown its outcome, never leaving the window waiting without a word. A run that writes is
+  // stopped only when the user agrees; asking who answers loses nothing.
+  if (Running() && !FSurveying) {
+    const QString Text =
+        TrQ("Window", "Устройства ещё настраиваются. Прервать настройку и закрыть окно?\nКаждое "
+                      "устройство сохранит либо прежнюю конфигурацию, либо новую целиком.");
+    const bool Stop = FAskStop
+                          ? FAskStop(Text)
+                          : QMessageBox::question(this, windowTitle(), Text) == QMessageBox::Yes;
+    if (!Stop) return;
+  }
   if (Running()) {
     FCloseWhenEnded = true;
     Cancel();
@@ -189,12 +234,24 @@ void TProvisioningDialog::Finished(const TUnitOutcome& AOutcome) {
   if (AOutcome.Unit >= FRowOfUnit.size()) return;
   const int Row = FRowOfUnit[AOutcome.Unit];
   FTable->item(Row, colImei)->setText(QString::fromStdString(AOutcome.Imei));
+  if (FSurveying) {
+    Surveyed(Row, AOutcome);
+    return;
+  }
   auto* Bar = static_cast<QProgressBar*>(FTable->cellWidget(Row, colProgress));
   if (AOutcome.Ok) Bar->setValue(100);
   QTableWidgetItem* State = FTable->item(Row, colState);
   State->setText(QString::fromStdString(AOutcome.Message));
   State->setForeground(AOutcome.Ok ? palette().text() : QBrush(Qt::red));
   FOutcomes.push_back(AOutcome);
+  if (FDryRunning) {
+    FChanges->appendPlainText(QString::fromStdString(AOutcome.Port + "  " +
+                                                     (AOutcome.Imei.empty() ? "-" : AOutcome.Imei) +
+                                                     "  " + AOutcome.Message + "\n" +
+                                                     DiffText(AOutcome.Changes))
+                                  .trimmed());
+    FChanges->show();
+  }
   if (!Running() && FCloseWhenEnded) {
     QDialog::reject();
     return;
@@ -207,6 +264,29 @@ void TProvisioningDialog::Finished(const TUnitOutcome& AOutcome) {
                           .arg(FOutcomes.size())
                           .arg(Succeeded)
                           .arg(FOutcomes.size() - Succeeded));
+  }
+  UpdateButtons();
+}
+
+void TProvisioningDialog::Surveyed(int ARow, const TUnitOutcome& AOutcome) {
+  QTableWidgetItem* State = FTable->item(ARow, colState);
+  static_cast<QProgressBar*>(FTable->cellWidget(ARow, colProgress))->setValue(0);
+  if (AOutcome.Ok) {
+    State->setText({});
+  } else if (!FRun->Cancelled()) {
+    // Nobody answered: left out unless the user ticks it.
+    FTable->item(ARow, colUse)->setCheckState(Qt::Unchecked);
+    State->setText(QString::fromStdString(AOutcome.Message));
+  }
+  FOutcomes.push_back(AOutcome);
+  if (Running()) return;
+  // Not a run of the user's: nothing to report.
+  FSurveying = false;
+  FOutcomes.clear();
+  FStarted = 0;
+  if (FCloseWhenEnded) {
+    QDialog::reject();
+    return;
   }
   UpdateButtons();
 }

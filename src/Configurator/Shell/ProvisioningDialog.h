@@ -2,19 +2,22 @@
 // "Настроить несколько устройств…": the open document as the template for every unit plugged
 // in, with an optional table of cars (one row per IMEI); a row per port with the unit's IMEI, its
 // progress and its state; start, cancel, and the report to save. The units run on threads of
-// their own; what they tell comes to the window's thread queued.
+// their own; what they tell comes to the window's thread queued. On opening, every port is asked
+// who answers: a port where no unit answers is not ticked.
 
 #include "Configurator/Communication/CommPorts.h"
 #include "Configurator/Provisioning/Provisioning.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -22,9 +25,11 @@ namespace Zelmar::Shell {
 
 class TProvisioningDialog : public QDialog {
 public:
-  // APorts the ports to offer, each a row, all ticked; ATemplate the document's image.
+  // APorts the ports to offer, each a row, ticked once a unit has answered on it; ATemplate the
+  // document's image. AAskStop asks, with the text given, whether to stop a run to close the
+  // dialog (true to stop); without it a message box asks.
   TProvisioningDialog(QWidget* AParent, std::vector<Communication::TCommPortRef> APorts,
-                      TImage ATemplate);
+                      TImage ATemplate, std::function<bool(const QString&)> AAskStop = {});
   // Cancels what still runs and waits for its end.
   ~TProvisioningDialog() override;
 
@@ -34,8 +39,10 @@ public:
   void Cancel();
   // Writes the report (CSV) to AFileName; false, with the reason in the caption, on failure.
   bool SaveReport(const QString& AFileName);
+  // Units are asked who they are, or provisioned.
   bool Running() const;
-  // While units run: cancels them and closes once they have ended.
+  bool Surveying() const { return FSurveying && Running(); }
+  // While units run: once the user agrees, cancels them and closes once they have ended.
   void reject() override;
   const std::vector<TUnitOutcome>& Outcomes() const { return FOutcomes; }
 
@@ -45,19 +52,31 @@ public:
   QPushButton* StartButton() const { return FStart; }
   QPushButton* CancelButton() const { return FCancel; }
   QPushButton* ReportButton() const { return FReport; }
+  // A dry run's changes, unit by unit.
+  QPlainTextEdit* Changes() const { return FChanges; }
 
 private:
+  // Runs APlan on the ports of ARows.
+  void Launch(TProvisionPlan APlan, const std::vector<int>& ARows);
   void Progress(std::size_t AUnit, TUnitPhase APhase, int APercent);
   void Finished(const TUnitOutcome& AOutcome);
+  // A unit's answer when the ports are asked who answers.
+  void Surveyed(int ARow, const TUnitOutcome& AOutcome);
   void UpdateButtons();
+  // What the run will do: the template and the table of cars.
+  QString PlanCaption() const;
 
   std::vector<Communication::TCommPortRef> FPorts;
   std::vector<int> FRowOfUnit; // the table's row of each unit started
   TImage FTemplate;
   std::optional<TCarsTable> FCars;
+  QString FCarsFile;
+  std::function<bool(const QString&)> FAskStop;
   std::unique_ptr<TProvisioning> FRun;
   std::size_t FStarted = 0;
   bool FCloseWhenEnded = false;
+  bool FSurveying = false; // the run asks only who answers
+  bool FDryRunning = false;
   std::vector<TUnitOutcome> FOutcomes;
   QLabel* FCaption;
   QTableWidget* FTable;
@@ -66,6 +85,7 @@ private:
   QPushButton* FStart;
   QPushButton* FCancel;
   QPushButton* FReport;
+  QPlainTextEdit* FChanges;
 };
 
 } // namespace Zelmar::Shell

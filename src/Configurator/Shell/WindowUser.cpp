@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace Zelmar::Shell {
@@ -42,6 +43,22 @@ TAnswer TWindowUser::AskYesNoCancel(const std::string& AText) {
   if (Button == QMessageBox::Yes) return anYes;
   if (Button == QMessageBox::No) return anNo;
   return anCancel;
+}
+
+int TWindowUser::Choose(const QString& AText, const QStringList& AButtons) {
+  if (OnChoose) return OnChoose(AText, AButtons);
+  QMessageBox Box(QMessageBox::Question, TrQ("Window", kProgramTitle), AText, QMessageBox::NoButton,
+                  FWindow);
+  QList<QAbstractButton*> Buttons;
+  for (const QString& Caption : AButtons)
+    Buttons.push_back(Box.addButton(Caption, QMessageBox::ActionRole));
+  if (!Buttons.isEmpty()) {
+    Box.setDefaultButton(qobject_cast<QPushButton*>(Buttons.front()));
+    Box.setEscapeButton(Buttons.back());
+  }
+  Box.exec();
+  const auto Chosen = Buttons.indexOf(Box.clickedButton());
+  return static_cast<int>(Chosen < 0 ? Buttons.size() - 1 : Chosen);
 }
 
 void TWindowUser::ShowInformation(const std::string& AText) {

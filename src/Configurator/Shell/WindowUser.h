@@ -38,9 +38,13 @@ public:
                                               const std::string& AFilter,
                                               const std::string& ADefaultExtension) override;
   void SetTitle(const std::string& ATitle) override;
+  // A question with buttons of its own: the first is the default, the last answers Escape and
+  // the box's closing. The index of the button chosen.
+  int Choose(const QString& AText, const QStringList& AButtons);
 
   // Tests answer in place of the user: questions, file dialogs and message boxes.
   std::function<TAnswer(const QString&)> OnAsk;
+  std::function<int(const QString& AText, const QStringList& AButtons)> OnChoose;
   std::function<std::optional<std::string>(bool ASave)> OnChooseFile;
   TMessageBoxHook OnMessage;
 

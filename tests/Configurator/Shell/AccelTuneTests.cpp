@@ -53,8 +53,10 @@ TEST(AccelTuneWizard, EnterAloneLeadsThroughEveryStep) {
   });
   Driver.start(10);
   QTimer::singleShot(0, [&] {
-    TfrmAccelTune::Execute(nullptr, Device, Thread, Commands,
-                           [](const QString& AText) { ADD_FAILURE() << AText.toStdString(); });
+    TfrmAccelTune::Execute(
+        nullptr, Device, Thread, Commands,
+        [](const QString& AText) { ADD_FAILURE() << AText.toStdString(); },
+        [](const QString& AText) { return ADD_FAILURE() << AText.toStdString(), true; });
     Closed = true;
   });
   ASSERT_TRUE(QTest::qWaitFor([&] { return Closed; }, kWaitMs));
@@ -68,6 +70,74 @@ TEST(AccelTuneWizard, EnterAloneLeadsThroughEveryStep) {
   EXPECT_EQ(Unit.Orientations(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   ASSERT_EQ(Titles.size(), 8u);
   EXPECT_EQ(Titles[1], "Настройка акселерометра, шаг 1 из 6");
+}
+
+TEST(AccelTuneWizard, EscapeAtAStepAsksAndSaysInWhatStateTheUnitIsLeft) {
+  const struct {
+    const char* Name;
+    TAccelTuneStage At;    // where Escape is pressed, no step running
+    const char* Said;      // in the question; none: no question
+    std::vector<int> Sent; // the orientations the unit was given
+  } Cases[] = {
+      {"before the first step", atsPrepare, nullptr, {}},
+      {"at step 1, nothing sent", atsTop, "Блок не изменён", {}},
+      {"at step 3, two done", atsRight, "Выполнено шагов: 2 из 6", {1, 2}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Simulator::TUnitOptions Options;
+    Options.AccelDelay = 10;
+    Simulator::TUnitServer Unit(Options);
+    TWindowThread Thread;
+    TCommandHolder Commands;
+    Communication::TDevice Device;
+    Device.SetPort(std::make_shared<Communication::TCommPort>(Unit.Path(), Unit.Path(), 0));
+
+    // The first question is answered "go on", the second "stop".
+    std::vector<QString> Asked;
+    int Result = -1;
+    bool OpenAfterGoingOn = false;
+    bool Closed = false;
+    QTimer Driver;
+    QObject::connect(&Driver, &QTimer::timeout, [&] {
+      auto* Wizard = qobject_cast<TfrmAccelTune*>(QApplication::activeModalWidget());
+      if (!Wizard || !Wizard->RunButton()->isEnabled() || Result != -1) return;
+      if (Wizard->Stage() != Case.At) {
+        Wizard->RunButton()->click();
+        return;
+      }
+      QObject::connect(Wizard, &QDialog::finished, [&](int AResult) { Result = AResult; });
+      QTest::keyClick(Wizard, Qt::Key_Escape);
+      if (!Case.Said) return;
+      OpenAfterGoingOn = Wizard->isVisible() && Result == -1;
+      QTest::keyClick(Wizard, Qt::Key_Escape);
+    });
+    Driver.start(10);
+    QTimer::singleShot(0, [&] {
+      TfrmAccelTune::Execute(
+          nullptr, Device, Thread, Commands,
+          [](const QString& AText) { ADD_FAILURE() << AText.toStdString(); },
+          [&](const QString& AText) {
+            Asked.push_back(AText);
+            return Asked.size() > 1;
+          });
+      Closed = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Closed; }, kWaitMs));
+    Driver.stop();
+    Thread.Close();
+
+    EXPECT_EQ(Result, QDialog::Rejected);
+    EXPECT_EQ(Unit.Orientations(), Case.Sent);
+    if (!Case.Said) {
+      EXPECT_TRUE(Asked.empty()) << "nothing begun: closed at once";
+      continue;
+    }
+    EXPECT_TRUE(OpenAfterGoingOn) << "the user chose to go on";
+    ASSERT_EQ(Asked.size(), 2u);
+    EXPECT_TRUE(Asked[0].startsWith("Прервать калибровку акселерометра?"));
+    EXPECT_TRUE(Asked[0].contains(Case.Said)) << Asked[0].toStdString();
+  }
 }
 
 } // namespace

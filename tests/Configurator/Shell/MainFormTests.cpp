@@ -51,9 +51,9 @@ TEST_F(MainWindow, StartsReadyWithOnlyTheDocumentActions) {
   EXPECT_EQ(Window->StatusLabel()->text(), "Готов");
   EXPECT_FALSE(Window->ProgressBar()->isVisible());
   EXPECT_FALSE(Window->acDefaults->isEnabled()) << "the image holds the defaults";
-  EXPECT_FALSE(Window->acSave->isEnabled()) << "nothing changed";
-  for (QAction* Enabled : {Window->acOpen, Window->acSaveAs, Window->acSelectCommPort,
-                           Window->acFirmwareSelect, Window->acCancelCommand})
+  for (QAction* Enabled :
+       {Window->acOpen, Window->acSave, Window->acSaveAs, Window->acSelectCommPort,
+        Window->acFirmwareSelect, Window->acCancelCommand})
     EXPECT_TRUE(Enabled->isEnabled()) << Enabled->text().toStdString();
   for (QAction* Disabled : {Window->acLoadConfig, Window->acStoreConfig, Window->acShowFirmwareInfo,
                             Window->acStoreFirmware})
@@ -313,12 +313,13 @@ TEST_F(MainWindow, ClosingDuringAReadClosesWhenItHasEnded) {
   Window->Controls().CheckBox("PassiveArming").SetChecked(true); // a change to ask about
   Answer = anNo;
   Window->acLoadConfig->trigger();
+  ASSERT_EQ(Questions.size(), 1u) << "the read asks first";
   ASSERT_TRUE(Window->Device().Active());
   EXPECT_FALSE(Window->close()) << "stays open while the command runs";
   EXPECT_TRUE(Window->CloseRequest());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->isVisible(); }, kWaitMs));
   EXPECT_FALSE(Window->Device().Active());
-  EXPECT_EQ(Questions.size(), 1u) << "asked to save the change";
+  EXPECT_EQ(Questions.size(), 2u) << "the cancelled read left the change: the close asks too";
   EXPECT_TRUE(Boxes.empty()) << "the cancelled read shows nothing";
 }
 
@@ -328,8 +329,11 @@ TEST_F(MainWindow, ADeclinedDeferredCloseIsForgotten) {
   Options.Baud = 9600;
   Attach(*Window, Options);
   Window->Controls().CheckBox("PassiveArming").SetChecked(true);
-  Answer = anCancel;
+  Answer = anNo; // the read goes on over the change
   Window->acLoadConfig->trigger();
+  ASSERT_EQ(Questions.size(), 1u);
+  Questions.clear();
+  Answer = anCancel;
   Window->close();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Questions.size() == 1; }, kWaitMs))
@@ -602,7 +606,7 @@ TEST_F(MainWindow, TheAccelerometerWizardRunsItsEightPresses) {
   EXPECT_EQ(Unit->Orientations(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   ASSERT_FALSE(Captions.empty());
   EXPECT_EQ(Captions.front(), "Настройка акселерометра, подготовка...");
-  EXPECT_EQ(Captions.back(), "Настройка акселерометра, ");
+  EXPECT_EQ(Captions.back(), "Настройка акселерометра");
   EXPECT_TRUE(Boxes.empty()) << "the wizard shows its own messages";
 }
 
