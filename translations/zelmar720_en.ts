@@ -3762,5 +3762,9 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
         <source>Взять из устройства</source>
         <translation>Take from unit</translation>
     </message>
+    <message>
+        <source>«%1» — не число. Введите число; дробную часть отделяют запятой или точкой.</source>
+        <translation>«%1» is not a number. Enter a number; a comma or a point separates the fraction.</translation>
+    </message>
 </context>
 </TS>

@@ -3762,5 +3762,9 @@ IMEI: %3</translation>
         <source>Взять из устройства</source>
         <translation>Взяти з пристрою</translation>
     </message>
+    <message>
+        <source>«%1» — не число. Введите число; дробную часть отделяют запятой или точкой.</source>
+        <translation>«%1» — не число. Введіть число; дробову частину відокремлюють комою або крапкою.</translation>
+    </message>
 </context>
 </TS>
