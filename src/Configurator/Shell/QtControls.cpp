@@ -110,7 +110,11 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* AEvent) override {
-    if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) TakeTyped();
+    // A refused text keeps Enter from a dialog's default button, which would take the dialog.
+    if ((AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) && !TakeTyped()) {
+      AEvent->accept();
+      return;
+    }
     QDoubleSpinBox::keyPressEvent(AEvent);
   }
   void focusOutEvent(QFocusEvent* AEvent) override {
@@ -558,6 +562,7 @@ int TQtControls::DialogsShown(const std::string& AName) const {
 std::unique_ptr<IDialog> TQtControls::CreateDialog(const std::string& AName) {
   ZCHECK(AName == kOutputDialog); // the only dialog the pages ask for
   auto Dialog = CreateOutputActionDialog();
+  Dialog->QtControls().SetErrorPresenter(FErrorPresenter); // refusals shown as the window's are
   Dialog->SetOnExecute([this, AName] { ++FDialogsShown[AName]; });
   if (const auto It = FDialogScripts.find(AName); It != FDialogScripts.end())
     Dialog->SetScript(It->second);

@@ -955,6 +955,46 @@ TEST_F(QtOutputDialog, EditsARecordAsTheUserSetsIt) {
   EXPECT_EQ(ImageBytes(Config, kRecord, 8), (TBytes{0x01, 0, 0, 25, 0, 0, 0, 0}));
 }
 
+// A time typed with either mark in a Russian window; a text that is no time keeps the dialog
+// open, says why, and applies nothing.
+TEST_F(QtOutputDialog, TakesEitherDecimalMarkAndRefusesOtherTextInWords) {
+  const TDefaultLocale Russian{QLocale(QLocale::Russian)};
+  std::vector<std::string> Refusals;
+  Controls.SetErrorPresenter(
+      [&](QWidget&, const std::string& AText) { Refusals.push_back(AText); });
+  struct TCase {
+    const char* Typed;
+    std::optional<std::uint8_t> Tenths; // none: refused
+  };
+  for (const TCase& Case : {TCase{"0,5", 5}, {"0.5", 5}, {"1.5", 15}, {"1,5 c", {}}, {"x", {}}}) {
+    TConfigAccessor Config;
+    constexpr TAddress kRecord = 48;
+    Refusals.clear();
+    bool OpenAfterEnter = false;
+    Controls.SetDialogScript(
+        kOutputDialog, [&](QDialog& ADialog, TQtControls& AControls, const std::string&) {
+          auto* Type = WidgetOf<QPushButton>(AControls, "Type");
+          for (int Click = 0; Click < 3; ++Click) // a pulse
+            QTest::mouseClick(Type, Qt::LeftButton);
+          auto* Pulse = WidgetOf<QDoubleSpinBox>(AControls, "PulseTime");
+          TypeOver(Pulse, QString::fromUtf8(Case.Typed));
+          QTest::keyClick(Pulse, Qt::Key_Return);
+          OpenAfterEnter = ADialog.isVisible();
+        });
+    const bool Applied = TEditorOutput::Edit(Controls, Config, kRecord, "caption");
+    EXPECT_EQ(Applied, Case.Tenths.has_value()) << Case.Typed;
+    EXPECT_EQ(OpenAfterEnter, !Case.Tenths) << Case.Typed;
+    if (Case.Tenths) {
+      EXPECT_EQ(ImageBytes(Config, kRecord, 8), (TBytes{0x01, 0, 0, *Case.Tenths, 0, 0, 0, 0}))
+          << Case.Typed;
+      EXPECT_TRUE(Refusals.empty()) << Case.Typed;
+    } else {
+      EXPECT_FALSE(Config.Changed()) << Case.Typed;
+      EXPECT_EQ(Refusals.size(), 1u) << Case.Typed;
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Track bars on their pages: the value in its unit beside the slider, the scale under it
 
