@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -34,6 +36,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace Zelmar::Shell {
 
@@ -57,7 +62,6 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   QFont Font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   Font.setPointSize(8);
   setFont(Font);
-  setMinimumSize(879, 632);
   resize(1100, 740);
   FDocument.SetSettingsFileFormat(&FSettingsFormat);
   CreateActions();
@@ -86,9 +90,15 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   connect(FPages, &QTabWidget::currentChanged, this, [this](int AIndex) {
     if (FPages->widget(AIndex) == FAbout) FAbout->RefreshJournal();
   });
-  Layout->addWidget(FPages, 1);
+  FPageArea = new QScrollArea;
+  FPageArea->setObjectName("PageArea");
+  FPageArea->setFrameShape(QFrame::NoFrame);
+  FPageArea->setWidgetResizable(true);
+  FPageArea->setWidget(FPages);
+  Layout->addWidget(FPageArea, 1);
   setCentralWidget(Central);
   FStatus = std::make_unique<TStatusPanels>(*statusBar(), acCancelCommand);
+
   FPopup = new TfrmPopup(this);
   FPopup->OnCancel = [this] { acCancelCommand->trigger(); };
 
@@ -109,6 +119,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   FHintHandler =
       new THintHandler(this, FHints, FMouse, FStatus->HintPanel(),
                        [this](unsigned AGrid, QPoint APoint) { return TableText(AGrid, APoint); });
+  FitToScreen();
   auto* Idle = new QTimer(this);
   connect(Idle, &QTimer::timeout, this, &TMainForm::UpdateActions);
   Idle->start(100);
@@ -214,13 +225,15 @@ void TMainForm::CreateActions() {
                           QStyle::SP_FileIcon, [this] { SelectFirmware(); });
   acStoreFirmware = Make(TrQ("Window", "Обновить"), TrQ("Window", "Обновить"),
                          QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
-  acCancelCommand =
-      Make(TrQ("Window", "Отмена"), TrQ("Window", "Отмена"), QStyle::SP_DialogCancelButton, [this] {
+  acCancelCommand = Make(
+      TrQ("Window", "Отмена"), TrQ("Window", "Отмена"), QStyle::SP_DialogCancelButton,
+      [this] {
         FDevice.Cancel();
         // Also too late for the running command, or between two commands of a job: the next one
         // does not start.
         if (Busy()) FCancelled = true;
-      });
+      },
+      QKeySequence(Qt::Key_Escape));
   acSaveReport =
       Make(TrQ("Window", "Отчёт для поддержки…"), TrQ("Window", "Сохранить отчёт для поддержки"),
            QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
@@ -240,8 +253,18 @@ void TMainForm::CreateActions() {
       TrQ("Window", "Повторить"), TrQ("Window", "Повторить"), QStyle::SP_ArrowForward,
       [this] { StepHistory(false); }, QKeySequence("Ctrl+Shift+Z"));
   RouteUndoKeys(this);
+  // Page keys belong to the window, before any control: a combo box with the focus would take
+  // Ctrl+PgDn as a choice, a table Ctrl+Tab.
+  acNextPage = new QAction(this);
+  acNextPage->setShortcuts({QKeySequence("Ctrl+Tab"), QKeySequence("Ctrl+PgDown")});
+  connect(acNextPage, &QAction::triggered, this, [this] { SwitchPage(1); });
+  acPreviousPage = new QAction(this);
+  acPreviousPage->setShortcuts({QKeySequence("Ctrl+Shift+Tab"), QKeySequence("Ctrl+Shift+Backtab"),
+                                QKeySequence("Ctrl+PgUp")});
+  connect(acPreviousPage, &QAction::triggered, this, [this] { SwitchPage(-1); });
   // The window's own keys, whatever has the focus inside it.
-  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig, acUndo, acRedo});
+  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig, acUndo, acRedo, acNextPage,
+              acPreviousPage, acCancelCommand});
 }
 
 void TMainForm::BindDevice() {
@@ -343,6 +366,45 @@ void TMainForm::CommandEnded() {
   FStatus->HideProgress();
   SetStatus(TrQ("Window", kReady));
   UpdateActions();
+  if (!Busy()) RestoreFocus();
+}
+
+void TMainForm::RestoreFocus() {
+  // The pages were disabled meanwhile, which moved the focus on, to the port box, where a
+  // typed letter would choose another port.
+  const QPointer<QWidget> Before = std::exchange(FFocusBefore, nullptr);
+  if (Before && Before->window() == this && Before->isVisible() && Before->isEnabled())
+    Before->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::SwitchPage(int ADelta) {
+  if (!FPages->isEnabled() || FPages->count() == 0) return; // the pages wait for a command
+  FPages->setCurrentIndex((FPages->currentIndex() + ADelta + FPages->count()) % FPages->count());
+}
+
+void TMainForm::FitToScreen() {
+  // The pages keep the room a window of the least size gives them; below it, they scroll while
+  // the ribbon and the status bar stay in sight.
+  const auto* Layout = centralWidget()->layout();
+  const QMargins Margins = Layout->contentsMargins();
+  FPages->setMinimumSize(
+      QSize(kLeastSize.width() - Margins.left() - Margins.right(),
+            kLeastSize.height() - Margins.top() - Margins.bottom() - FRibbon->sizeHint().height() -
+                Layout->spacing() - statusBar()->minimumHeight()));
+  const QScreen* Screen = screen();
+  if (!Screen) return;
+  const QRect Available = Screen->availableGeometry();
+  const QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize Room = Available.size().shrunkBy(Frame);
+  // Never lower than the ribbon and the status bar over a little of the pages.
+  QSize Least = kLeastSize.boundedTo(Room);
+  Least.setHeight(std::max(Least.height(), minimumSizeHint().height()));
+  setMinimumSize(Least);
+  if (width() > Room.width() || height() > Room.height()) resize(size().boundedTo(Room));
+  const QRect Outer = frameGeometry();
+  if (!Available.contains(Outer))
+    move(std::clamp(Outer.x(), Available.left(), std::max(Available.left(), Available.right() + 1 - Outer.width())),
+         std::clamp(Outer.y(), Available.top(), std::max(Available.top(), Available.bottom() + 1 - Outer.height())));
 }
 
 void TMainForm::ShowMessageBox(TMessageKind AKind, const QString& AText) {
@@ -413,6 +475,10 @@ void TMainForm::UpdateActions() {
   acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&
                               QFileInfo(FFirmwareFileName).isFile());
   acCancelCommand->setEnabled(true);
+  // Escape is the cancel's only while a command runs: else it belongs to the controls (a list,
+  // an edited cell).
+  const QKeySequence CancelKey = Idle ? QKeySequence() : QKeySequence(Qt::Key_Escape);
+  if (acCancelCommand->shortcut() != CancelKey) acCancelCommand->setShortcut(CancelKey);
   for (int Slot = 0; Slot < 10; ++Slot) {
     FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)]->setEnabled(Ready);
     FPageButtons.DeleteKey[static_cast<std::size_t>(Slot)]->setEnabled(
@@ -429,7 +495,8 @@ void TMainForm::UpdateActions() {
 
 void TMainForm::CommitEdits() {
   // Leaving the focused edit posts it (a tool button takes no focus, so nothing else would).
-  if (QWidget* Focused = QApplication::focusWidget()) Focused->clearFocus();
+  FPostedFocus = QApplication::focusWidget();
+  if (FPostedFocus) FPostedFocus->clearFocus();
   for (const std::string& Name : FControls.Names())
     if (auto* Grid = dynamic_cast<IGrid*>(FControls.Find(Name))) Grid->CommitEdit();
 }
@@ -490,6 +557,14 @@ void TMainForm::closeEvent(QCloseEvent* AEvent) {
 
 void TMainForm::showEvent(QShowEvent* AEvent) {
   QMainWindow::showEvent(AEvent);
+  // Now that the window has its screen and its frame.
+  if (!AEvent->spontaneous()) {
+    FitToScreen();
+    if (!FScreenWatched && windowHandle()) {
+      FScreenWatched = true;
+      connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitToScreen(); });
+    }
+  }
   CheckCommPortText();
 }
 

@@ -28,6 +28,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 
 #include <deque>
 
@@ -39,6 +40,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -92,6 +94,8 @@ public:
   TfrmPopup& Popup() { return *FPopup; }
   QComboBox* PortBox() const { return FRibbon->PortBox(); }
   QTabWidget* Pages() const { return FPages; }
+  // Holds the pages; scrolls them in a window smaller than the size they are laid out for.
+  QScrollArea* PageArea() const { return FPageArea; }
   QLabel* StatusLabel() const { return FStatus->StatusLabel(); }
   QLabel* HintPanel() const { return FStatus->HintPanel(); }
   QProgressBar* ProgressBar() const { return FStatus->ProgressBar(); }
@@ -133,6 +137,11 @@ public:
   QAction* acProvision;
   QAction* acUndo;
   QAction* acRedo;
+  QAction* acNextPage;
+  QAction* acPreviousPage;
+
+  // The least size the pages are laid out for; a smaller window scrolls them.
+  static constexpr QSize kLeastSize{879, 632};
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
@@ -143,6 +152,12 @@ private:
   void BindDevice();
   void BindPageButtons();
   void BindOptions();
+  // The window within its screen's available area: its default and least size never larger.
+  void FitToScreen();
+  // The next (ADelta 1) or previous page, round the ends.
+  void SwitchPage(int ADelta);
+  // The focus goes back where it was when the command began.
+  void RestoreFocus();
   // The text under a screen point of a table of the active page.
   QString TableText(unsigned AGridHandle, QPoint AScreenPoint) const;
 
@@ -244,9 +259,13 @@ private:
   std::function<void()> FThen;                 // after FCurrent, when it succeeds
   bool FStepDue = false;                       // FThen is on its way
   bool FCancelled = false; // the user cancelled the running job: no further command starts
+  QPointer<QWidget> FFocusBefore; // had the focus when the running job began
+  QPointer<QWidget> FPostedFocus; // had the focus when the edits were last posted
+  bool FScreenWatched = false;
 
   TRibbon* FRibbon = nullptr;
   QTabWidget* FPages = nullptr;
+  QScrollArea* FPageArea = nullptr;
   TAboutPage* FAbout = nullptr;
   THintHandler* FHintHandler = nullptr;
   TSettingFinder* FFinder = nullptr;

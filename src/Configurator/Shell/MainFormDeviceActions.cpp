@@ -14,6 +14,7 @@
 #include "Configurator/Shell/QtTranslations.h"
 #include "Configurator/Shell/WindowProperties.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,6 +61,9 @@ void TMainForm::ShowPortAssistant() {
 }
 
 void TMainForm::StartCommand(TCommand& ACommand, std::function<void()> AThen) {
+  // The action may have posted the edits already, which took the focus away.
+  if (!FFocusBefore)
+    FFocusBefore = QApplication::focusWidget() ? QApplication::focusWidget() : FPostedFocus.data();
   CommitEdits();
   FCurrent = &ACommand;
   FThen = std::move(AThen);

@@ -49,8 +49,12 @@ QString TfrmPopup::Message() const { return FMessage->text(); }
 void TfrmPopup::closeEvent(QCloseEvent* AEvent) { AEvent->ignore(); }
 
 void TfrmPopup::keyPressEvent(QKeyEvent* AEvent) {
-  // Escape would close a dialog; the popup stays until its command ends.
-  if (AEvent->key() == Qt::Key_Escape) return;
+  // Escape would close a dialog; the popup stays until its command ends, which Escape asks for
+  // as "Отмена" does (a key registration's stop goes to the unit).
+  if (AEvent->key() == Qt::Key_Escape) {
+    if (FCancel->isEnabled()) FCancel->click();
+    return;
+  }
   QDialog::keyPressEvent(AEvent);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A small borderless window that asks for patience (or a key fob) while a command runs; its
-// "Отмена" cancels the command. The user cannot close it; the main window hides it when the
-// command ends.
+// "Отмена" (or Escape) cancels the command. The user cannot close it; the main window hides it
+// when the command ends.
 
 #include <QDialog>
 

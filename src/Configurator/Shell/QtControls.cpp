@@ -3,6 +3,7 @@
 #include "Configurator/Shell/QtTranslations.h"
 
 #include "Configurator/Controls/Mask.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Shell/QtDialogs.h"
 #include "Configurator/Shell/WindowUser.h"
@@ -13,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -78,6 +80,84 @@ public:
 
 constexpr int kNoLengthLimit = 32767; // QLineEdit's own default
 
+constexpr const char* kNotANumber =
+    TrNoop("Window", "«%1» — не число. Введите число; дробную часть отделяют запятой или точкой.");
+
+// A spin box that takes both "," and "." as the decimal mark (the other one is shown as its
+// locale's as it is typed: a group separator read as such would make "1,5" fifteen), and that
+// drops no typed character: any text may stand while typed, and is read when committed (Enter,
+// leaving the field, a step): a number, even out of the limits, goes to OnTyped; anything else
+// is refused through OnRefused and the value shows again.
+class TNumberSpinBox : public QDoubleSpinBox {
+public:
+  std::function<void(double)> OnTyped;
+  std::function<void(const QString&)> OnRefused;
+
+  QValidator::State validate(QString& AText, int& APosition) const override {
+    const auto [Start, End] = NumberSpan(AText);
+    const QChar Point = DecimalPoint();
+    const QChar Other = Point == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    for (qsizetype i = Start; i < End; ++i)
+      if (AText[i] == Other) AText[i] = Point;
+    return QDoubleSpinBox::validate(AText, APosition) == QValidator::Acceptable
+               ? QValidator::Acceptable
+               : QValidator::Intermediate;
+  }
+
+  void stepBy(int ASteps) override {
+    if (TakeTyped()) QDoubleSpinBox::stepBy(ASteps);
+  }
+
+protected:
+  void keyPressEvent(QKeyEvent* AEvent) override {
+    // A refused text keeps Enter from a dialog's default button, which would take the dialog.
+    if ((AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) && !TakeTyped()) {
+      AEvent->accept();
+      return;
+    }
+    QDoubleSpinBox::keyPressEvent(AEvent);
+  }
+  void focusOutEvent(QFocusEvent* AEvent) override {
+    TakeTyped();
+    QDoubleSpinBox::focusOutEvent(AEvent);
+  }
+
+private:
+  QChar DecimalPoint() const { return locale().decimalPoint().at(0); }
+  QString ValueText() const { return prefix() + textFromValue(value()) + suffix(); }
+
+  // Where the number stands in a text of the field: between the prefix and the suffix.
+  std::pair<qsizetype, qsizetype> NumberSpan(const QString& AText) const {
+    const qsizetype Start = AText.startsWith(prefix()) ? prefix().size() : 0;
+    qsizetype End = AText.size();
+    if (!suffix().isEmpty() && AText.endsWith(suffix()) && End - suffix().size() >= Start)
+      End -= suffix().size();
+    return {Start, End};
+  }
+
+  // Reads what was typed; false when it was refused.
+  bool TakeTyped() {
+    const QString Text = lineEdit()->text();
+    if (Text == ValueText()) return true;
+    const auto [Start, End] = NumberSpan(Text);
+    QString Number = Text.mid(Start, End - Start).trimmed();
+    Number.remove(locale().groupSeparator());
+    if (Number.isEmpty()) { // nothing typed: the value stays
+      lineEdit()->setText(ValueText());
+      return true;
+    }
+    bool Ok = false;
+    const double Typed = locale().toDouble(Number, &Ok);
+    if (Ok && std::isfinite(Typed)) {
+      if (OnTyped) OnTyped(Typed);
+      return true;
+    }
+    lineEdit()->setText(ValueText());
+    if (OnRefused) OnRefused(Shell::TrQ("Window", kNotANumber).arg(Number));
+    return false;
+  }
+};
+
 } // namespace
 
 TQtControlBase::TQtControlBase(QWidget* AWidget)
@@ -117,8 +197,14 @@ QLocale NumberLocale() {
   return Plain ? User : QLocale::c();
 }
 
-TQtSpinEdit::TQtSpinEdit() : TQtControl(new QDoubleSpinBox) {
-  QDoubleSpinBox* Spin = View();
+TQtSpinEdit::TQtSpinEdit() : TQtControl(new TNumberSpinBox) {
+  auto* Spin = static_cast<TNumberSpinBox*>(View());
+  Spin->OnTyped = [this](double AValue) { SetValue(AValue); };
+  FErrorPresenter = &TQtMaskEdit::ShowErrorBox;
+  Spin->OnRefused = [this](const QString& AText) {
+    if (QDoubleSpinBox* Edit = View(); Edit && FErrorPresenter)
+      FErrorPresenter(*Edit, AText.toStdString());
+  };
   Spin->setLocale(NumberLocale());
   Spin->setKeyboardTracking(false); // a number is taken when committed, not per keystroke
   Spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue); // typed out of range: clamped
@@ -428,6 +514,7 @@ void TQtControls::Adopt(const std::string& AName, IControl& AControl) {
   if (QWidget* View = dynamic_cast<TQtControlBase&>(AControl).Widget())
     View->setObjectName(ToQt(AName)); // the layout code and tests find the widget by it
   if (auto* Edit = dynamic_cast<TQtMaskEdit*>(&AControl)) Edit->SetErrorPresenter(FErrorPresenter);
+  if (auto* Spin = dynamic_cast<TQtSpinEdit*>(&AControl)) Spin->SetErrorPresenter(FErrorPresenter);
   if (auto* Track = dynamic_cast<TQtTrackBar*>(&AControl)) Track->SetScale(TrackScaleOf(AName));
 }
 
@@ -459,6 +546,8 @@ void TQtControls::SetErrorPresenter(TErrorPresenter APresenter) {
   for (const auto& [Name, Control] : FControls)
     if (auto* Edit = dynamic_cast<TQtMaskEdit*>(Control.get()))
       Edit->SetErrorPresenter(FErrorPresenter);
+    else if (auto* Spin = dynamic_cast<TQtSpinEdit*>(Control.get()))
+      Spin->SetErrorPresenter(FErrorPresenter);
 }
 
 void TQtControls::SetDialogScript(const std::string& AName, TQtDialogScript AScript) {
@@ -473,6 +562,7 @@ int TQtControls::DialogsShown(const std::string& AName) const {
 std::unique_ptr<IDialog> TQtControls::CreateDialog(const std::string& AName) {
   ZCHECK(AName == kOutputDialog); // the only dialog the pages ask for
   auto Dialog = CreateOutputActionDialog();
+  Dialog->QtControls().SetErrorPresenter(FErrorPresenter); // refusals shown as the window's are
   Dialog->SetOnExecute([this, AName] { ++FDialogsShown[AName]; });
   if (const auto It = FDialogScripts.find(AName); It != FDialogScripts.end())
     Dialog->SetScript(It->second);

@@ -39,13 +39,17 @@ namespace Zelmar {
 // separator of more than one character, which the grids' texts could not follow.
 QLocale NumberLocale();
 
+// Shows why an edit refused the text the user posted.
+using TErrorPresenter = std::function<void(QWidget& AEdit, const std::string& AErrorText)>;
+
 // QDoubleSpinBox clamps its value whenever its range moves; the spin edit must not (a dialog
 // that moves limits must leave untouched values as they are). So the adapter keeps the limits
 // and the value itself, and gives the widget the limits widened just enough to hold the value:
 // the value stays while out of the limits, and whatever is set or committed next is clamped to
 // the real limits, after which the widget's range is the real one again. The user's typing is
 // taken when committed (Enter, leaving the field, the arrows), not on every keystroke; a number
-// typed outside the limits is corrected to the nearest. MaxLength limits the typed characters
+// typed outside the limits is corrected to the nearest. Either "," or "." marks the decimals;
+// a text that is no number is refused when committed, through the error presenter. MaxLength limits the typed characters
 // but never below the length of a number of the range, which would be shown cut off.
 class TQtSpinEdit : public TQtControl<ISpinEdit, QDoubleSpinBox> {
 public:
@@ -70,8 +74,12 @@ public:
   // Whoever gives the widget a prefix or suffix calls it afterwards, for the length.
   void Synchronize();
 
+  void SetErrorPresenter(TErrorPresenter APresenter) { FErrorPresenter = std::move(APresenter); }
+
 private:
   int Decimals() const;
+
+  TErrorPresenter FErrorPresenter;
 
   double FMin = 0;
   double FMax = 100;
@@ -135,9 +143,6 @@ private:
   int FTag = 0;
   std::string FGlyph;
 };
-
-// Shows why a mask edit refused the text the user posted.
-using TErrorPresenter = std::function<void(QWidget& AEdit, const std::string& AErrorText)>;
 
 // The mask's validator refuses keystrokes that no text of the mask could follow; the whole
 // text is checked when posted (Enter or leaving the field). A refused text is replaced by the
@@ -228,7 +233,7 @@ public:
   // The name of a control of this source; empty for a control it does not hold.
   std::string NameOf(const IControl* AControl) const;
 
-  // How the mask edits of this source show a refused text (a warning box by default).
+  // How the mask and spin edits of this source show a refused text (a warning box by default).
   void SetErrorPresenter(TErrorPresenter APresenter);
   // Runs AScript whenever a dialog of the kind AName shows, in place of a person (tests).
   void SetDialogScript(const std::string& AName, TQtDialogScript AScript);

@@ -17,7 +17,6 @@ TStatusPanels::TStatusPanels(QStatusBar& ABar, QAction* ACancel) {
   FProgress = new QProgressBar;
   FProgress->setRange(0, 100);
   FProgress->setMaximumWidth(120);
-  FProgress->hide();
   FStatus = new QLabel;
   FStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Progress->addWidget(FProgress);
@@ -27,6 +26,9 @@ TStatusPanels::TStatusPanels(QStatusBar& ABar, QAction* ACancel) {
   ABar.addWidget(FHint, 1);
   ABar.addPermanentWidget(FProgressPanel);
   ABar.addPermanentWidget(FCancel);
+  // As tall while idle as while a command shows its panels: the pages above keep their height.
+  ABar.setMinimumHeight(ABar.sizeHint().height());
+  FProgress->hide();
 }
 
 void TStatusPanels::SetStatus(const QString& AText, bool ABusy) {

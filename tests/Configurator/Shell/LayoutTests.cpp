@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +23,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QProcess>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleOption>
@@ -202,10 +206,12 @@ void CheckTabBar(const QTabBar* ABar, TLayoutFaults& AFaults) {
   }
 }
 
+// Inside a table or a text, which scroll their content; the window's page area is measured as
+// any other parent.
 bool InScrolledContent(const QWidget* AWidget) {
   for (const QWidget* Parent = AWidget->parentWidget(); Parent; Parent = Parent->parentWidget())
     if (const auto* Area = qobject_cast<const QAbstractScrollArea*>(Parent->parentWidget()))
-      if (Area->viewport() == Parent) return true;
+      if (Area->viewport() == Parent && !qobject_cast<const QScrollArea*>(Area)) return true;
   return false;
 }
 
@@ -327,7 +333,7 @@ TEST_P(WindowLayoutInLanguage, EveryTextIsWholeAndNothingOverlapsAtTheMinimumAnd
   // The window speaks the language under test.
   EXPECT_EQ(Window->Pages()->tabText(0) == "Входы", GetParam() == TLanguage::Russian);
   const QSize Default = Window->size();
-  EXPECT_EQ(Window->minimumSize(), kMinimumSize);
+  EXPECT_EQ(Window->minimumSize(), kMinimumSize) << "on a screen that has the room";
   EXPECT_GE(Default.width(), kMinimumSize.width());
   EXPECT_GE(Default.height(), kMinimumSize.height());
   EXPECT_EQ(Window->font().pointSize(), 8);
@@ -523,6 +529,119 @@ TEST_F(WindowLayout, TheRibbonIsReachedByTabAndStaysPutWhenAFirmwareFileIsChosen
   CheckLabel(Label, Faults);
   EXPECT_TRUE(Faults.Empty()) << Faults.Text().toStdString();
   EXPECT_TRUE(Label->text().startsWith("прошивка-")) << Label->text().toStdString();
+}
+
+// Set in a program of the test's own that runs on an emulated screen, "WIDTHxHEIGHT at SCALE".
+constexpr const char* kScreenVariable = "ZELMAR720_TEST_SCREEN";
+
+// What of the window lies outside the area the screen has for it, or out of sight in the window.
+QString ScreenFaults(TMainForm& AWindow, const QString& AAt) {
+  QStringList Faults;
+  const QRect Available = AWindow.screen()->availableGeometry();
+  if (!Available.contains(AWindow.frameGeometry()))
+    Faults << QString("%1: the window (%2,%3 %4x%5) is not within the screen's %6x%7")
+                  .arg(AAt)
+                  .arg(AWindow.frameGeometry().x())
+                  .arg(AWindow.frameGeometry().y())
+                  .arg(AWindow.frameGeometry().width())
+                  .arg(AWindow.frameGeometry().height())
+                  .arg(Available.width())
+                  .arg(Available.height());
+  const QSize Frame = AWindow.frameGeometry().size() - AWindow.size();
+  if (AWindow.minimumWidth() + Frame.width() > Available.width() ||
+      AWindow.minimumHeight() + Frame.height() > Available.height())
+    Faults << QString("%1: the least size %2x%3 exceeds the screen")
+                  .arg(AAt)
+                  .arg(AWindow.minimumWidth())
+                  .arg(AWindow.minimumHeight());
+  QStatusBar* Status = AWindow.statusBar();
+  if (!Status->isVisible() || !AWindow.rect().contains(Status->geometry()))
+    Faults << AAt + ": the status bar is out of sight";
+  auto* Area = AWindow.findChild<QScrollArea*>("PageArea");
+  if (!Area) return Faults.join('\n') + "\n" + AAt + ": the pages have no area to scroll in";
+  const QRect AreaInWindow(Area->mapTo(&AWindow, QPoint()), Area->size());
+  if (!AWindow.rect().contains(AreaInWindow) || AreaInWindow.intersects(Status->geometry()))
+    Faults << AAt + ": the page area is not wholly in sight";
+  // Every control of every page is brought into sight by scrolling.
+  QWidget* Viewport = Area->viewport();
+  for (int Page = 0; Page < AWindow.Pages()->count(); ++Page) {
+    AWindow.Pages()->setCurrentIndex(Page);
+    QApplication::processEvents();
+    for (QWidget* Control : AWindow.Pages()->currentWidget()->findChildren<QWidget*>()) {
+      if (!Control->isVisible() || Control->focusPolicy() == Qt::NoFocus || Control->focusProxy() ||
+          InScrolledContent(Control))
+        continue;
+      // The whole control (ensureWidgetVisible would settle for an edit's cursor).
+      const QPoint Centre = Control->mapTo(Area->widget(), Control->rect().center());
+      Area->ensureVisible(Centre.x(), Centre.y(), Control->width() / 2, Control->height() / 2);
+      const QRect Seen(Control->mapTo(Viewport, QPoint()), Control->size());
+      const QRect Shown = Viewport->rect() & Seen;
+      // One larger than the area shows as much of itself as the area holds.
+      if (Shown.width() + kSlack < std::min(Seen.width(), Viewport->width()) ||
+          Shown.height() + kSlack < std::min(Seen.height(), Viewport->height()))
+        Faults << QString("%1, %2: %3 cannot be brought into sight")
+                      .arg(AAt, AWindow.Pages()->tabText(Page), Describe(Control, TextOf(Control)));
+    }
+  }
+  return Faults.join('\n');
+}
+
+// On a laptop's screen: run by the test below in a program of its own.
+void CheckOnThisScreen(TMainForm& AWindow) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&AWindow));
+  const QString At = qEnvironmentVariable(kScreenVariable);
+  const QString Opened = ScreenFaults(AWindow, At + ", as opened");
+  EXPECT_TRUE(Opened.isEmpty()) << Opened.toStdString();
+  const QSize Least = AWindow.minimumSize();
+  AWindow.resize(Least);
+  QApplication::processEvents();
+  const QString AtLeast = ScreenFaults(AWindow, At + ", at the least size");
+  EXPECT_TRUE(AtLeast.isEmpty()) << AtLeast.toStdString();
+  // Below the size the pages are laid out for, they keep that layout and scroll.
+  EXPECT_EQ(AWindow.Pages()->size(), AWindow.Pages()->minimumSize());
+  auto* Area = AWindow.findChild<QScrollArea*>("PageArea");
+  if (Area && Least.height() < kMinimumSize.height()) {
+    EXPECT_TRUE(Area->verticalScrollBar()->isVisible());
+  }
+}
+
+TEST_F(WindowLayout, OnLaptopScreensTheWindowFitsAndEveryControlIsReached) {
+  if (qEnvironmentVariableIsSet(kScreenVariable)) {
+    auto Window = Open();
+    CheckOnThisScreen(*Window);
+    return;
+  }
+  // The screen's scale is read when a program starts: each screen runs in a program of its own.
+  struct TScreen {
+    int Width, Height;
+    const char* Scale;
+  };
+  const QString Test = QString("%1.%2").arg(
+      testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
+      testing::UnitTest::GetInstance()->current_test_info()->name());
+  for (const TScreen Screen : {TScreen{1366, 768, "1.25"}, {1280, 720, "1"}, {1920, 1080, "1.5"}}) {
+    const QString At = QString("%1x%2 at %3").arg(Screen.Width).arg(Screen.Height).arg(Screen.Scale);
+    QFile Config(Folder.filePath("screen.json"));
+    ASSERT_TRUE(Config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Config.write(QString(R"({"screens": [{"name": "laptop", "width": %1, "height": %2}]})")
+                     .arg(Screen.Width)
+                     .arg(Screen.Height)
+                     .toUtf8());
+    Config.close();
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + Config.fileName());
+    Environment.insert("QT_SCALE_FACTOR", Screen.Scale);
+    Environment.insert(kScreenVariable, At);
+    QProcess Child;
+    Child.setProcessEnvironment(Environment);
+    Child.setProcessChannelMode(QProcess::MergedChannels);
+    Child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + Test});
+    ASSERT_TRUE(Child.waitForFinished(6 * kWaitMs)) << At.toStdString();
+    const QString Output = QString::fromUtf8(Child.readAll());
+    EXPECT_EQ(Child.exitStatus(), QProcess::NormalExit) << At.toStdString();
+    EXPECT_EQ(Child.exitCode(), 0) << At.toStdString() << "\n" << Output.toStdString();
+    EXPECT_TRUE(Output.contains("[  PASSED  ] 1 test")) << Output.toStdString();
+  }
 }
 
 TEST_F(WindowLayout, TheCheckFindsCutTextsAndOverlaps) {

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace Zelmar {
 namespace {
 
@@ -273,6 +275,89 @@ TEST_F(QtSpinEdit, AShortMaxLengthNeverCutsANumberOfTheRange) {
   Spin.SetMaxLength(2);
   Spin.SetValue(65535);
   EXPECT_EQ(Widget->text(), "65535");
+}
+
+// Typing in each locale the window may run in: either decimal mark reads as one, a number out
+// of the limits is corrected, and a text that is no number is refused in words.
+TEST(QtSpinEditTyping, EitherDecimalMarkReadsAsOneAndOtherTextsAreRefusedInWords) {
+  struct TCase {
+    const char* Typed;
+    std::optional<double> Taken; // none: refused, the value stays
+  };
+  const TCase Cases[] = {
+      {"1,5", 1.5},   {"1.5", 1.5},   {"7.5", 7.5},  {"7,5", 7.5}, {"15", 15},
+      {"-0,5", 0.1},  {"30", 25.5},   {"2,25", 2.2}, {"abc", {}},  {"1,5,3", {}},
+      {"1.5x", {}},   {" 3.5 ", 3.5},
+  };
+  for (const char* Name : {"ru_RU", "uk_UA", "en_US", "C"}) {
+    const TDefaultLocale Locale{QLocale(QString::fromLatin1(Name))};
+    const QString Point = NumberLocale().decimalPoint();
+    for (const bool WithSuffix : {false, true})
+      for (const TCase& Case : Cases) {
+        const std::string At = std::string(Name) + (WithSuffix ? ", with a unit" : "") +
+                               ", typed \"" + Case.Typed + "\"";
+        TQtControls Controls;
+        std::vector<std::string> Refusals;
+        Controls.SetErrorPresenter(
+            [&](QWidget&, const std::string& AText) { Refusals.push_back(AText); });
+        TQtSpinEdit& Spin = Controls.Get<TQtSpinEdit>("Spin");
+        auto* Widget = WidgetOf<QDoubleSpinBox>(Controls, "Spin");
+        Spin.SetFractional(true);
+        Spin.SetDisplayFormat("0.0");
+        Spin.SetMin(0.1);
+        Spin.SetMax(25.5);
+        Spin.SetValue(4);
+        if (WithSuffix) { // as the output action dialog shows seconds
+          Widget->setSuffix(" с.");
+          Spin.Synchronize();
+        }
+        auto* Other = new QLineEdit;
+        THost Host;
+        Host.Place(Widget);
+        Host.Place(Other);
+        Host.Show();
+        TypeOver(Widget, QString::fromUtf8(Case.Typed));
+        Other->setFocus(); // leaving the field commits
+        if (Case.Taken) {
+          EXPECT_DOUBLE_EQ(Spin.Value(), *Case.Taken) << At;
+          EXPECT_TRUE(Refusals.empty()) << At;
+          EXPECT_EQ(Widget->text(), NumberLocale().toString(*Case.Taken, 'f', 1) +
+                                        (WithSuffix ? " с." : ""))
+              << At;
+        } else {
+          EXPECT_DOUBLE_EQ(Spin.Value(), 4) << At;
+          ASSERT_EQ(Refusals.size(), 1u) << At;
+          // It quotes the text as it stood, the decimal marks shown as the locale's.
+          const auto Marks = [](std::string AText) {
+            std::replace(AText.begin(), AText.end(), ',', '.');
+            return AText;
+          };
+          EXPECT_NE(Marks(Refusals.front()).find(Marks(QString::fromUtf8(Case.Typed).trimmed().toStdString())),
+                    std::string::npos)
+              << At << ": " << Refusals.front();
+          EXPECT_EQ(Widget->text(), "4" + Point + "0" + (WithSuffix ? " с." : "")) << At;
+        }
+      }
+  }
+}
+
+// The same on Enter, in a whole-number field: a fraction typed is rounded, never scaled.
+TEST(QtSpinEditTyping, EnterTakesTheTypedNumberInAWholeNumberField) {
+  for (const char* Name : {"ru_RU", "en_US", "C"}) {
+    const TDefaultLocale Locale{QLocale(QString::fromLatin1(Name))};
+    TQtControls Controls;
+    TQtSpinEdit& Spin = Controls.Get<TQtSpinEdit>("Spin");
+    auto* Widget = WidgetOf<QDoubleSpinBox>(Controls, "Spin");
+    Spin.SetMax(100);
+    THost Host;
+    Host.Place(Widget);
+    Host.Show();
+    for (const auto& [Typed, Taken] : {std::pair{"7,6", 8.0}, {"7.4", 7.0}, {"42", 42.0}}) {
+      TypeOver(Widget, Typed);
+      QTest::keyClick(Widget, Qt::Key_Return);
+      EXPECT_DOUBLE_EQ(Spin.Value(), Taken) << Name << ", typed " << Typed;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -868,6 +953,46 @@ TEST_F(QtOutputDialog, EditsARecordAsTheUserSetsIt) {
   });
   EXPECT_TRUE(TEditorOutput::Edit(Controls, Config, kRecord, "caption"));
   EXPECT_EQ(ImageBytes(Config, kRecord, 8), (TBytes{0x01, 0, 0, 25, 0, 0, 0, 0}));
+}
+
+// A time typed with either mark in a Russian window; a text that is no time keeps the dialog
+// open, says why, and applies nothing.
+TEST_F(QtOutputDialog, TakesEitherDecimalMarkAndRefusesOtherTextInWords) {
+  const TDefaultLocale Russian{QLocale(QLocale::Russian)};
+  std::vector<std::string> Refusals;
+  Controls.SetErrorPresenter(
+      [&](QWidget&, const std::string& AText) { Refusals.push_back(AText); });
+  struct TCase {
+    const char* Typed;
+    std::optional<std::uint8_t> Tenths; // none: refused
+  };
+  for (const TCase& Case : {TCase{"0,5", 5}, {"0.5", 5}, {"1.5", 15}, {"1,5 c", {}}, {"x", {}}}) {
+    TConfigAccessor Config;
+    constexpr TAddress kRecord = 48;
+    Refusals.clear();
+    bool OpenAfterEnter = false;
+    Controls.SetDialogScript(
+        kOutputDialog, [&](QDialog& ADialog, TQtControls& AControls, const std::string&) {
+          auto* Type = WidgetOf<QPushButton>(AControls, "Type");
+          for (int Click = 0; Click < 3; ++Click) // a pulse
+            QTest::mouseClick(Type, Qt::LeftButton);
+          auto* Pulse = WidgetOf<QDoubleSpinBox>(AControls, "PulseTime");
+          TypeOver(Pulse, QString::fromUtf8(Case.Typed));
+          QTest::keyClick(Pulse, Qt::Key_Return);
+          OpenAfterEnter = ADialog.isVisible();
+        });
+    const bool Applied = TEditorOutput::Edit(Controls, Config, kRecord, "caption");
+    EXPECT_EQ(Applied, Case.Tenths.has_value()) << Case.Typed;
+    EXPECT_EQ(OpenAfterEnter, !Case.Tenths) << Case.Typed;
+    if (Case.Tenths) {
+      EXPECT_EQ(ImageBytes(Config, kRecord, 8), (TBytes{0x01, 0, 0, *Case.Tenths, 0, 0, 0, 0}))
+          << Case.Typed;
+      EXPECT_TRUE(Refusals.empty()) << Case.Typed;
+    } else {
+      EXPECT_FALSE(Config.Changed()) << Case.Typed;
+      EXPECT_EQ(Refusals.size(), 1u) << Case.Typed;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
