@@ -6,6 +6,7 @@
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Shell/QtDialogs.h"
+#include "Configurator/Shell/QtNumberBox.h"
 #include "Configurator/Shell/WindowUser.h"
 
 #include <QApplication>
@@ -14,8 +15,8 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,84 +81,6 @@ public:
 
 constexpr int kNoLengthLimit = 32767; // QLineEdit's own default
 
-constexpr const char* kNotANumber =
-    TrNoop("Window", "«%1» — не число. Введите число; дробную часть отделяют запятой или точкой.");
-
-// A spin box that takes both "," and "." as the decimal mark (the other one is shown as its
-// locale's as it is typed: a group separator read as such would make "1,5" fifteen), and that
-// drops no typed character: any text may stand while typed, and is read when committed (Enter,
-// leaving the field, a step): a number, even out of the limits, goes to OnTyped; anything else
-// is refused through OnRefused and the value shows again.
-class TNumberSpinBox : public QDoubleSpinBox {
-public:
-  std::function<void(double)> OnTyped;
-  std::function<void(const QString&)> OnRefused;
-
-  QValidator::State validate(QString& AText, int& APosition) const override {
-    const auto [Start, End] = NumberSpan(AText);
-    const QChar Point = DecimalPoint();
-    const QChar Other = Point == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    for (qsizetype i = Start; i < End; ++i)
-      if (AText[i] == Other) AText[i] = Point;
-    return QDoubleSpinBox::validate(AText, APosition) == QValidator::Acceptable
-               ? QValidator::Acceptable
-               : QValidator::Intermediate;
-  }
-
-  void stepBy(int ASteps) override {
-    if (TakeTyped()) QDoubleSpinBox::stepBy(ASteps);
-  }
-
-protected:
-  void keyPressEvent(QKeyEvent* AEvent) override {
-    // A refused text keeps Enter from a dialog's default button, which would take the dialog.
-    if ((AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) && !TakeTyped()) {
-      AEvent->accept();
-      return;
-    }
-    QDoubleSpinBox::keyPressEvent(AEvent);
-  }
-  void focusOutEvent(QFocusEvent* AEvent) override {
-    TakeTyped();
-    QDoubleSpinBox::focusOutEvent(AEvent);
-  }
-
-private:
-  QChar DecimalPoint() const { return locale().decimalPoint().at(0); }
-  QString ValueText() const { return prefix() + textFromValue(value()) + suffix(); }
-
-  // Where the number stands in a text of the field: between the prefix and the suffix.
-  std::pair<qsizetype, qsizetype> NumberSpan(const QString& AText) const {
-    const qsizetype Start = AText.startsWith(prefix()) ? prefix().size() : 0;
-    qsizetype End = AText.size();
-    if (!suffix().isEmpty() && AText.endsWith(suffix()) && End - suffix().size() >= Start)
-      End -= suffix().size();
-    return {Start, End};
-  }
-
-  // Reads what was typed; false when it was refused.
-  bool TakeTyped() {
-    const QString Text = lineEdit()->text();
-    if (Text == ValueText()) return true;
-    const auto [Start, End] = NumberSpan(Text);
-    QString Number = Text.mid(Start, End - Start).trimmed();
-    Number.remove(locale().groupSeparator());
-    if (Number.isEmpty()) { // nothing typed: the value stays
-      lineEdit()->setText(ValueText());
-      return true;
-    }
-    bool Ok = false;
-    const double Typed = locale().toDouble(Number, &Ok);
-    if (Ok && std::isfinite(Typed)) {
-      if (OnTyped) OnTyped(Typed);
-      return true;
-    }
-    lineEdit()->setText(ValueText());
-    if (OnRefused) OnRefused(Shell::TrQ("Window", kNotANumber).arg(Number));
-    return false;
-  }
-};
-
 } // namespace
 
 TQtControlBase::TQtControlBase(QWidget* AWidget)
@@ -197,8 +120,8 @@ QLocale NumberLocale() {
   return Plain ? User : QLocale::c();
 }
 
-TQtSpinEdit::TQtSpinEdit() : TQtControl(new TNumberSpinBox) {
-  auto* Spin = static_cast<TNumberSpinBox*>(View());
+TQtSpinEdit::TQtSpinEdit() : TQtControl(new TNumberBox<QDoubleSpinBox>) {
+  auto* Spin = static_cast<TNumberBox<QDoubleSpinBox>*>(View());
   Spin->OnTyped = [this](double AValue) { SetValue(AValue); };
   FErrorPresenter = &TQtMaskEdit::ShowErrorBox;
   Spin->OnRefused = [this](const QString& AText) {

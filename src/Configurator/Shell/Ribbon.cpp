@@ -1,6 +1,8 @@
 #include "Configurator/Shell/Ribbon.h"
 
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Shell/QtControls.h"
+#include "Configurator/Shell/QtNumberBox.h"
 #include "Configurator/Shell/QtTranslations.h"
 
 #include <QAction>
@@ -18,6 +20,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Zelmar::Shell {
 
@@ -133,7 +138,15 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   auto* Menu = new QMenu(FOptionsButton);
   FVerifyWrites = new QCheckBox(TrQ("Window", "Проверять запись чтением"));
   FVerifyWrites->setObjectName("VerifyWrites");
-  FBackupLimit = new QSpinBox;
+  auto* Limit = new TNumberBox<QSpinBox>;
+  Limit->OnTyped = [Limit](double AValue) { // out of the limits: the nearest
+    const double Taken = std::clamp(AValue, double(Limit->minimum()), double(Limit->maximum()));
+    Limit->setValue(static_cast<int>(std::lround(Taken)));
+  };
+  Limit->OnRefused = [Limit](const QString& AText) {
+    TQtMaskEdit::ShowErrorBox(*Limit, AText.toStdString());
+  };
+  FBackupLimit = Limit;
   FBackupLimit->setObjectName("BackupLimit");
   auto* LimitLabel = new QLabel(TrQ("Window", "Резервных копий на устройство"));
   LimitLabel->setBuddy(FBackupLimit);

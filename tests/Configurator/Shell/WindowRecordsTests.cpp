@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -240,6 +242,34 @@ TEST_F(WindowRecords, TheOptionsTurnTheReadBackOffAndLimitTheBackups) {
   EXPECT_EQ(TBackupStore().Limit(), 50u);
   QTest::keyClick(&LimitBox, Qt::Key_Return);
   EXPECT_EQ(TBackupStore().Limit(), 15u);
+  // Either decimal mark is one (the C locale's group separator would make "1,5" fifteen); a
+  // text that is no number is refused in words and the limit stays.
+  const QLocale Before = LimitBox.locale();
+  LimitBox.setLocale(QLocale::c());
+  for (const auto& [Typed, Limit] : {std::pair{"1,5", 2u}, {"2.4", 2u}, {"7", 7u}}) {
+    LimitBox.selectAll();
+    QTest::keyClicks(&LimitBox, Typed);
+    QTest::keyClick(&LimitBox, Qt::Key_Return);
+    EXPECT_EQ(TBackupStore().Limit(), Limit) << Typed;
+  }
+  QString Refusal;
+  QTimer Reader;
+  QObject::connect(&Reader, &QTimer::timeout, [&] {
+    if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      Refusal = Box->text();
+      Box->accept();
+    }
+  });
+  Reader.start(10);
+  LimitBox.selectAll();
+  QTest::keyClicks(&LimitBox, "x9");
+  EXPECT_EQ(LimitBox.text(), "x9"); // nothing typed is dropped unseen
+  QTest::keyClick(&LimitBox, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Refusal.isEmpty(); }, kWaitMs));
+  EXPECT_TRUE(Refusal.contains("x9")) << Refusal.toStdString();
+  EXPECT_EQ(TBackupStore().Limit(), 7u);
+  EXPECT_EQ(LimitBox.value(), 7);
+  LimitBox.setLocale(Before);
   Window->VerifyWritesBox()->click();
   Window->BackupLimitBox()->setValue(1);
   EXPECT_FALSE(QSettings().value("VerifyWrites").toBool());
