@@ -3801,6 +3801,8 @@ Move it to «Key %3» or keep it in both?</translation>
 Каждое устройство сохранит либо прежнюю конфигурацию, либо новую целиком.</source>
         <translation>The units are still being set up. Stop and close the window?
 Each unit keeps either its previous configuration or the new one in full.</translation>
+    </message>
+    <message>
         <source>«%1» — не число. Введите число; дробную часть отделяют запятой или точкой.</source>
         <translation>«%1» is not a number. Enter a number; a comma or a point separates the fraction.</translation>
     </message>
