@@ -2,22 +2,56 @@
 
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Communication/TrafficMask.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Provisioning/UnitConnection.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Sha256.h"
+#include "Configurator/Records/Traffic.h"
 #include "Configurator/Settings/ControlValues.h"
+#include "Hardware/Protocol/ChannelParser.h"
+#include "Hardware/Protocol/ManagedLocalPort.h"
 #include "Hardware/Utils/Tracer.h"
 
 #include <atomic>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 namespace Zelmar {
 
 using namespace Communication;
+
+namespace {
+
+// The number of the link the unit's port talks over; none when its port is gone.
+std::optional<std::int32_t> LinkOf(const TDevice& ADevice) {
+  const TRef<IManagedDevice> Device = ADevice.HardwareDevice();
+  if (!Device) return std::nullopt;
+  const TRef<IManagedPort> Port = Device->ParentPort();
+  const auto* Local = dynamic_cast<const TManagedLocalPort*>(Port.Get());
+  if (!Local) return std::nullopt;
+  return Local->ChannelParser().Id();
+}
+
+// The unit's own traffic, as much of it as the process's record still holds, masked, kept for
+// the support report, as every job with a unit keeps its own. A failure is traced: the unit's
+// result stands.
+void KeepUnitTraffic(const std::string& AImei, std::int32_t ALink) {
+  try {
+    std::vector<TTrafficChunk> Chunks = TChannelParser::Traffic().Snapshot();
+    std::erase_if(Chunks, [ALink](const TTrafficChunk& AChunk) { return AChunk.Link != ALink; });
+    if (Chunks.empty()) return;
+    SaveTraffic(FormatTraffic(MaskPrivateTraffic(std::move(Chunks))), UnitTrafficPath(AImei));
+  } catch (const std::exception& E) {
+    TTracer::GetInstance().Trace(std::string("[Provisioning] traffic not kept: ") + E.what(),
+                                 ttError);
+  }
+}
+
+} // namespace
 
 TProvisioning::TProvisioning(TProvisionPlan APlan, TEvents AEvents)
     : FPlan(std::move(APlan)), FEvents(std::move(AEvents)) {}
@@ -112,6 +146,7 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
   // The outcome as the journal keeps it: apart from the language, and without the table's values.
   TJournalMessage Journalled;
   bool Known = false;
+  std::optional<std::int32_t> Link; // the unit's own, in the traffic the process recorded
   {
     TUnitConnection Connection(FCancel);
     const auto Say = [&](bool AOk, const TJournalMessage& AMessage) {
@@ -133,6 +168,7 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
       Outcome.Imei = Connection.Device().IMEI();
       Firmware = Connection.Device().Version();
       Known = true;
+      Link = LinkOf(Connection.Device());
       const TCarRow* Row = nullptr;
       if (FPlan.Cars) {
         Row = FPlan.Cars->Find(Outcome.Imei);
@@ -208,6 +244,7 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
     } catch (const std::exception& E) {
       TTracer::GetInstance().Trace(std::string("[Provisioning] journal: ") + E.what(), ttError);
     }
+    if (Link) KeepUnitTraffic(Outcome.Imei, *Link);
   }
   Progress(TUnitPhase::upDone, 100);
 }

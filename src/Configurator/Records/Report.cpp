@@ -153,15 +153,6 @@ std::string ProgramDescription(const std::string& AModulePath,
   return Text;
 }
 
-std::string DefaultTrafficPath() { return DataFolder() + "/traffic.txt"; }
-
-void SaveTraffic(const std::string& ATraffic, const std::string& APath) {
-  if (const auto Slash = APath.rfind('/'); Slash != std::string::npos && Slash > 0)
-    MakeFolders(APath.substr(0, Slash));
-  WritePrivateFileSafely(
-      APath, std::span(reinterpret_cast<const std::uint8_t*>(ATraffic.data()), ATraffic.size()));
-}
-
 TDiagnosticReport::TDiagnosticReport(const TReportInputs& AInputs) {
   std::string Version = AInputs.Version;
   std::string Why;
