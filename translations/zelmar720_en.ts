@@ -2031,26 +2031,6 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>unknown command %1</translation>
     </message>
     <message>
-        <source>Резервные копии и журнал работ:
-  backups [--imei N]        резервные копии конфигураций блоков, новые первыми
-  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
-                            для окна и командной строки; по умолчанию 50
-  history [--imei N] [--json]
-                            журнал работ с блоками: время, IMEI, версия прошивки, работа,
-                            результат, сообщение, SHA-256 образа; с --json объект
-                            {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
-</source>
-        <translation>Backups and the job log:
-  backups [--imei N]        the units&apos; configuration backups, newest first
-  backups --limit N         keep at most N (1..100000) latest backups of each unit,
-                            for the window and the command line; 50 by default
-  history [--imei N] [--json]
-                            the log of jobs on units: time, IMEI, firmware version, job,
-                            result, message, SHA-256 of the image; with --json an object
-                            {&quot;records&quot;: [...], &quot;skipped&quot;: N} for programs
-</translation>
-    </message>
-    <message>
         <source>--limit — число от 1 до %1: %2</source>
         <translation>--limit takes a number from 1 to %1: %2</translation>
     </message>
@@ -2173,6 +2153,44 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
     <message>
         <source>файл, из которого читают, не перезаписывается</source>
         <translation>the file being read is not overwritten</translation>
+    </message>
+    <message>
+        <source>Ключ %1 зарегистрирован</source>
+        <translation>Key %1 registered</translation>
+    </message>
+    <message>
+        <source>--slot — номер ключа от 1 до 10: &quot;%1&quot;</source>
+        <translation>--slot is a key number from 1 to 10: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Резервные копии и журнал работ:
+  backups [--imei N]        резервные копии конфигураций блоков, новые первыми
+  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
+                            для окна и командной строки; по умолчанию 50
+  history [--imei N] [--json]
+                            журнал работ с блоками: время, IMEI, версия прошивки, работа,
+                            результат, сообщение, SHA-256 образа и что с ним стало
+                            (прочитан, записан или отправлен без подтверждения); с --json
+                            объект {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
+</source>
+        <translation>Backups and the job log:
+  backups [--imei N]        the units&apos; configuration backups, newest first
+  backups --limit N         keep at most N (1..100000) latest backups of each unit,
+                            for the window and the command line; 50 by default
+  history [--imei N] [--json]
+                            the log of jobs on units: time, IMEI, firmware version, job,
+                            result, message, SHA-256 of the image and what became of it
+                            (read, written, or sent without confirmation); with --json an
+                            object {&quot;records&quot;: [...], &quot;skipped&quot;: N} for programs
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: export пишет файл настроек, его имя оканчивается на .json</source>
+        <translation>&quot;%1&quot;: export writes a settings file, its name ends in .json</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
+        <translation>&quot;%1&quot;: import writes a configuration, its name does not end in .json</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2327,42 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Файл &quot;%1&quot; слишком велик (больше 4 МиБ)</source>
         <translation>The file &quot;%1&quot; is too large (over 4 MiB)</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>канал (FIFO)</source>
+        <translation>a pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>устройство</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>это %1, а сохранить можно только в обычный файл</source>
+        <translation>this is %1, and only a regular file can be saved to</translation>
+    </message>
+    <message>
+        <source>в папке &quot;%1&quot; не удалось создать временный файл: %2</source>
+        <translation>no temporary file could be created in the folder &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>новый файл не удалось поставить на место старого: %2</source>
+        <translation>the new file could not take the old one&apos;s place: %2</translation>
+    </message>
+    <message>
+        <source>файл не открывается для записи: %2</source>
+        <translation>the file cannot be opened for writing: %2</translation>
     </message>
 </context>
 <context>
@@ -2964,8 +3018,12 @@ Make sure the tachometer input is connected correctly and the engine is running 
         <translation>unexpected error</translation>
     </message>
     <message>
-        <source>Конфигурация записана, но не проверена: </source>
-        <translation>Configuration written but not verified: </translation>
+        <source>%1: значение из таблицы не принято (в журнал оно не пишется); устройство не изменено</source>
+        <translation>%1: the table&apos;s value was refused (it is not written to the log); the unit is unchanged</translation>
+    </message>
+    <message>
+        <source>Конфигурация записана, но не проверена: %1</source>
+        <translation>Configuration written but not verified: %1</translation>
     </message>
 </context>
 <context>
@@ -2973,6 +3031,50 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>резервная копия конфигурации устройства (IMEI &quot;%1&quot;) не сохранена, запись отменена: %2</source>
         <translation>the backup of the unit&apos;s configuration (IMEI &quot;%1&quot;) was not saved, the write is cancelled: %2</translation>
+    </message>
+    <message>
+        <source>чтение</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>запись</source>
+        <translation>write</translation>
+    </message>
+    <message>
+        <source>прошивка</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>ключ</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>проверка двигателя</source>
+        <translation>engine check</translation>
+    </message>
+    <message>
+        <source>калибровка</source>
+        <translation>calibration</translation>
+    </message>
+    <message>
+        <source>успешно</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>%1 (прочитан из устройства)</source>
+        <translation>%1 (read from the unit)</translation>
+    </message>
+    <message>
+        <source>%1 (записан, устройство подтвердило)</source>
+        <translation>%1 (written, confirmed by the unit)</translation>
+    </message>
+    <message>
+        <source>%1 (отправлен, устройство приём не подтвердило)</source>
+        <translation>%1 (sent, the unit did not confirm receiving it)</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3223,14 @@ Make sure the tachometer input is connected correctly and the engine is running 
         <source>%1: %2 не удержалось, стало %3 (значения противоречат друг другу)</source>
         <translation>%1: %2 did not hold, it became %3 (the values contradict each other)</translation>
     </message>
+    <message>
+        <source>начало файла</source>
+        <translation>the start of the file</translation>
+    </message>
+    <message>
+        <source>%1: число слишком велико (значение настройки пишется строкой в кавычках)</source>
+        <translation>%1: number too large (a setting&apos;s value is written as a string in quotes)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -3207,14 +3317,6 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Сообщение</source>
         <translation>Message</translation>
-    </message>
-    <message>
-        <source>успешно</source>
-        <translation>done</translation>
-    </message>
-    <message>
-        <source>ошибка</source>
-        <translation>failed</translation>
     </message>
     <message>
         <source>Готов</source>

@@ -2031,26 +2031,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>невідома команда %1</translation>
     </message>
     <message>
-        <source>Резервные копии и журнал работ:
-  backups [--imei N]        резервные копии конфигураций блоков, новые первыми
-  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
-                            для окна и командной строки; по умолчанию 50
-  history [--imei N] [--json]
-                            журнал работ с блоками: время, IMEI, версия прошивки, работа,
-                            результат, сообщение, SHA-256 образа; с --json объект
-                            {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
-</source>
-        <translation>Резервні копії та журнал робіт:
-  backups [--imei N]        резервні копії конфігурацій блоків, нові першими
-  backups --limit N         зберігати не більше N (1..100000) останніх копій кожного блока,
-                            для вікна й командного рядка; типово 50
-  history [--imei N] [--json]
-                            журнал робіт із блоками: час, IMEI, версія прошивки, робота,
-                            результат, повідомлення, SHA-256 образу; з --json об&apos;єкт
-                            {&quot;records&quot;: [...], &quot;skipped&quot;: N} для програм
-</translation>
-    </message>
-    <message>
         <source>--limit — число от 1 до %1: %2</source>
         <translation>--limit — число від 1 до %1: %2</translation>
     </message>
@@ -2173,6 +2153,44 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>файл, из которого читают, не перезаписывается</source>
         <translation>файл, з якого читають, не перезаписується</translation>
+    </message>
+    <message>
+        <source>Ключ %1 зарегистрирован</source>
+        <translation>Ключ %1 зареєстровано</translation>
+    </message>
+    <message>
+        <source>--slot — номер ключа от 1 до 10: &quot;%1&quot;</source>
+        <translation>--slot — номер ключа від 1 до 10: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Резервные копии и журнал работ:
+  backups [--imei N]        резервные копии конфигураций блоков, новые первыми
+  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
+                            для окна и командной строки; по умолчанию 50
+  history [--imei N] [--json]
+                            журнал работ с блоками: время, IMEI, версия прошивки, работа,
+                            результат, сообщение, SHA-256 образа и что с ним стало
+                            (прочитан, записан или отправлен без подтверждения); с --json
+                            объект {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
+</source>
+        <translation>Резервні копії та журнал робіт:
+  backups [--imei N]        резервні копії конфігурацій блоків, нові першими
+  backups --limit N         зберігати не більше N (1..100000) останніх копій кожного блока,
+                            для вікна та командного рядка; типово 50
+  history [--imei N] [--json]
+                            журнал робіт з блоками: час, IMEI, версія прошивки, робота,
+                            результат, повідомлення, SHA-256 образу і що з ним сталося
+                            (зчитано, записано або надіслано без підтвердження); з --json
+                            об&apos;єкт {&quot;records&quot;: [...], &quot;skipped&quot;: N} для програм
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: export пишет файл настроек, его имя оканчивается на .json</source>
+        <translation>&quot;%1&quot;: export записує файл налаштувань, його ім&apos;я закінчується на .json</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
+        <translation>&quot;%1&quot;: import записує конфігурацію, її ім&apos;я не закінчується на .json</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2327,42 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Файл &quot;%1&quot; слишком велик (больше 4 МиБ)</source>
         <translation>Файл &quot;%1&quot; завеликий (понад 4 МіБ)</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>канал (FIFO)</source>
+        <translation>канал (FIFO)</translation>
+    </message>
+    <message>
+        <source>устройство</source>
+        <translation>пристрій</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>не звичайний файл</translation>
+    </message>
+    <message>
+        <source>это %1, а сохранить можно только в обычный файл</source>
+        <translation>це %1, а зберегти можна лише у звичайний файл</translation>
+    </message>
+    <message>
+        <source>в папке &quot;%1&quot; не удалось создать временный файл: %2</source>
+        <translation>у теці &quot;%1&quot; не вдалося створити тимчасовий файл: %2</translation>
+    </message>
+    <message>
+        <source>новый файл не удалось поставить на место старого: %2</source>
+        <translation>новий файл не вдалося поставити на місце старого: %2</translation>
+    </message>
+    <message>
+        <source>файл не открывается для записи: %2</source>
+        <translation>файл не відкривається для запису: %2</translation>
     </message>
 </context>
 <context>
@@ -2964,8 +3018,12 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>непередбачена помилка</translation>
     </message>
     <message>
-        <source>Конфигурация записана, но не проверена: </source>
-        <translation>Конфігурацію записано, але не перевірено: </translation>
+        <source>%1: значение из таблицы не принято (в журнал оно не пишется); устройство не изменено</source>
+        <translation>%1: значення з таблиці не прийнято (до журналу воно не записується); пристрій не змінено</translation>
+    </message>
+    <message>
+        <source>Конфигурация записана, но не проверена: %1</source>
+        <translation>Конфігурацію записано, але не перевірено: %1</translation>
     </message>
 </context>
 <context>
@@ -2973,6 +3031,50 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>резервная копия конфигурации устройства (IMEI &quot;%1&quot;) не сохранена, запись отменена: %2</source>
         <translation>резервну копію конфігурації пристрою (IMEI &quot;%1&quot;) не збережено, запис скасовано: %2</translation>
+    </message>
+    <message>
+        <source>чтение</source>
+        <translation>зчитування</translation>
+    </message>
+    <message>
+        <source>запись</source>
+        <translation>запис</translation>
+    </message>
+    <message>
+        <source>прошивка</source>
+        <translation>прошивка</translation>
+    </message>
+    <message>
+        <source>ключ</source>
+        <translation>ключ</translation>
+    </message>
+    <message>
+        <source>проверка двигателя</source>
+        <translation>перевірка двигуна</translation>
+    </message>
+    <message>
+        <source>калибровка</source>
+        <translation>калібрування</translation>
+    </message>
+    <message>
+        <source>успешно</source>
+        <translation>успішно</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>помилка</translation>
+    </message>
+    <message>
+        <source>%1 (прочитан из устройства)</source>
+        <translation>%1 (зчитано з пристрою)</translation>
+    </message>
+    <message>
+        <source>%1 (записан, устройство подтвердило)</source>
+        <translation>%1 (записано, пристрій підтвердив)</translation>
+    </message>
+    <message>
+        <source>%1 (отправлен, устройство приём не подтвердило)</source>
+        <translation>%1 (надіслано, пристрій не підтвердив отримання)</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3223,14 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <source>%1: %2 не удержалось, стало %3 (значения противоречат друг другу)</source>
         <translation>%1: %2 не втрималося, стало %3 (значення суперечать одне одному)</translation>
     </message>
+    <message>
+        <source>начало файла</source>
+        <translation>початок файлу</translation>
+    </message>
+    <message>
+        <source>%1: число слишком велико (значение настройки пишется строкой в кавычках)</source>
+        <translation>%1: число завелике (значення налаштування записується рядком у лапках)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -3207,14 +3317,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Сообщение</source>
         <translation>Повідомлення</translation>
-    </message>
-    <message>
-        <source>успешно</source>
-        <translation>успішно</translation>
-    </message>
-    <message>
-        <source>ошибка</source>
-        <translation>помилка</translation>
     </message>
     <message>
         <source>Готов</source>

@@ -35,6 +35,14 @@ check "a job's traffic is kept, for its owner only" test "$(stat -c %a "$traffic
 "$cli" report -o "$dir/report.zip" >/dev/null; rc=$?
 "$zip_entry" "$dir/report.zip" traffic.txt >"$dir/traffic.txt"
 check "the bundle holds the last job's traffic as kept" test "$rc|$(cmp -s "$traffic" "$dir/traffic.txt"; echo $?)" = "0|0"
+# masked again when bundled: a kept file may come from an older program, or have been changed
+cp "$traffic" "$dir/kept-traffic.txt"
+printf '2026-12-14 05:00:00.000 <- 99 31 32 33 34\nnot a chunk 35 36\n' >>"$traffic"
+"$cli" report -o "$dir/again.zip" >/dev/null
+"$zip_entry" "$dir/again.zip" traffic.txt >"$dir/again.txt"
+check "report masks the kept traffic again, leaving out what is no chunk" test \
+  "$(grep -c ' <- 99 00 00 00 00$' "$dir/again.txt")|$(grep -c ' <- 99 31\|not a chunk' "$dir/again.txt")" = "1|0"
+cp "$dir/kept-traffic.txt" "$traffic"
 check "the traffic has both ways, stamped" test \
   "$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{3} -> ' "$dir/traffic.txt")" -gt 0 -a \
   "$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{3} <- ' "$dir/traffic.txt")" -gt 0
@@ -55,8 +63,8 @@ out=$("$cli" backups --imei 123456789012345); rc=$?
 check "a write first keeps the unit's configuration as a backup" test "$rc|$(wc -l <<<"$out")" = "0|1"
 check "the backup holds what the unit had before" cmp -s "$(awk '{print $3}' <<<"$out")" "$dir/read.720"
 out=$("$cli" history --imei 123456789012345); rc=$?
-check "the jobs are in the journal" test "$rc|$(awk '{print $4 "/" $5}' <<<"$out" | tr '\n' ' ')" = "0|read/ok read/ok write/ok "
-check "the write's record carries the image's SHA-256" grep -q "write  ok  Конфигурация успешно записана  $(sha256sum <"$dir/new.720" | cut -d' ' -f1)\$" <<<"$out"
+check "the jobs are in the journal" test "$rc|$(awk '{print $4 "/" $5}' <<<"$out" | tr '\n' ' ')" = "0|чтение/успешно чтение/успешно запись/успешно "
+check "the write's record carries the image's SHA-256, confirmed by the unit" grep -q "запись  успешно  Конфигурация успешно записана  $(sha256sum <"$dir/new.720" | cut -d' ' -f1) (записан, устройство подтвердило)\$" <<<"$out"
 # diff against the unit prints what diff of the unit's file and the file prints, the unit first;
 # a difference is exit 3, and each run is journalled as the read it is.
 out=$("$cli" diff --port "$dir/line" "$dir/new.720" --quiet); rc=$?
@@ -71,11 +79,11 @@ InputTrigger1 «Вход 1: Сработка»: 0.2 с | 2.0 с
 Sms.9 «Вход 5: Восстановление»:  | Окно закрыто"
 check "diff against the unit prints as diff of two files" \
   test "$out" = "$("$cli" diff "$dir/new.720" "$dir/edited.720")"
-out=$("$cli" history --imei 123456789012345 | tail -n 2 | awk '{print $4 "/" $5 "/" $NF}')
+out=$("$cli" history --imei 123456789012345 | tail -n 2 | awk '{print $4 "/" $5 "/" $(NF-3)}')
 sha=$(sha256sum <"$dir/new.720" | cut -d' ' -f1)
 check "each diff is journalled as a successful read of the unit's image" \
-  test "$out" = "read/ok/$sha
-read/ok/$sha"
+  test "$out" = "чтение/успешно/$sha
+чтение/успешно/$sha"
 # Restored as write writes a file: through the document, so the random bytes the unit had come
 # back corrected as any load corrects them.
 cp "$dir/read.720" "$dir/expected.720"
@@ -95,10 +103,10 @@ check "register-key succeeds" test $rc -eq 0
 check "register-key prints the code" test "$out" = 0A1B2C3D4E5F
 journal="$XDG_DATA_HOME/Zelmar720/journal.log"
 "$cli" report -o "$dir/key.zip" >/dev/null
-check "the user's journal keeps the fob code" grep -q $'\tkey\tok\t0A1B2C3D4E5F\t' "$journal"
-check "the bundle's journal has it masked, the rest as kept" \
-  cmp -s <(sed $'s/\tkey\tok\t0A1B2C3D4E5F\t/\tkey\tok\t000000000000\t/' "$journal") \
-  <("$zip_entry" "$dir/key.zip" journal.log)
+check "the journal names the key's slot, never its code" \
+  test "$(grep -c $'\tkey\tok\t\t\tCli\tКлюч %1 зарегистрирован\t3$' "$journal")|$(grep -c 0A1B2C3D4E5F "$journal")" = "1|0"
+check "the bundle's journal is the journal as kept" \
+  cmp -s "$journal" <("$zip_entry" "$dir/key.zip" journal.log)
 "$zip_entry" "$dir/key.zip" traffic.txt >"$dir/key-traffic.txt"
 bytes=$(received "$dir/key-traffic.txt")
 check "the bundle's traffic holds the key reply (slot 3, 6 bytes) without its code" test \
@@ -224,6 +232,35 @@ check "read of a shorter area keeps the unit's bytes" \
 check "read of a shorter area leaves the rest as a new document has it" \
   cmp -s <(tail -c +5001 "$dir/short.720") <(tail -c +5001 "$dir/new.720")
 stop_unit
+
+# A write cut off (a unit unplugged) is journalled with the image sent and that the unit never
+# confirmed it; so is one cut after its last chunk, which the unit took but could not confirm.
+for chunk in 5 128; do
+  cp "$dir/read.720" "$dir/cut.img"
+  start_unit --config "$dir/cut.img" --imei 123456789012399 --cut-after-chunk $chunk
+  "$cli" write --port "$dir/line" "$dir/new.720" --quiet >/dev/null 2>&1; rc=$?
+  stop_unit
+  out=$("$cli" history --imei 123456789012399 | tail -n 1)
+  check "a write cut after chunk $chunk fails, its image recorded as sent and unconfirmed" \
+    test "$rc|$(grep -c "  запись  ошибка  .*  $sha (отправлен, устройство приём не подтвердило)\$" <<<"$out")" = "1|1"
+done
+
+# A unit without a sound IMEI (a dead modem reports none) is written all the same: its backups
+# are kept in a folder of its own inside the store and found again by restore.
+for imei in "" "12a/../x"; do
+  cp "$dir/read.720" "$dir/odd.img"
+  start_unit --config "$dir/odd.img" --imei "$imei"
+  "$cli" write --port "$dir/line" "$dir/new.720" --quiet >/dev/null 2>"$dir/err"; rc=$?
+  check "a unit with IMEI '$imei' is written" test "$rc|$(cmp -s "$dir/odd.img" "$dir/new.720"; echo $?)" = "0|0"
+  kept=$(sed -n 's/^Резервная копия конфигурации: //p' "$dir/err")
+  check "its backup lies inside the store" \
+    test "$(dirname "$(dirname "$(realpath "$kept")")")" = "$(realpath "$XDG_DATA_HOME/Zelmar720/backups")"
+  "$cli" restore --port "$dir/line" --quiet >/dev/null 2>&1; rc=$?
+  check "restore finds the backup of a unit with IMEI '$imei'" \
+    test "$rc|$(cmp -s "$dir/odd.img" "$dir/expected.720"; echo $?)" = "0|0"
+  stop_unit
+done
+check "nothing was kept outside the store" test ! -e "$XDG_DATA_HOME/Zelmar720/x"
 
 "$cli" info --port nosuchport >/dev/null 2>&1; rc=$?
 check "an unknown port fails" test $rc -eq 1

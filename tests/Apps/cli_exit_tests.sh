@@ -108,8 +108,8 @@ check "Ctrl-C at a later prompt says it was interrupted" \
 check "Ctrl-C at a later prompt sends nothing more" \
   test "$(grep -c 'calibration: orientation' "$dir/sim.err")" -eq 1
 check "Ctrl-C at a later prompt is journalled as failed with its reason" \
-  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f5-7)" = \
-  "$(printf 'calibration\tfailed\tВыполнение команды прервано')"
+  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f5,6,9,10)" = \
+  "$(printf 'calibration\tfailed\tDevice\tВыполнение команды прервано')"
 exec 8>&-
 stop_unit
 
@@ -127,8 +127,8 @@ check "a line lost between calibration steps is told as such" \
 check "a line lost between calibration steps is no port failure" \
   not grep -q 'Ошибка инициализации порта' "$dir/err"
 check "a line lost between calibration steps is journalled with its reason" \
-  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f6-7)" = \
-  "$(printf 'failed\tКанал связи более недоступен')"
+  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f6,9,10)" = \
+  "$(printf 'failed\tCli\tКанал связи более недоступен')"
 exec 8>&- 9>&-
 wait "$sim_pid" # the unit has gone with its line
 
@@ -140,8 +140,8 @@ interrupt_when "$dir/err" "Zelmar720 stand-in"
 check "Ctrl-C during diff's read ends it with exit status 1 and prints nothing" \
   test "$rc|$(wc -c <"$dir/out")" = "1|0"
 check "Ctrl-C during diff's read is journalled as a read interrupted" \
-  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f5-7)" = \
-  "$(printf 'read\tfailed\tВыполнение команды прервано')"
+  test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f5,6,9,10)" = \
+  "$(printf 'read\tfailed\tDevice\tВыполнение команды прервано')"
 stop_unit
 
 # --- Ctrl-C during the firmware check: the check goes on, and the tool says so

@@ -70,6 +70,26 @@ check "the report has a row per unit with its result" \
 check "each written unit's old configuration was kept" \
   test "$(ls "$XDG_DATA_HOME/Zelmar720/backups" | tr '\n' ' ')" = "100000000000001 100000000000002 "
 check "every unit's job is in the journal" test "$("$cli" history | wc -l)" -eq 3
+journal="$XDG_DATA_HOME/Zelmar720/journal.log"
+check "the refused row's journal line names the setting, never the value a page refused" \
+  test "$(grep -c $'\t100000000000003\t.*\tValetCode$' "$journal")|$(grep -c '3x33' "$journal")" = "1|0"
+"$cli" report -o "$dir/bundle.zip" >/dev/null
+check "nor does the support report's journal carry any of the table's values" \
+  test "$(python3 -c 'import sys, zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read("journal.log").decode())' "$dir/bundle.zip" | grep -c '3x33\|+7916')" = 0
+traffic="$XDG_DATA_HOME/Zelmar720/traffic.txt"
+check "the run keeps its traffic with every unit, each on its own link, for its owner only" \
+  test "$(stat -c %a "$traffic")|$(awk '{print $4}' "$traffic" | sort -u | wc -l)" = "600|3"
+# and each unit's own link apart, named by its IMEI, as every job with a unit keeps its traffic
+for i in 1 2 3; do
+  unit="$XDG_DATA_HOME/Zelmar720/traffic/10000000000000$i.txt"
+  check "unit $i's traffic is kept apart, its own link only, both ways, for its owner only" test \
+    "$(stat -c %a "$unit" 2>/dev/null)|$(awk '{print $4}' "$unit" | sort -u | wc -l)|$(awk '{print $3}' "$unit" | sort -u | tr '\n' ' ')" = \
+    "600|1|-> <- "
+done
+check "the units' links are three" \
+  test "$(cat "$XDG_DATA_HOME"/Zelmar720/traffic/*.txt | awk '{print $4}' | sort -u | wc -l)" = 3
+check "the kept traffic holds no phone number of the table" \
+  not grep -q "$(printf '+79160000001' | od -An -tx1 | tr 'a-f' 'A-F' | sed 's/^ //')" "$traffic"
 
 
 # --- a port named twice is one unit; a table that is a pipe is refused, never waited on

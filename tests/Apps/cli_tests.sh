@@ -37,7 +37,7 @@ check "an IMEI that is no number is refused" test $rc -eq 2
 printf 'Z720J1\t2026-12-13T09:30:00Z\t350000000000001\t1.68\twrite\tok\tКонфигурация записана\t\nZ720J1\t2026-12-13T09:31:00Z\t350000000000002\t1.68\tread\tfailed\tнет ответа\t\nZ720J1\t2026-12-13' > "$kept/journal.log"
 out=$("$cli" history 2>"$dir/err"); rc=$?
 check "history prints every whole record" test "$rc|$(wc -l <<<"$out")" = "0|2"
-check "history shows job, result and message" grep -q '^2026-12-13T09:31:00Z  350000000000002  1.68  read  failed  нет ответа$' <<<"$out"
+check "history shows job, result and message" grep -q '^2026-12-13T09:31:00Z  350000000000002  1.68  чтение  ошибка  нет ответа$' <<<"$out"
 check "history says a torn line was skipped" grep -q 'пропущено: 1' "$dir/err"
 out=$("$cli" history --imei 350000000000001); rc=$?
 check "history --imei keeps to that unit" test "$rc|$(wc -l <<<"$out")|$(grep -c 350000000000001 <<<"$out")" = "0|1|1"
@@ -49,10 +49,35 @@ d = json.load(sys.stdin)
 r = d["records"]
 print(len(r), d["skipped"], r[0]["job"], r[0]["result"], r[0]["message"], r[0]["sha256"] == "", repr(r[1]["message"]), sep=";")
 ' <<<"$out")" = '0|2;1;read;failed;нет ответа;True;'"'"'"кавычки"\tи\\ \x01'"'"
+# a record is kept in no language (a message and its arguments): each run shows it in its own
+printf 'Z720J2\t2026-12-13T09:40:00Z\t350000000000003\t1.68\tkey\tok\t\t\tCli\tКлюч %%1 зарегистрирован\t3\nZ720J2\t2026-12-13T09:41:00Z\t350000000000003\t1.68\twrite\tfailed\tunconfirmed\tabababababababababababababababababababababababababababababababab\tDevice\tНет связи с устройством\n' >> "$kept/journal.log"
+out=$("$cli" history --imei 350000000000003); rc=$?
+check "history shows a kept message with its arguments, in Russian" \
+  grep -qx '2026-12-13T09:40:00Z  350000000000003  1.68  ключ  успешно  Ключ 3 зарегистрирован' <<<"$out"
+check "history says the image of a failed write was sent, never confirmed" \
+  grep -qx "2026-12-13T09:41:00Z  350000000000003  1.68  запись  ошибка  Нет связи с устройством  abababababababababababababababababababababababababababababababab (отправлен, устройство приём не подтвердило)" <<<"$out"
+out=$("$cli" --lang en history --imei 350000000000003); rc=$?
+check "history shows the same records in English, the job too" test "$rc|$(cut -d' ' -f7- <<<"$out" | tr '\n' ';')" = \
+  "0|key  done  Key 3 registered;write  failed  No connection to the unit  abababababababababababababababababababababababababababababababab (sent, the unit did not confirm receiving it);"
+out=$("$cli" history --json --imei 350000000000003)
+check "history --json keeps the data: message, its arguments and the image's state" test "$(python3 -c '
+import json, sys
+r = json.load(sys.stdin)["records"]
+print(r[0]["job"], r[0]["message"], r[0]["context"], r[0]["arguments"], r[1]["image"], sep=";")
+' <<<"$out")" = "key;Ключ %1 зарегистрирован;Cli;['3'];unconfirmed"
 "$cli" history --json --json >/dev/null 2>&1; rc=$?
 check "history refuses an option twice" test $rc -eq 2
 "$cli" backups --json >/dev/null 2>&1; rc=$?
 check "backups has no --json" test $rc -eq 2
+
+# --- numbers on the command line are read whole, or refused as usage before any unit is asked
+for slot in 1x " 2" "3 " +3 0 11 "" 0x1 99999999999999999999999; do
+  "$cli" register-key --port "$dir/no-such-line" --slot "$slot" >/dev/null 2>"$dir/err"; rc=$?
+  check "register-key --slot '$slot' is refused as usage, naming the option" \
+    test "$rc|$(grep -c -- '--slot' "$dir/err")" = "2|1"
+done
+"$cli" register-key --port "$dir/no-such-line" --slot 10 >/dev/null 2>&1; rc=$?
+check "register-key --slot 10 is a slot (then the missing port fails it)" test $rc -eq 1
 
 # --- new: every page's factory defaults
 car="$dir/car.720"
@@ -252,6 +277,36 @@ check "check reports a phone number its field would refuse" test "$rc|$(grep -c 
 check "check passes the same file unharmed" test $rc -eq 0
 
 # --- export and import: settings by name in JSON, for scripts and other tools
+# new files are the owner's alone (they hold the phone numbers and the codes); an existing file
+# keeps the mode it has
+(umask 0; "$cli" new "$dir/mode.720") && (umask 0; "$cli" export "$dir/mode.720" -o "$dir/mode.JSON")
+check "new makes its file 0600 whatever the umask" test "$(stat -c %a "$dir/mode.720")" = 600
+check "export takes .JSON in any case" test "$(stat -c %a "$dir/mode.JSON" 2>/dev/null)" = 600
+(umask 0; "$cli" import "$dir/mode.JSON" -o "$dir/imported.720")
+check "import makes its file 0600" test "$(stat -c %a "$dir/imported.720")" = 600
+chmod 0640 "$dir/mode.720"
+(umask 0; "$cli" set "$dir/mode.720" TurboTimerTime=60 && "$cli" check --fix "$dir/mode.720" >/dev/null)
+check "set and check --fix keep an existing file's mode" test "$(stat -c %a "$dir/mode.720")" = 640
+mkfifo "$dir/pipe.json"
+while read -r target why; do
+  "$cli" export "$dir/mode.720" -o "$target" >/dev/null 2>"$dir/err"; rc=$?
+  check "export -o $target says why it is refused, not the usage" \
+    test "$rc|$(grep -c "$why" "$dir/err")|$(grep -c '^  import' "$dir/err")" = "${rc}|1|0"
+  check "export -o $target fails" test "$rc" -ne 0
+done <<EOT
+$dir/pipe.json канал (FIFO)
+/dev/full .json
+$dir/x.720 .json
+EOT
+"$cli" import "$dir/mode.JSON" -o "$dir/back.Json" 2>"$dir/err"; rc=$?
+check "import -o a settings file's name says why" test "$rc|$(grep -c '.json' "$dir/err")" = "2|1"
+"$cli" new /proc/version 2>"$dir/err"; rc=$?
+check "a save into /proc says what was tried" test "$rc|$(grep -c 'файл не открывается для записи\|в папке "/proc/" не удалось создать временный файл' "$dir/err")" = "1|1"
+printf '{"format": "zelmar720-settings", "version": 1, "settings": {"InputTrigger1": 1e400}}' > "$dir/huge.json"
+"$cli" import "$dir/huge.json" -o "$dir/huge.720" 2>"$dir/err"; rc=$?
+check "import of a number too large names the setting, no internal error" \
+  test "$rc|$(grep -c 'InputTrigger1: число слишком велико' "$dir/err")|$(grep -c 'внутренняя' "$dir/err")" = "1|1|0"
+
 "$cli" export "$dir/changed.720" -o "$dir/changed.json"; rc=$?
 check "export succeeds" test $rc -eq 0
 check "export's file is only the owner's (it holds the password)" test "$(stat -c %a "$dir/changed.json")" = 600
@@ -357,7 +412,7 @@ err=$("$cli" report --config "$dir/private.720" 2>&1 >/dev/null); rc=$?
 check "report without -o is a usage error" test "$rc|$(head -1 <<<"$err")" = "2|Отчёт для поддержки:"
 err=$("$cli" report -o "$dir/missing/report.zip" 2>&1 >/dev/null); rc=$?
 check "a bundle that cannot be saved fails, saying why" test \
-  "$rc|$err" = "1|zelmar720-cli: Не удалось сохранить отчёт \"$dir/missing/report.zip\": No such file or directory"
+  "$rc|$err" = "1|zelmar720-cli: Не удалось сохранить отчёт \"$dir/missing/report.zip\": в папке \"$dir/missing/\" не удалось создать временный файл: No such file or directory"
 "$cli" report -o "$dir/none.zip" --config "$dir/missing.720" 2>/dev/null; rc=$?
 check "a configuration that cannot be read fails the bundle" test "$rc|$(test -e "$dir/none.zip"; echo $?)" = "1|1"
 

@@ -19,6 +19,9 @@ extern const char* const kDeviceUsage;
 bool IsDeviceJob(const std::string& ACommand);
 bool IsUnitDiff(const std::vector<std::string>& AArguments); // diff with --port
 int RunDeviceJob(const std::vector<std::string>& AArguments);
+// Keeps the traffic with the units since the process began (masked) where report takes it,
+// however the jobs ended; nothing when none reached a unit. A failure is traced, never told.
+void KeepTraffic();
 
 // The port assistant: doctor [--port P]; 0 when the port (or every port) is ready.
 extern const char* const kDoctorUsage;

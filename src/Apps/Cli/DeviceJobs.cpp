@@ -3,6 +3,7 @@
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/Interrupt.h"
+#include "Apps/Cli/Numbers.h"
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
@@ -74,6 +75,8 @@ const char* const kDeviceUsage = TrNoop(
 
 namespace {
 
+constexpr const char* kReadDone = TrNoop("Cli", "Конфигурация успешно вычитана");
+
 void SayInterrupted() {
   std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
 }
@@ -83,7 +86,7 @@ struct TJobArguments {
   std::string Port;
   std::string Output;
   std::string File;
-  int Slot = 0;
+  std::optional<std::string> Slot; // as typed: read whole, checked before the unit is asked
   bool Quiet = false;
   bool Verify = false;   // read: twice, compared
   bool NoVerify = false; // write: not read back
@@ -110,11 +113,8 @@ std::optional<TJobArguments> Parse(const std::vector<std::string>& AArguments) {
       if (Argument == "--port") Job.Port = *Given;
       if (Argument == "-o") Job.Output = *Given;
       if (Argument == "--slot") {
-        try {
-          Job.Slot = std::stoi(*Given);
-        } catch (const std::exception&) {
-          return std::nullopt;
-        }
+        if (Job.Slot) return std::nullopt;
+        Job.Slot = *Given;
       }
     } else if (!Argument.empty() && Argument[0] != '-' && Job.File.empty()) {
       Job.File = Argument;
@@ -127,8 +127,15 @@ std::optional<TJobArguments> Parse(const std::vector<std::string>& AArguments) {
   if (Job.Port.empty()) return std::nullopt;
   if (C == "read" && (Job.Output.empty() || !Job.File.empty())) return std::nullopt;
   if ((C == "write" || C == "firmware" || C == "diff") && Job.File.empty()) return std::nullopt;
-  if (C == "register-key" && (Job.Slot < 1 || Job.Slot > 10)) return std::nullopt;
+  if ((C == "register-key") != Job.Slot.has_value()) return std::nullopt;
   return Job;
+}
+
+// A key's slot, 1 to 10, from the digits alone: "1x" or " 2" is no slot, never slot 1 or 2.
+std::optional<int> KeySlot(const std::string& AText) {
+  const std::optional<unsigned long> Number = WholeNumber(AText);
+  if (!Number || *Number < 1 || *Number > 10) return std::nullopt;
+  return static_cast<int>(*Number);
 }
 
 // The port P names: a path as it is, else a published port's name.
@@ -165,21 +172,28 @@ public:
   TDevice& Device() { return FDevice; }
 
   // How the job ended, for the journal: the error said last, or the success said by Say.
-  const std::string& Outcome() const { return FOutcome; }
-  // The SHA-256 of the image the job read or wrote; empty when none.
+  const TJournalMessage& Outcome() const { return FOutcome; }
+  // The SHA-256 of the image the job read or sent; empty when none.
   const std::string& Sha256() const { return FSha256; }
-  void SetImage(std::span<const std::uint8_t> AImage) { FSha256 = Sha256Hex(AImage); }
+  TImageState Image() const { return FImage; }
+  // The image read, or about to be sent (AState Unconfirmed until the unit confirms it).
+  void SetImage(std::span<const std::uint8_t> AImage, TImageState AState) {
+    FSha256 = Sha256Hex(AImage);
+    FImage = AState;
+  }
+  // The unit has taken the whole image sent.
+  void ImageConfirmed() { FImage = TImageState::Confirmed; }
   // A job's result on the output, noted as its outcome.
-  void Say(const std::string& AText) {
-    std::cout << AText << "\n";
-    FOutcome = AText;
+  void Say(const TJournalMessage& AMessage) {
+    std::cout << ShownMessage(AMessage) << "\n";
+    FOutcome = AMessage;
   }
   // A success that prints nothing of its own (the output is the job's result), for the journal.
-  void Note(const std::string& AText) { FOutcome = AText; }
+  void Note(const TJournalMessage& AMessage) { FOutcome = AMessage; }
   // An error of the job on the error stream, noted as its outcome.
-  void Fail(const std::string& AText) {
-    std::cerr << "zelmar720-cli: " << AText << "\n";
-    FOutcome = AText;
+  void Fail(const TJournalMessage& AMessage) {
+    std::cerr << "zelmar720-cli: " << ShownMessage(AMessage) << "\n";
+    FOutcome = AMessage;
   }
 
   // Shown on the error stream while the command runs, when it is a terminal.
@@ -214,7 +228,7 @@ public:
       FDevice.Execute(ACommand);
     } catch (const TDeviceError& E) {
       // The line may have gone just now, taking the port with it.
-      Fail(FLineLost.load() ? Tr("Cli", kLineLost) : std::string(E.what()));
+      Fail(FLineLost.load() ? TJournalMessage("Cli", kLineLost) : TJournalMessage(E.what()));
       return false;
     }
     TInterrupt& Interrupt = TInterrupt::Instance();
@@ -236,7 +250,7 @@ public:
     }
     if (FBar) std::fprintf(stderr, "\n");
     if (FLineLost.load()) {
-      Fail(Tr("Cli", kLineLost));
+      Fail({"Cli", kLineLost});
       return false;
     }
     if (ACommand.ErrorCode() == errorTerminateByUser) {
@@ -244,7 +258,12 @@ public:
       return false;
     }
     if (FDevice.HasErrors()) {
-      Fail(FDevice.ErrorMessage());
+      // Kept apart from the language where it is the code's own message; a message made for
+      // the case (a failed check, naming the address) is kept as it was shown.
+      const std::string Shown = FDevice.ErrorMessage();
+      const TDeviceErrorCode Code = ACommand.ErrorCode();
+      Fail(Shown == DeviceErrorMessage(Code) ? TJournalMessage("Device", DeviceErrorText(Code))
+                                             : TJournalMessage(Shown));
       return false;
     }
     return true;
@@ -282,7 +301,7 @@ private:
   // Whether a further step may begin; if not, says why.
   bool Startable() {
     if (FLineLost.load()) {
-      Fail(Tr("Cli", kLineLost));
+      Fail({"Cli", kLineLost});
       return false;
     }
     if (TInterrupt::Instance().Asked()) {
@@ -298,7 +317,7 @@ private:
   }
   void Interrupted() {
     SayInterrupted();
-    FOutcome = DeviceErrorMessage(errorTerminateByUser);
+    FOutcome = {"Device", DeviceErrorText(errorTerminateByUser)};
   }
 
   TDevice FDevice;
@@ -308,8 +327,9 @@ private:
   std::atomic<const char*> FCancelRefused{nullptr};
   std::string FTyped; // read but not yet taken
   bool FBar;
-  std::string FOutcome;
+  TJournalMessage FOutcome;
   std::string FSha256;
+  TImageState FImage = TImageState::None;
 };
 
 // The unit's configuration as it is now, kept as a backup of its IMEI before anything
@@ -325,7 +345,7 @@ bool KeepBackup(TRunner& ARunner, const std::string& ASpared = {}) {
     std::cerr << Tr("Cli", "Резервная копия конфигурации: ") << Kept.Path << std::endl;
     return true;
   } catch (const TBackupFailed& E) {
-    ARunner.Fail(E.what());
+    ARunner.Fail(TJournalMessage(E.what()));
     return false;
   }
 }
@@ -352,14 +372,14 @@ int Read(TRunner& ARunner, const std::string& AOutput, bool AVerify) {
   TCliSession Session(Discard);
   std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
   Session.Config.Read(Stream);
-  ARunner.SetImage(Session.Config.Data());
+  ARunner.SetImage(Session.Config.Data(), TImageState::Read);
   try {
     Session.Document.SaveConfig(AOutput);
   } catch (const TDocumentError& E) {
-    ARunner.Fail(E.what());
+    ARunner.Fail(TJournalMessage(E.what()));
     return kExitError;
   }
-  ARunner.Say(Tr("Cli", "Конфигурация успешно вычитана"));
+  ARunner.Say({"Cli", kReadDone});
   return kExitOk;
 }
 
@@ -371,7 +391,7 @@ int Diff(TRunner& ARunner, const std::string& AFile) {
   try {
     File.Document.LoadConfig(AFile);
   } catch (const TDocumentError& E) {
-    ARunner.Fail(E.what());
+    ARunner.Fail(TJournalMessage(E.what()));
     return kExitError;
   }
   TCommandGetConfig Read;
@@ -382,11 +402,11 @@ int Diff(TRunner& ARunner, const std::string& AFile) {
   std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
   Unit.Config.Read(Stream);
   const std::vector<std::uint8_t> Image(Unit.Config.Data().begin(), Unit.Config.Data().end());
-  ARunner.SetImage(Image);
+  ARunner.SetImage(Image, TImageState::Read);
   Unit.Document.LoadImage(Image);
   const std::vector<TDifference> Differences = FindDifferences(Unit, File);
   std::cout << DiffText(Differences);
-  ARunner.Note(Tr("Cli", "Конфигурация успешно вычитана"));
+  ARunner.Note({"Cli", kReadDone});
   return Differences.empty() ? kExitOk : kExitDiffers;
 }
 
@@ -395,18 +415,25 @@ int Write(TRunner& ARunner, const std::string& AFile, bool AVerify) {
   try {
     Session.Document.LoadConfig(AFile); // corrected as at the window, and told
   } catch (const TDocumentError& E) {
-    ARunner.Fail(E.what());
+    ARunner.Fail(TJournalMessage(E.what()));
     return kExitError;
   }
   const std::vector<std::uint8_t> Image = Session.Document.ImageForUnit();
-  ARunner.SetImage(Image);
   if (!KeepBackup(ARunner, AFile)) return kExitError;
   TCommandStoreConfig Store(Image);
   Store.Verify = AVerify;
   Store.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
-  Store.OnVerifyStarting = [&] { ARunner.Phase(Tr("Cli", "Проверка записи")); };
+  // The read-back begins once the unit has taken the last chunk: it holds the image now, and
+  // the check says whether every byte arrived as sent.
+  Store.OnVerifyStarting = [&] {
+    ARunner.ImageConfirmed();
+    ARunner.Phase(Tr("Cli", "Проверка записи"));
+  };
+  // From the first chunk on, the unit may hold part of it: recorded as sent, unconfirmed.
+  ARunner.SetImage(Image, TImageState::Unconfirmed);
   if (!ARunner.Run(Store)) return kExitError;
-  ARunner.Say(Tr("Cli", "Конфигурация успешно записана"));
+  ARunner.ImageConfirmed();
+  ARunner.Say({"Cli", TrNoop("Cli", "Конфигурация успешно записана")});
   return kExitOk;
 }
 
@@ -444,7 +471,7 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
     std::cerr << Tr("Cli", "Выполняется проверка контрольной суммы...") << std::endl;
   };
   if (!ARunner.Run(Update)) return kExitError;
-  ARunner.Say(Tr("Cli", "Програмное обеспечение успешно обновлено"));
+  ARunner.Say({"Cli", TrNoop("Cli", "Програмное обеспечение успешно обновлено")});
   return kExitOk;
 }
 
@@ -458,12 +485,13 @@ int Restore(TRunner& ARunner, std::string AFile) {
     try {
       Newest = TBackupStore().Newest(Imei);
     } catch (const std::exception& E) {
-      ARunner.Fail(E.what());
+      ARunner.Fail(TJournalMessage(E.what()));
       return kExitError;
     }
     if (!Newest) {
-      ARunner.Fail(
-          Args(Tr("Cli", "резервных копий конфигурации устройства с IMEI \"%1\" нет"), {Imei}));
+      ARunner.Fail({"Cli",
+                    TrNoop("Cli", "резервных копий конфигурации устройства с IMEI \"%1\" нет"),
+                    {Imei}});
       return kExitError;
     }
     AFile = Newest->Path;
@@ -476,14 +504,16 @@ int RegisterKey(TRunner& ARunner, int ASlot) {
   TCommandRegisterKey Register(static_cast<std::uint8_t>(ASlot - 1));
   std::cerr << Tr("Cli", "Поднесите брелок к считывателю") << std::endl;
   if (!ARunner.Run(Register)) return kExitError;
-  ARunner.Say(Register.Key());
+  // The code is the output; the journal names the slot only, as it keeps no private value.
+  std::cout << Register.Key() << "\n";
+  ARunner.Note({"Cli", TrNoop("Cli", "Ключ %1 зарегистрирован"), {std::to_string(ASlot)}});
   return kExitOk;
 }
 
 int CheckEngine(TRunner& ARunner) {
   TCommandCheckEngine Check;
   if (!ARunner.Run(Check)) return kExitError;
-  ARunner.Say(Tr("Cli", "Проверка успешно завершена"));
+  ARunner.Say({"Cli", TrNoop("Cli", "Проверка успешно завершена")});
   return kExitOk;
 }
 
@@ -507,10 +537,12 @@ int Calibrate(TRunner& ARunner) {
     TCommandAcceleratorTune Tune(Mode);
     if (!ARunner.Run(Tune)) return kExitError;
   }
-  ARunner.Say(Tr("Cli", "Калибровка успешно завершена.\n"
-                        "Значения сохранены в энергонезависимой памяти системы."));
+  ARunner.Say({"Cli", TrNoop("Cli", "Калибровка успешно завершена.\n"
+                                    "Значения сохранены в энергонезависимой памяти системы.")});
   return kExitOk;
 }
+
+} // namespace
 
 // The job's traffic with the unit, however the job ended, for the diagnostic bundle that a later
 // run of the tool makes; masked already, so that the file holds no secrets either. A job that
@@ -526,8 +558,6 @@ void KeepTraffic() {
                                  ttError);
   }
 }
-
-} // namespace
 
 bool IsUnitDiff(const std::vector<std::string>& AArguments) {
   if (AArguments.empty() || AArguments[0] != "diff") return false;
@@ -551,6 +581,15 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     std::cerr << Tr("Cli", kDeviceUsage);
     return kExitUsage;
   }
+  std::optional<int> Slot;
+  if (Job->Slot) {
+    Slot = KeySlot(*Job->Slot);
+    if (!Slot) {
+      std::cerr << "zelmar720-cli: "
+                << Args(Tr("Cli", "--slot — номер ключа от 1 до 10: \"%1\""), {*Job->Slot}) << "\n";
+      return kExitUsage;
+    }
+  }
   if (Job->Command == "ports") {
     TAvailableCommPorts Ports;
     Ports.Refresh();
@@ -566,7 +605,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     } catch (const std::system_error& E) {
       std::cerr << "zelmar720-cli: "
                 << Args(Tr("Document", "Не удалось сохранить файл \"%1\": %2"),
-                        {Job->Output, E.code().message()})
+                        {Job->Output, SaveFailureText(E)})
                 << "\n";
       return kExitError;
     }
@@ -597,7 +636,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     if (C == "write") return {TJob::Write, Write(Runner, Job->File, !Job->NoVerify)};
     if (C == "restore") return {TJob::Write, Restore(Runner, Job->File)};
     if (C == "firmware") return {TJob::Firmware, Firmware(Runner, Job->File)};
-    if (C == "register-key") return {TJob::Key, RegisterKey(Runner, Job->Slot)};
+    if (C == "register-key") return {TJob::Key, RegisterKey(Runner, *Slot)};
     if (C == "check-engine") return {TJob::Engine, CheckEngine(Runner)};
     return {TJob::Calibration, Calibrate(Runner)};
   }();
@@ -608,7 +647,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     TJobJournal().Append({std::chrono::system_clock::now(), Runner.Device().IMEI(),
                           Runner.Device().Version(), Kind,
                           Result == kExitOk || (C == "diff" && Result == kExitDiffers),
-                          Runner.Outcome(), Runner.Sha256()});
+                          Runner.Outcome(), Runner.Sha256(), Runner.Image()});
   } catch (const std::exception& E) {
     std::cerr << "zelmar720-cli: " << Tr("Cli", "журнал работ не дописан: ") << E.what() << "\n";
   }

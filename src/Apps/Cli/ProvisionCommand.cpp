@@ -194,6 +194,8 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
     }
     Outcomes = Run.Wait();
   }
+  // Every unit's own link, each chunk with its link's number, as report bundles it.
+  KeepTraffic();
 
   std::size_t Succeeded = 0;
   for (const TUnitOutcome& O : Outcomes)
@@ -211,7 +213,7 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
       WriteFileSafely(*Arguments->Report,
                       {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
     } catch (const std::system_error& E) {
-      Error(*Arguments->Report + ": " + E.code().message());
+      Error(*Arguments->Report + ": " + SaveFailureText(E));
       Result = kExitError;
     }
   }

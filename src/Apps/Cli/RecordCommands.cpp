@@ -1,4 +1,5 @@
 #include "Apps/Cli/Commands.h"
+#include "Apps/Cli/Numbers.h"
 
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Backups.h"
@@ -18,8 +19,9 @@ const char* const kRecordUsage = TrNoop(
     "                            для окна и командной строки; по умолчанию 50\n"
     "  history [--imei N] [--json]\n"
     "                            журнал работ с блоками: время, IMEI, версия прошивки, работа,\n"
-    "                            результат, сообщение, SHA-256 образа; с --json объект\n"
-    "                            {\"records\": [...], \"skipped\": N} для программ\n");
+    "                            результат, сообщение, SHA-256 образа и что с ним стало\n"
+    "                            (прочитан, записан или отправлен без подтверждения); с --json\n"
+    "                            объект {\"records\": [...], \"skipped\": N} для программ\n");
 
 namespace {
 
@@ -49,9 +51,7 @@ std::optional<TRecordOptions> ParseOptions(const std::vector<std::string>& AArgu
 }
 
 int SaveLimit(const std::string& AText) {
-  const bool Digits = !AText.empty() && AText.size() <= 6 &&
-                      AText.find_first_not_of("0123456789") == std::string::npos;
-  const std::size_t Limit = Digits ? std::stoul(AText) : 0;
+  const std::size_t Limit = WholeNumber(AText).value_or(0);
   if (Limit < 1 || Limit > TBackupStore::kMaximalLimit) {
     Error(Args(Tr("Cli", "--limit — число от 1 до %1: %2"),
                {std::to_string(TBackupStore::kMaximalLimit), AText}));
@@ -77,8 +77,11 @@ void PrintJson(const TJournalContent& AContent) {
                           {"firmware", Record.Firmware},
                           {"job", JobName(Record.Job)},
                           {"result", Record.Ok ? "ok" : "failed"},
-                          {"message", Record.Message},
-                          {"sha256", Record.Sha256}};
+                          {"message", Record.Message.Text},
+                          {"context", Record.Message.Context},
+                          {"arguments", Record.Message.Arguments},
+                          {"sha256", Record.Sha256},
+                          {"image", ImageStateName(Record.Image)}};
     std::cout << Separator << "  " << JsonLine(Object);
     Separator = ",\n";
   }
@@ -92,10 +95,12 @@ int History(const std::optional<std::string>& AImei, bool AJson) {
     PrintJson(Content);
     return kExitOk;
   }
-  for (const TJobRecord& Record : Content.Records)
+  for (const TJobRecord& Record : Content.Records) {
+    const std::string Image = ShownImage(Record);
     std::cout << JournalTime(Record.Time) << "  " << Record.Imei << "  " << Record.Firmware << "  "
-              << JobName(Record.Job) << "  " << (Record.Ok ? "ok" : "failed") << "  "
-              << Record.Message << (Record.Sha256.empty() ? "" : "  " + Record.Sha256) << "\n";
+              << ShownJob(Record.Job) << "  " << ShownResult(Record.Ok) << "  "
+              << ShownMessage(Record.Message) << (Image.empty() ? "" : "  " + Image) << "\n";
+  }
   if (Content.Skipped > 0)
     Error(Tr("Cli", "повреждённых строк журнала пропущено: ") + std::to_string(Content.Skipped));
   return kExitOk;

@@ -1,7 +1,9 @@
 #include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/CliSession.h"
+#include "Configurator/Communication/TrafficMask.h"
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
 #include "Hardware/Utils/ModuleInfo.h"
@@ -48,10 +50,13 @@ std::optional<TReportArguments> Parse(const std::vector<std::string>& AArguments
   return Result;
 }
 
-// What the last job with a unit left; none when no job has run yet.
+// What the last job with a unit left, masked again: the file was masked when kept, but it may
+// come from an older version of the program or have been changed since. A line that is no
+// chunk's is left out. Empty when no job has run yet.
 std::string LastTraffic() {
   std::ifstream File(DefaultTrafficPath(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(File), {});
+  const std::string Kept(std::istreambuf_iterator<char>(File), {});
+  return FormatTraffic(Communication::MaskPrivateTraffic(ParseTraffic(Kept)));
 }
 
 } // namespace
@@ -82,7 +87,7 @@ int RunReportCommand(const std::vector<std::string>& AArguments) {
   } catch (const std::system_error& E) {
     std::cerr << "zelmar720-cli: "
               << Args(Tr("Cli", "Не удалось сохранить отчёт \"%1\": %2"),
-                      {Arguments->Output, E.code().message()})
+                      {Arguments->Output, SaveFailureText(E)})
               << "\n";
     return kExitError;
   } catch (const std::exception& E) {

@@ -5,6 +5,7 @@
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Settings/Settings.h"
 #include "Configurator/Settings/SettingsFile.h"
+#include "Configurator/Settings/SettingsFileFormat.h"
 
 #include <filesystem>
 #include <iostream>
@@ -35,10 +36,6 @@ struct TFileArguments {
   std::optional<std::string> Base;
 };
 
-bool IsJsonName(const std::string& AName) {
-  return AName.size() > 5 && AName.compare(AName.size() - 5, 5, ".json") == 0;
-}
-
 std::optional<TFileArguments> Parse(const std::vector<std::string>& AArguments) {
   TFileArguments Result;
   const bool Import = AArguments[0] == "import";
@@ -55,13 +52,22 @@ std::optional<TFileArguments> Parse(const std::vector<std::string>& AArguments) 
       return std::nullopt;
   }
   if (Result.Input.empty() || Result.Output.empty()) return std::nullopt;
-  // Each file of its own kind: a settings file never lands in a configuration's name, nor the
-  // other way round.
-  if (IsJsonName(Result.Output) != !Import) return std::nullopt;
   return Result;
 }
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
+
+// Each file of its own kind: a settings file never lands in a configuration's name, nor the
+// other way round. Said when the output's name is of the other kind; false then.
+bool OutputOfItsKind(const TFileArguments& AArguments, bool AExport) {
+  const bool Settings = HasFileExtension(AArguments.Output, TSettingsFileFormat().Extension());
+  if (Settings == AExport) return true;
+  Error(Args(AExport
+                 ? Tr("Cli", "\"%1\": export пишет файл настроек, его имя оканчивается на .json")
+                 : Tr("Cli", "\"%1\": import пишет конфигурацию, её имя не оканчивается на .json"),
+             {AArguments.Output}));
+  return false;
+}
 
 int Export(const TFileArguments& AArguments) {
   TCliSession Session(std::cerr); // corrections of the load are told, as show tells them
@@ -78,7 +84,7 @@ int Export(const TFileArguments& AArguments) {
     WritePrivateFileSafely(AArguments.Output,
                            {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
   } catch (const std::system_error& E) {
-    Error(AArguments.Output + ": " + E.code().message());
+    Error(AArguments.Output + ": " + SaveFailureText(E));
     return kExitError;
   }
   return kExitOk;
@@ -111,6 +117,7 @@ int RunSettingsFileCommand(const std::vector<std::string>& AArguments) {
     std::cerr << Tr("Cli", kSettingsFileUsage);
     return kExitUsage;
   }
+  if (!OutputOfItsKind(*Arguments, AArguments[0] == "export")) return kExitUsage;
   std::error_code Missing; // an output not there yet is no input
   if (std::filesystem::equivalent(Arguments->Input, Arguments->Output, Missing) ||
       (Arguments->Base &&

@@ -20,7 +20,7 @@ template <std::size_t N> std::string FieldText(const std::array<std::uint8_t, N>
 
 } // namespace
 
-std::string DeviceErrorMessage(TDeviceErrorCode ACode) {
+const char* DeviceErrorText(TDeviceErrorCode ACode) {
   static const char* const Messages[] = {
       TrNoop("Device", "Команда выполнена успешно"),
       TrNoop("Device", "Нет связи с устройством"),
@@ -39,7 +39,11 @@ std::string DeviceErrorMessage(TDeviceErrorCode ACode) {
              "холостых оборотах."),
       TrNoop("Device", "Неизвестная ошибка"),
       TrNoop("Device", "Проверка данных не пройдена")};
-  return Tr("Device", Messages[static_cast<std::size_t>(ACode)]);
+  return Messages[static_cast<std::size_t>(ACode)];
+}
+
+std::string DeviceErrorMessage(TDeviceErrorCode ACode) {
+  return Tr("Device", DeviceErrorText(ACode));
 }
 
 TDeviceErrorCode UnitErrorCode(std::uint8_t AUnitCode) {

@@ -27,6 +27,8 @@ using enum TDeviceErrorCode;
 
 // The connection's message for a code.
 std::string DeviceErrorMessage(TDeviceErrorCode ACode);
+// The same untranslated (Russian, context "Device"): for records kept apart from any language.
+const char* DeviceErrorText(TDeviceErrorCode ACode);
 // The code for the unit's error byte of a negative reply.
 TDeviceErrorCode UnitErrorCode(std::uint8_t AUnitCode);
 

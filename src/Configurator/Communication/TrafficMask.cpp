@@ -3,6 +3,7 @@
 #include "Hardware/Protocol/PacketDefinitions.h"
 #include "Hardware/Protocol/PacketHelpers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -43,12 +44,15 @@ public:
     return true;
   }
 
-  // The size of the whole, valid packet at AAt; 0 when there is none.
+  // The size of the whole, valid packet at AAt; 0 when there is none. A packet masked before
+  // counts as valid: its private data are zeros, its CRC the one that went over the line, so
+  // that traffic kept masked is masked again as it was.
   std::size_t PacketAt(std::size_t AAt) {
     std::size_t Size = 0;
     if (!HeaderAt(AAt, Size) || FStream.size() - AAt < Size) return 0;
     Load(AAt, Size);
-    return TPacket2AHelper::Instance().ValidateBody(FBuffer.data()) ? Size : 0;
+    if (TPacket2AHelper::Instance().ValidateBody(FBuffer.data())) return Size;
+    return MaskedBefore(Size) ? Size : 0;
   }
 
   // After lost track, a packet found is trusted only when what follows it looks like the
@@ -61,6 +65,18 @@ public:
   }
 
 private:
+  // Whether the packet loaded (ASize bytes) carries private data, all of them zeros.
+  bool MaskedBefore(std::size_t ASize) const {
+    const std::size_t Body = kOffsetBody;
+    const std::size_t Footer = ASize - kPacket2AFooterSize;
+    if (Body >= Footer) return false;
+    const auto From = PrivateDataFrom(FBuffer[Body]);
+    if (!From || Body + *From >= Footer) return false;
+    return std::all_of(FBuffer.begin() + static_cast<std::ptrdiff_t>(Body + *From),
+                       FBuffer.begin() + static_cast<std::ptrdiff_t>(Footer),
+                       [](std::uint8_t AByte) { return AByte == 0; });
+  }
+
   void Load(std::size_t AAt, std::size_t ACount) {
     for (std::size_t I = 0; I < ACount; ++I)
       FBuffer[I] = *FStream[AAt + I];

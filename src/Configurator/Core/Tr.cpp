@@ -40,19 +40,23 @@ std::string TrCaption(const std::string& AText) {
   return AText;
 }
 
-std::string Args(const std::string& ATemplate, std::initializer_list<std::string> AArguments) {
+std::string Args(const std::string& ATemplate, std::span<const std::string> AArguments) {
   std::string Result;
   for (std::size_t i = 0; i < ATemplate.size(); ++i) {
     const char Next = i + 1 < ATemplate.size() ? ATemplate[i + 1] : '\0';
     const auto Index = static_cast<std::size_t>(Next - '1');
     if (ATemplate[i] == '%' && Next >= '1' && Next <= '9' && Index < AArguments.size()) {
-      Result += AArguments.begin()[Index];
+      Result += AArguments[Index];
       ++i;
     } else {
       Result += ATemplate[i];
     }
   }
   return Result;
+}
+
+std::string Args(const std::string& ATemplate, std::initializer_list<std::string> AArguments) {
+  return Args(ATemplate, std::span<const std::string>(AArguments.begin(), AArguments.size()));
 }
 
 } // namespace Zelmar

@@ -3,6 +3,7 @@
 // written in Russian at its place of use; AContext groups the texts for the translators.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace Zelmar {
@@ -22,6 +23,8 @@ constexpr const char* TrNoop(const char* /*AContext*/, const char* AText) { retu
 
 // ATemplate with %1, %2 ... replaced by AArguments, so that a translation may reorder them.
 std::string Args(const std::string& ATemplate, std::initializer_list<std::string> AArguments);
+// The same for arguments kept as data (a journal's message).
+std::string Args(const std::string& ATemplate, std::span<const std::string> AArguments);
 
 // The context of the texts shown in the controls of the pages (captions, items, units) and of
 // the hints.

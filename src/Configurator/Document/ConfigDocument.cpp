@@ -178,7 +178,7 @@ void TConfigDocument::SaveConfig(const std::string& AFileName) {
     }
   } catch (const std::system_error& E) {
     throw TDocumentError(Args(Tr("Document", "Не удалось сохранить файл \"%1\": %2"),
-                              {AFileName, E.code().message()}));
+                              {AFileName, SaveFailureText(E)}));
   }
   Config.MarkUnchanged(); // the file holds the image now
 }
@@ -225,17 +225,19 @@ void TConfigDocument::SaveAs() {
   FActionCanceled = false;
 }
 
+bool HasFileExtension(const std::string& AFileName, const std::string& AExtension) {
+  const std::string Suffix = "." + AExtension;
+  const std::string Name = BareNameOf(AFileName);
+  if (Name.size() <= Suffix.size()) return false;
+  return std::equal(Suffix.rbegin(), Suffix.rend(), Name.rbegin(), [](char A, char B) {
+    return std::tolower(static_cast<unsigned char>(A)) ==
+           std::tolower(static_cast<unsigned char>(B));
+  });
+}
+
 ISettingsFileFormat* TConfigDocument::SettingsFormatOf(const std::string& AFileName) const {
   if (!FSettingsFormat) return nullptr;
-  const std::string Suffix = "." + FSettingsFormat->Extension();
-  const std::string Name = BareNameOf(AFileName);
-  if (Name.size() <= Suffix.size()) return nullptr;
-  const bool Matches =
-      std::equal(Suffix.rbegin(), Suffix.rend(), Name.rbegin(), [](char A, char B) {
-        return std::tolower(static_cast<unsigned char>(A)) ==
-               std::tolower(static_cast<unsigned char>(B));
-      });
-  return Matches ? FSettingsFormat : nullptr;
+  return HasFileExtension(AFileName, FSettingsFormat->Extension()) ? FSettingsFormat : nullptr;
 }
 
 std::string TConfigDocument::OpenFilter() const {

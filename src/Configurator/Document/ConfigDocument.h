@@ -73,6 +73,9 @@ inline constexpr const char* kDefaultDocumentName = "По умолчанию";
 inline constexpr const char* kConfigFileFilter = "720|*.720";
 inline constexpr const char* kConfigFileExtension = "720";
 
+// Whether AFileName's name ends in "." and AExtension, in any case ("car.JSON" is a .json file).
+bool HasFileExtension(const std::string& AFileName, const std::string& AExtension);
+
 class TConfigDocument {
 public:
   TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser);

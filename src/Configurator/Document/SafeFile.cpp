@@ -1,5 +1,6 @@
 #include "Configurator/Document/SafeFile.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/FileHandle.h"
 
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
@@ -32,20 +32,31 @@ constexpr std::time_t kStaleAfterSeconds = 60;
 constexpr int kMaxLinkHops = 40;
 
 [[noreturn]] void Fail(int AErrno) { throw std::system_error(AErrno, std::generic_category()); }
+// A failure of a step that names what was tried; ATemplate's %1 is APath, %2 the system's reason.
+[[noreturn]] void Fail(int AErrno, const char* ATemplate, const std::string& APath) {
+  const std::error_code Code(AErrno, std::generic_category());
+  throw TSaveError(Code, Args(Tr("Document", ATemplate), {APath, Code.message()}));
+}
+
+// What a target that is no regular file is, for the user: the system's ENOTSUP would say the
+// file system lacks something.
+const char* KindOf(mode_t AMode) {
+  if (S_ISDIR(AMode)) return TrNoop("Document", "папка");
+  if (S_ISFIFO(AMode)) return TrNoop("Document", "канал (FIFO)");
+  if (S_ISCHR(AMode) || S_ISBLK(AMode)) return TrNoop("Document", "устройство");
+  if (S_ISSOCK(AMode)) return TrNoop("Document", "сокет");
+  return TrNoop("Document", "не обычный файл");
+}
+
+[[noreturn]] void FailNotAFile(mode_t AMode) {
+  throw TSaveError(std::error_code(S_ISDIR(AMode) ? EISDIR : ENOTSUP, std::generic_category()),
+                   Args(Tr("Document", "это %1, а сохранить можно только в обычный файл"),
+                        {Tr("Document", KindOf(AMode))}));
+}
 
 std::string FolderOf(const std::string& APath) {
   const auto Separator = APath.rfind('/');
   return Separator == std::string::npos ? std::string() : APath.substr(0, Separator + 1);
-}
-
-// The process's file-creation mask, read without changing it (other threads create files too).
-mode_t CurrentUmask() {
-  std::ifstream Status("/proc/self/status");
-  std::string Line;
-  while (std::getline(Status, Line))
-    if (Line.rfind("Umask:", 0) == 0)
-      return static_cast<mode_t>(std::stoul(Line.substr(6), nullptr, 8));
-  return 022;
 }
 
 // A file in AFolder for the new content; removed again unless it took the target's place.
@@ -54,7 +65,9 @@ public:
   explicit TTempFile(const std::string& AFolder)
       : FName(AFolder + kTempPrefix + std::to_string(::getpid()) + kTempSuffix),
         FFile(::mkostemp(FName.data(), O_CLOEXEC)) {
-    if (FFile.Handle() < 0) Fail(errno);
+    if (FFile.Handle() < 0)
+      Fail(errno, TrNoop("Document", "в папке \"%1\" не удалось создать временный файл: %2"),
+           AFolder.empty() ? "." : AFolder);
   }
   TTempFile(const TTempFile&) = delete;
   TTempFile& operator=(const TTempFile&) = delete;
@@ -63,7 +76,9 @@ public:
   }
   int Handle() const { return FFile.Handle(); }
   void RenameTo(const std::string& ATarget) {
-    if (::rename(FName.c_str(), ATarget.c_str()) != 0) Fail(errno);
+    if (::rename(FName.c_str(), ATarget.c_str()) != 0)
+      Fail(errno, TrNoop("Document", "новый файл не удалось поставить на место старого: %2"),
+           ATarget);
     FRenamed = true;
   }
 
@@ -173,16 +188,16 @@ TTarget Resolve(const std::string& AFileName) {
 // whether the user may write it (permission bits, ACLs, read-only mounts, immutable files).
 // Readable too where allowed, for putting the old content back after a failure.
 int OpenExisting(const std::string& APath, const struct stat& AStatus) {
-  if (S_ISDIR(AStatus.st_mode)) Fail(EISDIR);
   // A FIFO or a device is never opened: the open of a FIFO blocks, and that of a device acts on
   // it (a serial line changes its modem lines).
-  if (!S_ISREG(AStatus.st_mode)) Fail(ENOTSUP);
+  if (!S_ISREG(AStatus.st_mode)) FailNotAFile(AStatus.st_mode);
   // In case something else took its place since it was looked at, neither block nor follow a
   // link.
   const int Flags = O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
   int Handle = ::open(APath.c_str(), O_RDWR | Flags);
   if (Handle < 0 && errno == EACCES) Handle = ::open(APath.c_str(), O_WRONLY | Flags);
-  if (Handle < 0) Fail(errno);
+  // The name is the caller's to give; a link followed may have led elsewhere.
+  if (Handle < 0) Fail(errno, TrNoop("Document", "файл не открывается для записи: %2"), APath);
   return Handle;
 }
 
@@ -233,6 +248,14 @@ void SyncFolder(const std::string& AFolder) {
 
 } // namespace
 
+TSaveError::TSaveError(std::error_code ACode, std::string AText)
+    : std::system_error(ACode), FText(std::move(AText)) {}
+
+std::string SaveFailureText(const std::system_error& AError) {
+  if (const auto* Save = dynamic_cast<const TSaveError*>(&AError)) return Save->what();
+  return AError.code().message();
+}
+
 void CheckFileWritable(const std::string& AFileName) {
   if (AFileName.empty()) Fail(ENOENT);
   const TTarget Target = Resolve(AFileName);
@@ -253,7 +276,8 @@ void WriteWhole(const std::string& AFileName, std::span<const std::uint8_t> AByt
   struct stat Status {};
   if (Target.Status) {
     if (::fstat(Existing.Handle(), &Status) != 0) Fail(errno);
-    if (!S_ISREG(Status.st_mode)) Fail(ENOTSUP); // something else took its place meanwhile
+    // something else took its place meanwhile
+    if (!S_ISREG(Status.st_mode)) FailNotAFile(Status.st_mode);
   }
 
   ClearLeftTemporaries(Folder);
@@ -267,8 +291,9 @@ void WriteWhole(const std::string& AFileName, std::span<const std::uint8_t> AByt
       Target.Status &&
       (Status.st_nlink > 1 ||
        !TakeOwnerAndMode(Temp.Handle(), Status, APrivate ? 0600 : Status.st_mode & 07777));
-  if (!Target.Status && !APrivate && ::fchmod(Temp.Handle(), 0666 & ~CurrentUmask()) != 0)
-    Fail(errno);
+  // A new file is its owner's alone: configurations hold phone numbers and access codes, and
+  // the user widens the mode where wanted, which later saves keep.
+  if (!Target.Status && ::fchmod(Temp.Handle(), 0600) != 0) Fail(errno);
   Sync(Temp.Handle());
   if (InPlace) {
     // Narrowed before the new content goes in, never after.

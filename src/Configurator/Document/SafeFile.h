@@ -8,13 +8,14 @@
 //   regular file with one name                     new content in ".z720-<pid>-XXXXXX" beside it,
 //                                                   fsync, rename over it; the replacement keeps
 //                                                   the permission bits, owner and group
-//   missing file                                    the same; permissions 0666 less the umask
+//   missing file                                    the same; permissions 0600 (the owner's only)
 //   regular file with several names (hard links),   new content in the temporary file first, then
 //   or whose owner a replacement could not carry    copied into the file itself, so that every
 //                                                   name, the owner and the group stay
 //   symbolic link, also one to a missing file       the file it points to, by the rules above;
 //                                                   the link stays a link
-//   directory, FIFO, device, socket                 refused (EISDIR, ENOTSUP), never opened
+//   directory, FIFO, device, socket                 refused (EISDIR, ENOTSUP, named as what it
+//                                                   is), never opened
 //   a file the user may not write                   refused (EACCES, EROFS, ...)
 //
 // The temporary file needs a folder the user may write: where it cannot be made (a missing
@@ -30,8 +31,25 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <system_error>
 
 namespace Zelmar {
+
+// A save's failure that says, in the user's language, what was tried and why it failed ("in the
+// folder "/proc/" no temporary file could be made: ..."), or what the target is when it is no
+// regular file: the system's reason alone misleads there ("Operation not supported" for a FIFO).
+// code() is the system's error as before.
+class TSaveError : public std::system_error {
+public:
+  TSaveError(std::error_code ACode, std::string AText);
+  const char* what() const noexcept override { return FText.c_str(); }
+
+private:
+  std::string FText;
+};
+
+// The text to show for a failed save: a TSaveError's own, else the system's reason.
+std::string SaveFailureText(const std::system_error& AError);
 
 void WriteFileSafely(const std::string& AFileName, std::span<const std::uint8_t> ABytes);
 

@@ -2,22 +2,56 @@
 
 #include "Configurator/Communication/CommandGetConfig.h"
 #include "Configurator/Communication/CommandStore.h"
+#include "Configurator/Communication/TrafficMask.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Provisioning/UnitConnection.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Sha256.h"
+#include "Configurator/Records/Traffic.h"
 #include "Configurator/Settings/ControlValues.h"
+#include "Hardware/Protocol/ChannelParser.h"
+#include "Hardware/Protocol/ManagedLocalPort.h"
 #include "Hardware/Utils/Tracer.h"
 
 #include <atomic>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 namespace Zelmar {
 
 using namespace Communication;
+
+namespace {
+
+// The number of the link the unit's port talks over; none when its port is gone.
+std::optional<std::int32_t> LinkOf(const TDevice& ADevice) {
+  const TRef<IManagedDevice> Device = ADevice.HardwareDevice();
+  if (!Device) return std::nullopt;
+  const TRef<IManagedPort> Port = Device->ParentPort();
+  const auto* Local = dynamic_cast<const TManagedLocalPort*>(Port.Get());
+  if (!Local) return std::nullopt;
+  return Local->ChannelParser().Id();
+}
+
+// The unit's own traffic, as much of it as the process's record still holds, masked, kept for
+// the support report, as every job with a unit keeps its own. A failure is traced: the unit's
+// result stands.
+void KeepUnitTraffic(const std::string& AImei, std::int32_t ALink) {
+  try {
+    std::vector<TTrafficChunk> Chunks = TChannelParser::Traffic().Snapshot();
+    std::erase_if(Chunks, [ALink](const TTrafficChunk& AChunk) { return AChunk.Link != ALink; });
+    if (Chunks.empty()) return;
+    SaveTraffic(FormatTraffic(MaskPrivateTraffic(std::move(Chunks))), UnitTrafficPath(AImei));
+  } catch (const std::exception& E) {
+    TTracer::GetInstance().Trace(std::string("[Provisioning] traffic not kept: ") + E.what(),
+                                 ttError);
+  }
+}
+
+} // namespace
 
 TProvisioning::TProvisioning(TProvisionPlan APlan, TEvents AEvents)
     : FPlan(std::move(APlan)), FEvents(std::move(AEvents)) {}
@@ -108,13 +142,19 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
   };
   // The journal's record, once the unit is known: its image written, or read on a dry run.
   std::string Firmware, Sha256;
+  TImageState ImageState = TImageState::None;
+  // The outcome as the journal keeps it: apart from the language, and without the table's values.
+  TJournalMessage Journalled;
   bool Known = false;
+  std::optional<std::int32_t> Link; // the unit's own, in the traffic the process recorded
   {
     TUnitConnection Connection(FCancel);
-    const auto Fail = [&](const std::string& AWhy) {
-      Outcome.Ok = false;
-      Outcome.Message = AWhy;
+    const auto Say = [&](bool AOk, const TJournalMessage& AMessage) {
+      Outcome.Ok = AOk;
+      Outcome.Message = ShownMessage(AMessage);
+      Journalled = AMessage;
     };
+    const auto Fail = [&](const std::string& AWhy) { Say(false, TJournalMessage(AWhy)); };
     [&] {
       Progress(TUnitPhase::upConnecting, 0);
       try {
@@ -132,17 +172,28 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
       }
       Firmware = Connection.Device().Version();
       Known = true;
+      Link = LinkOf(Connection.Device());
       const TCarRow* Row = nullptr;
       if (FPlan.Cars) {
         Row = FPlan.Cars->Find(Outcome.Imei);
-        if (!Row) return Fail(Args(Tr("Provisioning", "IMEI %1 нет в таблице"), {Outcome.Imei}));
+        if (!Row)
+          return Say(
+              false,
+              {"Provisioning", TrNoop("Provisioning", "IMEI %1 нет в таблице"), {Outcome.Imei}});
       }
       // Before anything is written, or even read: a refused value fails the unit here.
       TImage Image;
       try {
         Image = UnitImage(FPlan.Template, Row);
-      } catch (const TValueError& E) {
-        return Fail(std::string(E.what()) + Tr("Provisioning", "; устройство не изменено"));
+      } catch (const TRowValueError& E) {
+        Fail(std::string(E.what()) + Tr("Provisioning", "; устройство не изменено"));
+        // The value may be a phone number or a code: the journal, which support receives, names
+        // the setting only.
+        Journalled = {"Provisioning",
+                      TrNoop("Provisioning", "%1: значение из таблицы не принято (в журнал оно "
+                                             "не пишется); устройство не изменено"),
+                      {E.Setting}};
+        return;
       }
       Progress(TUnitPhase::upReading, 0);
       TCommandGetConfig Read;
@@ -158,13 +209,15 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
       }
       if (FPlan.DryRun) {
         Sha256 = Sha256Hex(Area);
+        ImageState = TImageState::Read;
         Outcome.Changes = FindDifferences(Area, Image); // the unit's area first
-        Outcome.Ok = true;
-        Outcome.Message = Args(Tr("Provisioning", "Изменится настроек: %1"),
-                               {std::to_string(Outcome.Changes.size())});
-        return;
+        return Say(true, {"Provisioning",
+                          TrNoop("Provisioning", "Изменится настроек: %1"),
+                          {std::to_string(Outcome.Changes.size())}});
       }
+      // From the first chunk on the unit may hold part of it: sent, not confirmed.
       Sha256 = Sha256Hex(Image);
+      ImageState = TImageState::Unconfirmed;
       TCommandStoreConfig Store(Image);
       Store.Verify = FPlan.Verify;
       std::atomic<bool> Verifying{false};
@@ -173,24 +226,29 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
         Progress(Verifying ? TUnitPhase::upVerifying : TUnitPhase::upWriting, APercent);
       };
       Progress(TUnitPhase::upWriting, 0);
-      if (!Connection.Run(Store))
-        // Past the last chunk the unit has taken the whole image; only its check is missing.
-        return Fail(Verifying ? Tr("Provisioning", "Конфигурация записана, но не проверена: ") +
-                                    Connection.Error()
-                              : Connection.Error());
-      Outcome.Ok = true;
-      Outcome.Message = Tr("Cli", "Конфигурация успешно записана");
+      const bool Written = Connection.Run(Store);
+      // Past the last chunk the unit has taken the whole image; only its check may be missing.
+      if (Verifying || Written) ImageState = TImageState::Confirmed;
+      if (!Written)
+        return Verifying
+                   ? Say(false,
+                         {"Provisioning",
+                          TrNoop("Provisioning", "Конфигурация записана, но не проверена: %1"),
+                          {Connection.Error()}})
+                   : Fail(Connection.Error());
+      Say(true, {"Cli", TrNoop("Cli", "Конфигурация успешно записана")});
     }();
   } // the port is given back before the unit counts as ended
   Outcome.Time = std::chrono::steady_clock::now() - Started;
   if (Known) {
     try {
       TJobJournal().Append({std::chrono::system_clock::now(), Outcome.Imei, Firmware,
-                            FPlan.DryRun ? TJob::Read : TJob::Write, Outcome.Ok, Outcome.Message,
-                            Sha256});
+                            FPlan.DryRun ? TJob::Read : TJob::Write, Outcome.Ok, Journalled, Sha256,
+                            ImageState});
     } catch (const std::exception& E) {
       TTracer::GetInstance().Trace(std::string("[Provisioning] journal: ") + E.what(), ttError);
     }
+    if (Link) KeepUnitTraffic(Outcome.Imei, *Link);
   }
   Progress(TUnitPhase::upDone, 100);
 }

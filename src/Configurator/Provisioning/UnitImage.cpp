@@ -29,7 +29,7 @@ TImage UnitImage(const TImage& ATemplate, const TCarRow* ARow) {
       if (!EnterSetting(Session, All, Name, Value))
         throw TValueError(Args(Tr("Values", "настройки %1 нет (см. show)"), {Quoted(Name)}));
     } catch (const TValueError& E) {
-      throw TValueError(Name + ": " + E.what());
+      throw TRowValueError(Name, Name + ": " + E.what());
     }
   }
   return Image(Session);

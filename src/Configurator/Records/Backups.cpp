@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
@@ -119,12 +120,32 @@ std::vector<std::string> Names(const std::string& AFolder) {
   return Result;
 }
 
-void CheckImei(const std::string& AImei) {
-  if (!IsValidImei(AImei)) throw std::invalid_argument("invalid IMEI");
+constexpr char kOddPrefix[] = "imei-";
+// Bytes of an odd IMEI spelt in a folder's name: 2 hex digits each, within a name's 255 bytes.
+constexpr std::size_t kOddImeiBytes = 120;
+
+// The unit whose backups folder AName is, or nothing for a name that is no unit's folder.
+std::optional<std::string> ImeiOfFolder(const std::string& AName) {
+  if (IsValidImei(AName)) return AName;
+  const std::size_t Prefix = sizeof kOddPrefix - 1;
+  if (AName.compare(0, Prefix, kOddPrefix) != 0 || (AName.size() - Prefix) % 2 != 0)
+    return std::nullopt;
+  std::string Imei;
+  for (std::size_t I = Prefix; I < AName.size(); I += 2) {
+    const auto Digit = [](char C) {
+      return C >= '0' && C <= '9' ? C - '0' : C >= 'a' && C <= 'f' ? C - 'a' + 10 : -1;
+    };
+    const int High = Digit(AName[I]), Low = Digit(AName[I + 1]);
+    if (High < 0 || Low < 0) return std::nullopt;
+    Imei += static_cast<char>(High * 16 + Low);
+  }
+  // Each unit has one folder: a sound IMEI's is the IMEI itself.
+  if (IsValidImei(Imei) || UnitFolderName(Imei) != AName) return std::nullopt;
+  return Imei;
 }
 
 std::vector<TBackup> UnitBackups(const std::string& ARoot, const std::string& AImei) {
-  const std::string Folder = ARoot + "/" + AImei;
+  const std::string Folder = ARoot + "/" + UnitFolderName(AImei);
   std::vector<TBackup> Result;
   for (const std::string& Name : Names(Folder)) {
     const auto Parsed = ParseName(Name);
@@ -145,6 +166,18 @@ std::vector<TBackup> UnitBackups(const std::string& ARoot, const std::string& AI
 
 bool IsValidImei(const std::string& AImei) {
   return !AImei.empty() && AImei.size() <= 20 && AllDigits(AImei, 0, AImei.size());
+}
+
+std::string UnitFolderName(const std::string& AImei) {
+  if (IsValidImei(AImei)) return AImei;
+  static const char kHex[] = "0123456789abcdef";
+  std::string Name = kOddPrefix;
+  for (std::size_t I = 0; I < AImei.size() && I < kOddImeiBytes; ++I) {
+    const auto Byte = static_cast<unsigned char>(AImei[I]);
+    Name += kHex[Byte >> 4];
+    Name += kHex[Byte & 15];
+  }
+  return Name;
 }
 
 std::string TBackupStore::DefaultRoot() { return DataFolder() + "/backups"; }
@@ -180,9 +213,8 @@ void TBackupStore::SaveLimit(std::size_t ALimit) {
 TBackup TBackupStore::Keep(const std::string& AImei, std::span<const std::uint8_t> AImage,
                            std::chrono::system_clock::time_point ATime,
                            const std::string& ASpared) {
-  CheckImei(AImei);
   if (AImage.size() != kConfigSize) throw std::invalid_argument("backup image size");
-  const std::string Folder = FRoot + "/" + AImei;
+  const std::string Folder = FRoot + "/" + UnitFolderName(AImei);
   MakeFolders(Folder);
   const std::string StampText = Stamp(ATime);
   // The name is claimed by creating the file exclusively; the content then replaces the empty
@@ -234,12 +266,12 @@ void TBackupStore::Prune(const std::string& AImei, const std::vector<std::string
 std::vector<TBackup> TBackupStore::List(const std::optional<std::string>& AImei) const {
   std::vector<TBackup> Result;
   if (AImei) {
-    CheckImei(*AImei);
     Result = UnitBackups(FRoot, *AImei);
   } else {
     for (const std::string& Name : Names(FRoot)) {
-      if (!IsValidImei(Name)) continue;
-      std::vector<TBackup> Unit = UnitBackups(FRoot, Name);
+      const std::optional<std::string> Imei = ImeiOfFolder(Name);
+      if (!Imei) continue;
+      std::vector<TBackup> Unit = UnitBackups(FRoot, *Imei);
       Result.insert(Result.end(), Unit.begin(), Unit.end());
     }
   }

@@ -1,16 +1,17 @@
 #pragma once
 // Backups of units' configuration images, kept before they are changed.
 //
-// One folder per unit, named by its IMEI, under the root; one file per backup, named by when it
-// was taken (UTC): <root>/<IMEI>/YYYYMMDD-HHMMSS.720, or YYYYMMDD-HHMMSS-N.720 (N = 2, 3, ...)
-// for further backups of that unit within the same second. A backup is never overwritten: each
-// name is taken by creating the file exclusively, so two processes never share one. Only the
-// newest Limit() backups of a unit stay; files that are not backups (other names, another size,
-// temporary files of a save) are neither listed nor removed.
+// One folder per unit, named by its IMEI (UnitFolderName), under the root; one file per backup,
+// named by when it was taken (UTC): <root>/<IMEI>/YYYYMMDD-HHMMSS.720, or YYYYMMDD-HHMMSS-N.720 (N
+// = 2, 3, ...) for further backups of that unit within the same second. A backup is never
+// overwritten: each name is taken by creating the file exclusively, so two processes never share
+// one. Only the newest Limit() backups of a unit stay; files that are not backups (other names,
+// another size, temporary files of a save) are neither listed nor removed.
 //
 // The folders are made with mode 0700 and the files with 0600: the images hold access codes.
-// Errors of the file system throw std::system_error; an invalid IMEI or image
-// std::invalid_argument. Called from any thread; several processes may share the root.
+// Errors of the file system throw std::system_error; an image of the wrong size
+// std::invalid_argument. Whatever IMEI a unit reports (none, with a dead modem) has a folder.
+// Called from any thread; several processes may share the root.
 
 #include <chrono>
 #include <cstdint>
@@ -22,8 +23,11 @@
 
 namespace Zelmar {
 
-// 1 to 20 decimal digits: an IMEI becomes a folder name, so nothing else may get in.
+// 1 to 20 decimal digits: a sound IMEI, its folder's name as it is.
 bool IsValidImei(const std::string& AImei);
+// The folder of unit AImei's backups, inside the root whatever the IMEI holds: a sound IMEI
+// itself, else "imei-" and its bytes (at most 120) in lower-case hex, "imei-" alone for none.
+std::string UnitFolderName(const std::string& AImei);
 
 struct TBackup {
   std::string Imei;

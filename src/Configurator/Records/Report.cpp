@@ -6,6 +6,7 @@
 #include "Configurator/Settings/Masking.h"
 #include "Configurator/Settings/ShowText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <system_error>
@@ -48,11 +50,41 @@ std::optional<std::string> ReadWhole(const std::string& APath, std::string& AWhy
   return Content;
 }
 
-// A registered fob's code is the message of its key job: each hex digit becomes 0, so that the
-// code's length still shows. Failure texts are Russian and keep their words.
+bool IsHexDigit(char C) {
+  return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
+}
+
+// A registered fob's code was the message of a key job: each hex digit becomes 0, so that the
+// code's length still shows.
 std::string MaskKeyCode(std::string AMessage) {
   for (char& C : AMessage)
-    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f')) C = '0';
+    if (IsHexDigit(C)) C = '0';
+  return AMessage;
+}
+
+// A value a message quotes ("+7 916 765-43-21", a VALET code, a key code) may be private: lines
+// written before messages were kept apart from their values quoted what a page refused. Within
+// quotes each digit becomes 0, and each hex digit of what is a code (hex digits, dashes and
+// spaces only); the rest of the words stay, so the message still reads.
+std::string MaskQuoted(std::string AText) {
+  for (std::size_t Open = AText.find('"'); Open != std::string::npos;) {
+    const std::size_t Close = AText.find('"', Open + 1);
+    if (Close == std::string::npos) break;
+    const std::string_view Quoted(AText.data() + Open + 1, Close - Open - 1);
+    const bool Code = std::all_of(Quoted.begin(), Quoted.end(),
+                                  [](char C) { return IsHexDigit(C) || C == '-' || C == ' '; });
+    for (std::size_t I = Open + 1; I < Close; ++I)
+      if ((AText[I] >= '0' && AText[I] <= '9') || (Code && IsHexDigit(AText[I]))) AText[I] = '0';
+    Open = AText.find('"', Close + 1);
+  }
+  return AText;
+}
+
+TJournalMessage MaskedMessage(TJob AJob, TJournalMessage AMessage) {
+  if (AJob == TJob::Key && AMessage.Context.empty()) AMessage.Text = MaskKeyCode(AMessage.Text);
+  AMessage.Text = MaskQuoted(std::move(AMessage.Text));
+  for (std::string& Argument : AMessage.Arguments)
+    Argument = MaskQuoted(std::move(Argument));
   return AMessage;
 }
 
@@ -75,7 +107,7 @@ std::optional<std::string> BundledJournal(const std::string& APath, std::size_t&
   }
   std::string Text;
   for (TJobRecord& Record : Content.Records) {
-    if (Record.Job == TJob::Key) Record.Message = MaskKeyCode(std::move(Record.Message));
+    Record.Message = MaskedMessage(Record.Job, std::move(Record.Message));
     Text += FormatJournalLine(Record);
   }
   ASkipped = Content.Skipped;
@@ -119,15 +151,6 @@ std::string ProgramDescription(const std::string& AModulePath,
             " " + System.machine + "\n";
   Text += "Отчёт создан: " + JournalTime(ANow) + "\n";
   return Text;
-}
-
-std::string DefaultTrafficPath() { return DataFolder() + "/traffic.txt"; }
-
-void SaveTraffic(const std::string& ATraffic, const std::string& APath) {
-  if (const auto Slash = APath.rfind('/'); Slash != std::string::npos && Slash > 0)
-    MakeFolders(APath.substr(0, Slash));
-  WritePrivateFileSafely(
-      APath, std::span(reinterpret_cast<const std::uint8_t*>(ATraffic.data()), ATraffic.size()));
 }
 
 TDiagnosticReport::TDiagnosticReport(const TReportInputs& AInputs) {

@@ -15,6 +15,8 @@
 // The two configuration entries only when a configuration is given. The archive is saved as
 // WritePrivateFileSafely saves (mode 0600): it holds the traffic with the unit.
 
+#include "Configurator/Records/Traffic.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -36,12 +38,6 @@ struct TReportInputs {
 // build date (the date of the file, as the about page takes it), the system (uname) and ANow.
 std::string ProgramDescription(const std::string& AModulePath,
                                std::chrono::system_clock::time_point ANow);
-
-// <DataFolder()>/traffic.txt: where each job of the command line leaves its traffic with the
-// unit, since every run of it is a process of its own and the next one makes the bundle.
-std::string DefaultTrafficPath();
-// Writes ATraffic there (mode 0600, its folders 0700). Throws std::system_error.
-void SaveTraffic(const std::string& ATraffic, const std::string& APath = DefaultTrafficPath());
 
 class TDiagnosticReport {
 public:

@@ -32,8 +32,12 @@ std::vector<TEntry> Entries(const std::vector<TSetting>& ACatalogue, const std::
   // A name twice would leave one of its values unsaid: the settings' names are noted as read.
   std::set<std::string> Names;
   std::optional<std::string> Twice;
+  // The name whose value is being read: a number the library cannot hold is told by it.
+  std::optional<std::string> LastKey;
   const TJson::parser_callback_t Note = [&](int ADepth, TJson::parse_event_t AEvent,
                                             TJson& AParsed) {
+    if (AEvent == TJson::parse_event_t::key && AParsed.is_string())
+      LastKey = AParsed.get<std::string>();
     if (AEvent == TJson::parse_event_t::key && ADepth == 2 && AParsed.is_string() &&
         !Names.insert(AParsed.get<std::string>()).second && !Twice)
       Twice = AParsed.get<std::string>();
@@ -45,6 +49,12 @@ std::vector<TEntry> Entries(const std::vector<TSetting>& ACatalogue, const std::
     // The library's text is English and technical; the position is what helps.
     throw TImportError(
         Args(Tr("Values", "файл не JSON или не в UTF-8 (байт %1)"), {std::to_string(E.byte)}));
+  } catch (const TJson::out_of_range&) {
+    // A number past what a double holds (1e400): the library stops there.
+    const std::string Where = LastKey ? *LastKey : Tr("Values", "начало файла");
+    throw TImportError(Args(
+        Tr("Values", "%1: число слишком велико (значение настройки пишется строкой в кавычках)"),
+        {Where}));
   }
   if (Twice) throw TImportError(Args(Tr("Values", "%1: настройка названа дважды"), {*Twice}));
   if (!Document.is_object() || Document.value("format", TJson()) != kFormat)

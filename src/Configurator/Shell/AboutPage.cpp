@@ -68,14 +68,12 @@ void TAboutPage::RefreshJournal() {
   FJournal->setRowCount(static_cast<int>(Content.Records.size()));
   int Row = 0;
   for (auto Record = Content.Records.rbegin(); Record != Content.Records.rend(); ++Record, ++Row) {
-    const QStringList Cells = {
-        QString::fromStdString(JournalTime(Record->Time)),
-        QString::fromStdString(Record->Imei),
-        QString::fromStdString(Record->Firmware),
-        QString::fromUtf8(JobName(Record->Job).data(),
-                          static_cast<qsizetype>(JobName(Record->Job).size())),
-        Record->Ok ? TrQ("Window", "успешно") : TrQ("Window", "ошибка"),
-        QString::fromStdString(Record->Message)};
+    const QStringList Cells = {QString::fromStdString(JournalTime(Record->Time)),
+                               QString::fromStdString(Record->Imei),
+                               QString::fromStdString(Record->Firmware),
+                               QString::fromStdString(ShownJob(Record->Job)),
+                               QString::fromStdString(ShownResult(Record->Ok)),
+                               QString::fromStdString(ShownMessage(Record->Message))};
     for (int Column = 0; Column < Cells.size(); ++Column)
       FJournal->setItem(Row, Column, new QTableWidgetItem(Cells[Column]));
   }

@@ -73,4 +73,54 @@ std::string FormatTraffic(const std::vector<TTrafficChunk>& AChunks) {
   return Text;
 }
 
+std::vector<TTrafficChunk> ParseTraffic(const std::string& AText, std::size_t* ASkipped) {
+  std::vector<TTrafficChunk> Chunks;
+  std::size_t Skipped = 0;
+  std::size_t Start = 0;
+  while (Start < AText.size()) {
+    std::size_t End = AText.find('\n', Start);
+    if (End == std::string::npos) End = AText.size();
+    const std::string Line = AText.substr(Start, End - Start);
+    Start = End + 1;
+    if (Line.empty()) continue;
+    std::tm Local{};
+    int Milliseconds = 0, Link = 0, Used = 0;
+    char Arrow[3] = {};
+    if (std::sscanf(Line.c_str(), "%4d-%2d-%2d %2d:%2d:%2d.%3d %2s %d%n", &Local.tm_year,
+                    &Local.tm_mon, &Local.tm_mday, &Local.tm_hour, &Local.tm_min, &Local.tm_sec,
+                    &Milliseconds, Arrow, &Link, &Used) != 9 ||
+        (std::string(Arrow) != "->" && std::string(Arrow) != "<-")) {
+      ++Skipped;
+      continue;
+    }
+    Local.tm_year -= 1900;
+    Local.tm_mon -= 1;
+    Local.tm_isdst = -1;
+    TTrafficChunk Chunk{std::chrono::system_clock::from_time_t(std::mktime(&Local)) +
+                            std::chrono::milliseconds(Milliseconds),
+                        std::string(Arrow) == "->" ? tdSent : tdReceived,
+                        Link,
+                        {}};
+    bool Whole = true;
+    for (std::size_t At = static_cast<std::size_t>(Used); At < Line.size();) {
+      unsigned Byte = 0;
+      int Read = 0;
+      if (Line[At] != ' ' || std::sscanf(Line.c_str() + At, " %2X%n", &Byte, &Read) != 1 ||
+          Read != 3) {
+        Whole = false;
+        break;
+      }
+      Chunk.Bytes.push_back(static_cast<std::uint8_t>(Byte));
+      At += static_cast<std::size_t>(Read);
+    }
+    if (!Whole || Chunk.Bytes.empty()) {
+      ++Skipped;
+      continue;
+    }
+    Chunks.push_back(std::move(Chunk));
+  }
+  if (ASkipped) *ASkipped = Skipped;
+  return Chunks;
+}
+
 } // namespace Zelmar

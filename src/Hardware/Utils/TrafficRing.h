@@ -48,5 +48,8 @@ private:
 // One line per chunk: local time with milliseconds, "->" sent or "<-" received, the link, the
 // bytes in hexadecimal.
 std::string FormatTraffic(const std::vector<TTrafficChunk>& AChunks);
+// The chunks FormatTraffic wrote (times to the millisecond), for masking a kept text again. A
+// line that is no chunk's is left out and counted in ASkipped.
+std::vector<TTrafficChunk> ParseTraffic(const std::string& AText, std::size_t* ASkipped = nullptr);
 
 } // namespace Zelmar

@@ -304,9 +304,11 @@ TEST_F(Document, FailedSaveNamesTheFileAndTheSystemsReason) {
     const char* Reason;
     bool Applies;
   } Cases[] = {
-      {"folder.720", "Is a directory", true},
-      {"pipe.720", "Operation not supported", true},
-      {"locked.720", "Permission denied", !Root}, // root may write it
+      // What the target is, where the system's reason would mislead ("Operation not
+      // supported" for a FIFO); else what was tried and the system's reason.
+      {"folder.720", "это папка, а сохранить можно только в обычный файл", true},
+      {"pipe.720", "это канал (FIFO), а сохранить можно только в обычный файл", true},
+      {"locked.720", "файл не открывается для записи: Permission denied", !Root}, // root may
   };
   Edit();
   for (const auto& Case : Cases) {

@@ -175,7 +175,8 @@ TEST_F(SafeFile, NewOrSingleNamedFile_IsReplacedWhole_KeepingItsPermissions) {
     EXPECT_EQ(SaveError(Target, "new content"), std::error_code());
 
     EXPECT_EQ(ReadFile(Target), "new content");
-    EXPECT_EQ(StatusOf(Target).st_mode & 07777, Case.Exists ? 0604u : 0664u);
+    // A new file is the owner's alone whatever the umask; an existing one keeps its mode.
+    EXPECT_EQ(StatusOf(Target).st_mode & 07777, Case.Exists ? 0604u : 0600u);
     EXPECT_EQ(Snapshot(Here).size(), 1u) << "no temporary file left";
     if (Reader >= 0) {
       // Replaced, not rewritten: whoever had the old file open never sees a mix of both.

@@ -69,13 +69,37 @@ TEST(DataFolderTest, FollowsTheXdgRule) {
         << (Case.Xdg ? Case.Xdg : "unset");
 }
 
-TEST_F(BackupStoreTest, RefusesWhatIsNoImeiBeforeTouchingTheDisk) {
-  for (const std::string Imei : {"", "../x", "12a", "123456789012345678901", "/", " 1", "1/2"}) {
-    EXPECT_FALSE(IsValidImei(Imei)) << Imei;
-    EXPECT_THROW(FStore.Keep(Imei, Image(1), kTime), std::invalid_argument) << Imei;
-    EXPECT_THROW(FStore.List(Imei), std::invalid_argument) << Imei;
+// A dead modem reports no IMEI, a damaged one anything: the unit's backups still have a folder of
+// their own, inside the store, and are found again by the same IMEI.
+TEST_F(BackupStoreTest, AUnitWithoutASoundImeiKeepsItsBackupsInAFolderOfItsOwnInsideTheStore) {
+  const std::vector<std::string> Odd = {
+      "",   "../x",      "12a", "123456789012345678901", "/", " 1", "1/2",
+      "..", "imei-3132", "\n",  std::string(300, 'z')};
+  std::set<std::string> Folders;
+  for (const std::string& Imei : Odd) {
+    SCOPED_TRACE(Imei);
+    EXPECT_FALSE(IsValidImei(Imei));
+    const TBackup Kept = FStore.Keep(Imei, Image(3), kTime);
+    const fs::path Folder = fs::path(Kept.Path).parent_path();
+    EXPECT_EQ(fs::canonical(Folder).parent_path(), fs::canonical(FRoot));
+    EXPECT_TRUE(Folders.insert(Folder.filename().string()).second) << "a folder of its own";
+    const auto Newest = FStore.Newest(Imei);
+    ASSERT_TRUE(Newest);
+    EXPECT_EQ(Newest->Path, Kept.Path);
   }
-  EXPECT_FALSE(fs::exists(FRoot));
+  // Listed by the IMEI the unit gave, beside a sound one's; none stays out.
+  FStore.Keep(kImei, Image(4), kTime);
+  std::set<std::string> Listed;
+  for (const TBackup& Backup : FStore.List())
+    Listed.insert(Backup.Imei);
+  std::set<std::string> Expected(Odd.begin(), Odd.end());
+  Expected.erase(std::string(300, 'z'));
+  Expected.insert(std::string(120, 'z')); // as much as a name holds
+  Expected.insert(kImei);
+  EXPECT_EQ(Listed, Expected);
+  // A digit IMEI keeps its plain folder, which no odd one's name can take.
+  EXPECT_EQ(UnitFolderName("12"), "12");
+  EXPECT_EQ(FStore.List("12").size(), 0u);
   for (const std::string Imei : {"1", "12345678901234567890"})
     EXPECT_TRUE(IsValidImei(Imei));
   EXPECT_THROW(FStore.Keep(kImei, std::vector<std::uint8_t>(kConfigSize - 1), kTime),

@@ -2,6 +2,7 @@
 // changed, and that the archive holds each part as it was given.
 
 #include "Configurator/Pages/FormGeneral.h"
+#include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
 #include "Configurator/Records/TempFolder.h"
 #include "Configurator/Settings/ControlValues.h"
@@ -147,7 +148,8 @@ TEST_F(Report, HoldsEachPartAsGiven_WithTheConfigurationMasked) {
                                       "trace.log", "traffic.txt", "version.txt"}));
   EXPECT_EQ(Entries.at("version.txt"), Inputs.Version) << "nothing missing to note";
   EXPECT_EQ(Entries.at("trace.log"), "2026-12-13 10:00:00.000 the trace\r\n");
-  EXPECT_EQ(Entries.at("journal.log"), "Z720J1\t2026-12-13T10:00:00Z\t123\t1.0\tread\tok\t\t\n");
+  EXPECT_EQ(Entries.at("journal.log"),
+            "Z720J2\t2026-12-13T10:00:00Z\t123\t1.0\tread\tok\t\t\t\t\n");
   EXPECT_EQ(Entries.at("traffic.txt"), Traffic);
   const TImage Stored(Entries.at("configuration.720").begin(),
                       Entries.at("configuration.720").end());
@@ -186,13 +188,32 @@ TEST_F(Report, NotesWhatIsMissing_AndIsRefusedWhereItCannotBeWritten) {
   EXPECT_FALSE(std::filesystem::exists(Path("missing")));
 }
 
-TEST_F(Report, TheJournalCarriesNoFobCode_AndLeavesOutTornLines) {
-  const std::string Read = "Z720J1\t2026-12-13T10:00:00Z\t123\t1.0\tread\tok\tПрочитано 8 КБ\t\n";
-  const std::string Key = "Z720J1\t2026-12-13T10:01:00Z\t123\t1.0\tkey\tok\t0A1B2C3D4E5F\t\n";
-  const std::string Failed = "Z720J1\t2026-12-13T10:02:00Z\t123\t1.0\tkey\tfailed\tНет ответа\t\n";
-  const std::string Garbled = "Z720J1\tне запись\n";
-  const std::string Torn = "Z720J1\t2026-12-13T10:03:00Z\t123\t1.0\tkey\tok\tFEDC";
-  const std::string Kept = Read + Key + Garbled + Failed + Torn;
+// The journal may hold what support must not see: a fob's code, and, in lines written before
+// messages were kept apart from their values, a value a page refused (a phone number, a VALET
+// code, a key code). The bundle masks them again; the rest of each message still reads.
+TEST_F(Report, TheJournalCarriesNoPrivateValue_AndLeavesOutTornLines) {
+  const std::string Old = "Z720J1\t2026-12-13T10:00:00Z\t123\t1.0\t";
+  const struct {
+    std::string Line;    // as the user's journal holds it
+    std::string Bundled; // its message as the bundle shows it
+  } Cases[] = {
+      {Old + "read\tok\tПрочитано 8 КБ\t\n", "Прочитано 8 КБ"},
+      {Old + "key\tok\t0A1B2C3D4E5F\t\n", "000000000000"},
+      {Old + "key\tfailed\tНет ответа\t\n", "Нет ответа"},
+      {Old + "write\tfailed\tPhoneNumber1: \"+7 916 765-43-21\" не принят: ...\t\n",
+       "PhoneNumber1: \"+0 000 000-00-00\" не принят: ..."},
+      {Old + "write\tfailed\tValetCode: \"2x22\" не принят\t\n", "ValetCode: \"0x00\" не принят"},
+      {Old + "write\tfailed\tKey3: \"0a-1b-2c-3d-4e-5f\" не принят\t\n",
+       "Key3: \"00-00-00-00-00-00\" не принят"},
+      {"Z720J2\t2026-12-13T10:00:00Z\t123\t1.0\twrite\tfailed\t\t\tProvisioning\t%1: не "
+       "принят\tPhoneNumber1\n",
+       "PhoneNumber1: не принят"},
+  };
+  std::string Kept;
+  for (const auto& Case : Cases)
+    Kept += Case.Line;
+  Kept += "Z720J1\tне запись\n";
+  Kept += "Z720J1\t2026-12-13T10:03:00Z\t123\t1.0\tkey\tok\tFEDC"; // torn
   Write(Path("journal.log"), Kept);
   const TReportInputs Inputs{"Версия: 1.00\n", Path("no.log"), "traffic\n", Path("journal.log"),
                              std::nullopt};
@@ -200,8 +221,12 @@ TEST_F(Report, TheJournalCarriesNoFobCode_AndLeavesOutTornLines) {
   TDiagnosticReport(Inputs).Save(Path("report.zip"));
 
   const auto Entries = Testing::ZipEntries(Path("report.zip"));
-  EXPECT_EQ(Entries.at("journal.log"),
-            Read + "Z720J1\t2026-12-13T10:01:00Z\t123\t1.0\tkey\tok\t000000000000\t\n" + Failed);
+  Write(Path("bundled.log"), Entries.at("journal.log"));
+  const TJournalContent Bundled = TJobJournal(Path("bundled.log")).Read();
+  EXPECT_EQ(Bundled.Skipped, 0u);
+  ASSERT_EQ(Bundled.Records.size(), std::size(Cases));
+  for (std::size_t I = 0; I < std::size(Cases); ++I)
+    EXPECT_EQ(ShownMessage(Bundled.Records[I].Message), Cases[I].Bundled) << Cases[I].Line;
   EXPECT_NE(
       Entries.at("version.txt")
           .find("Журнал работ " + Path("journal.log") + ": пропущено повреждённых строк: 2\n"),

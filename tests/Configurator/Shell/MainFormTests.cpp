@@ -505,6 +505,7 @@ TEST_F(MainWindow, TheAboutPageShowsTheJournalOfJobsNewestFirst) {
   ASSERT_NE(Journal, nullptr);
   ASSERT_EQ(Journal->rowCount(), 2);
   EXPECT_EQ(Journal->item(0, 1)->text(), "350000000000002");
+  EXPECT_EQ(Journal->item(0, 3)->text(), "чтение"); // the job in the window's language
   EXPECT_EQ(Journal->item(0, 4)->text(), "ошибка");
   EXPECT_EQ(Journal->item(0, 5)->text(), "Нет ответа");
   EXPECT_EQ(Journal->item(1, 0)->text(), "2026-12-13T09:30:00Z");

@@ -219,7 +219,7 @@ TEST_F(WindowRecords, EveryJobWithTheUnitLeavesOneJournalLine) {
     const std::vector<TJobRecord> Records = Journal();
     ASSERT_EQ(Records.size(), Before + 1);
     EXPECT_EQ(Records.back().Job, Case.Job);
-    EXPECT_TRUE(Records.back().Ok) << Records.back().Message;
+    EXPECT_TRUE(Records.back().Ok) << ShownMessage(Records.back().Message);
     EXPECT_EQ(Records.back().Message, Case.Message);
     EXPECT_EQ(Records.back().Sha256, Case.Sha256);
     EXPECT_EQ(Backups().size(), Case.Backups);

@@ -65,6 +65,37 @@ TEST(TrafficRing, ShowsBothWaysInOrderWithTimeAndLink) {
   EXPECT_NE(Text.find(".007 <- 3 2A 00\n", Newline), std::string::npos) << Text;
 }
 
+// A kept text is read back into its chunks, to be masked again before it leaves the user's hands;
+// a line that is no chunk's is left out, never passed on as it is.
+TEST(TrafficRing, AKeptTextReadsBackIntoItsChunks_AndOtherLinesAreLeftOut) {
+  const auto Time =
+      std::chrono::system_clock::from_time_t(1700000000) + std::chrono::milliseconds(7);
+  const std::vector<TTrafficChunk> Chunks = {
+      {Time, tdSent, 3, {0x2A, 0x05, 0xFF}},
+      {Time + std::chrono::milliseconds(994), tdReceived, 12, {0x00}},
+  };
+  const std::string Text = FormatTraffic(Chunks);
+  std::size_t Skipped = 9;
+  const std::vector<TTrafficChunk> Read = ParseTraffic(Text, &Skipped);
+  ASSERT_EQ(Read.size(), Chunks.size());
+  EXPECT_EQ(Skipped, 0u);
+  for (std::size_t I = 0; I < Chunks.size(); ++I) {
+    EXPECT_EQ(Read[I].Time, Chunks[I].Time);
+    EXPECT_EQ(Read[I].Direction, Chunks[I].Direction);
+    EXPECT_EQ(Read[I].Link, Chunks[I].Link);
+    EXPECT_EQ(Read[I].Bytes, Chunks[I].Bytes);
+  }
+  const std::string Line = Text.substr(0, Text.find('\n') + 1);
+  for (const std::string& Other :
+       {std::string("noise\n"), Line.substr(0, 24) + "=> 3 2A\n",
+        Line.substr(0, Line.size() - 1) + " 4\n", Line.substr(0, Line.size() - 1) + "ZZ\n",
+        Line.substr(0, Line.find(" 2A")) + "\n"}) {
+    SCOPED_TRACE(Other);
+    EXPECT_EQ(ParseTraffic(Other + Line, &Skipped).size(), 1u);
+    EXPECT_EQ(Skipped, 1u);
+  }
+}
+
 TEST(TrafficRing, ThreadsRecordingAtOnceLeaveWholeChunksWithinTheCapacity) {
   constexpr std::size_t kCapacity = 1000, kChunk = 7;
   TTrafficRing Ring(kCapacity);
