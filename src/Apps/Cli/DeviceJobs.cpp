@@ -506,7 +506,7 @@ int RegisterKey(TRunner& ARunner, int ASlot) {
   if (!ARunner.Run(Register)) return kExitError;
   // The code is the output; the journal names the slot only, as it keeps no private value.
   std::cout << Register.Key() << "\n";
-  ARunner.Note({"Cli", TrNoop("Cli", "Ключ %1 зарегистрирован"), {std::to_string(ASlot)}});
+  ARunner.Note(KeyRegistered(ASlot));
   return kExitOk;
 }
 

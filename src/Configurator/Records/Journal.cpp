@@ -254,6 +254,10 @@ void WriteOnce(int AFile, const std::string& AText, const std::string& APath) {
 
 } // namespace
 
+TJournalMessage KeyRegistered(int ASlot) {
+  return {"Journal", TrNoop("Journal", "Ключ %1 зарегистрирован"), {std::to_string(ASlot)}};
+}
+
 std::string_view JobName(TJob AJob) {
   for (const auto& [Job, Name] : kJobNames)
     if (Job == AJob) return Name;

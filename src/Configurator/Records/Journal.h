@@ -58,6 +58,9 @@ struct TJournalMessage {
   bool operator==(const TJournalMessage&) const = default;
 };
 
+// A registered key's record: its slot (1 to 10), never its code, which is private.
+TJournalMessage KeyRegistered(int ASlot);
+
 // "read", "write", "firmware", "key", "engine", "calibration": as stored, and in --json.
 std::string_view JobName(TJob AJob);
 // "read", "ok", "unconfirmed" ...: as stored.

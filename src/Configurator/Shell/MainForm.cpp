@@ -47,7 +47,6 @@ using namespace Communication;
 namespace {
 
 constexpr const char* kReady = TrNoop("Window", "Готов");
-constexpr const char* kLineLost = TrNoop("Window", "Канал связи более недоступен");
 // The tables whose column widths the user sets and the window remembers.
 constexpr const char* kRememberedGrids[] = {"Notifications", "SmsTexts"};
 

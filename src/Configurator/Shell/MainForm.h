@@ -8,6 +8,7 @@
 #include "Configurator/Communication/CommPorts.h"
 #include "Configurator/Communication/Device.h"
 #include "Configurator/Core/Hints.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Document/ConfigDocument.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Settings/SettingsFileFormat.h"
@@ -46,6 +47,9 @@ class QTabWidget;
 class QToolButton;
 
 namespace Zelmar::Shell {
+
+// Told when the unit's line dies under a job.
+inline constexpr const char* kLineLost = TrNoop("Window", "Канал связи более недоступен");
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -218,7 +222,8 @@ private:
   // first command, ended, and appended, when the last has ended or one has failed.
   void BeginJob(TJob AKind, std::string ASha256 = {});
   // The job's success text: shown in a box (unless AQuiet), and the journal's message.
-  void JobSucceeded(const QString& AText, bool AQuiet = false);
+  // AMessage as the journal keeps it (in no language); the box shows it in the window's.
+  void JobSucceeded(const TJournalMessage& AMessage, bool AQuiet = false);
   // Appends the running job, if any: succeeded, or failed with AFailure (as shown).
   void EndJob(bool AOk, const QString& AFailure = {});
   void AppendJob(const TJobRecord& ARecord);
@@ -251,7 +256,7 @@ private:
   struct TRunningJob {
     TJob Kind;
     std::string Sha256;  // of the image read or written
-    std::string Outcome; // the success text, once told
+    TJournalMessage Outcome; // the success text, once told
     QString Failure;     // of the window's own part of the job (its backup)
   };
   std::optional<TRunningJob> FJob;

@@ -111,7 +111,7 @@ void TMainForm::LoadConfig() {
         FConfigurator.Update();
       });
       FMarks->SetBaseline(FConfig.Data());
-      JobSucceeded(TrQ("Window", "Конфигурация успешно вычитана"));
+      JobSucceeded({"Window", TrNoop("Window", "Конфигурация успешно вычитана")});
     });
   };
   StartCommand(Read);
@@ -150,7 +150,7 @@ void TMainForm::StartStore(const std::vector<std::uint8_t>& AImage) {
       // A backup written back counts as the document's own write only when they are alike.
       FDocument.UnitWriteSucceeded(Image);
       FMarks->SetBaseline(Image);
-      JobSucceeded(TrQ("Window", "Конфигурация успешно записана "));
+      JobSucceeded({"Window", TrNoop("Window", "Конфигурация успешно записана ")});
     });
   };
   StartCommand(Store);
@@ -205,7 +205,9 @@ void TMainForm::StoreFirmware() {
     });
   };
   Update.OnSuccessful = [this] {
-    Send([this] { JobSucceeded(TrQ("Window", "Програмное обеспечение успешно обновлено")); });
+    Send([this] {
+      JobSucceeded({"Window", TrNoop("Window", "Программное обеспечение успешно обновлено")});
+    });
   };
   BeginJob(TJob::Firmware);
   KeepBackupThen([this, Pending] { StartCommand(FCommands.Hold(std::move(*Pending))); });
@@ -219,7 +221,7 @@ void TMainForm::RegisterKey(int ASlot) {
     const std::string Key = Register.Key();
     Send([this, &Key, ASlot] {
       // The slot shows it: no box.
-      JobSucceeded(Q(Key), true);
+      JobSucceeded(KeyRegistered(ASlot + 1), true); // its slot: the code is no record's
       CommandEnded();
       if (FConfigurator.GetForm<TFormAccessCodes>().KeyHolding(Key, ASlot) < 0)
         FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, Key);
@@ -270,7 +272,7 @@ void TMainForm::CheckEngine() {
   BeginJob(TJob::Engine);
   auto& Check = FCommands.Hold(std::make_unique<TCommandCheckEngine>());
   Check.OnSuccessful = [this] {
-    Send([this] { JobSucceeded(TrQ("Window", "Проверка успешно завершена")); });
+    Send([this] { JobSucceeded({"Window", TrNoop("Window", "Проверка успешно завершена")}); });
   };
   StartCommand(Check);
 }
@@ -284,7 +286,7 @@ void TMainForm::TuneAccelerometer() {
   // A wizard closed before its first step did nothing to the unit.
   if (Outcome.Ran) {
     BeginJob(TJob::Calibration);
-    if (Outcome.Ok) JobSucceeded(Q(Outcome.Message), true);
+    if (Outcome.Ok) JobSucceeded({"Window", Outcome.Message}, true);
     EndJob(Outcome.Ok, Q(Outcome.Message));
   }
   UpdateActions();

@@ -28,6 +28,19 @@ QString Sentence(QString AText) {
   return AText;
 }
 
+// A failure as the journal keeps it: a message of the connection or the window by its Russian
+// text, so that each window shows it in its own language; any other (a system's reason with a
+// path) as it was shown.
+TJournalMessage JournalFailure(const QString& AShown) {
+  const auto Shown = [](const std::string& AText) { return Q(AText).remove('\r'); };
+  for (int Code = 0; Code <= static_cast<int>(errorVerify); ++Code) {
+    const auto Each = static_cast<TDeviceErrorCode>(Code);
+    if (AShown == Shown(DeviceErrorMessage(Each))) return {"Device", DeviceErrorText(Each)};
+  }
+  if (AShown == TrQ("Window", kLineLost)) return {"Window", kLineLost};
+  return AShown.toStdString();
+}
+
 } // namespace
 
 void TMainForm::BeginJob(TJob AKind, std::string ASha256) {
@@ -35,9 +48,9 @@ void TMainForm::BeginJob(TJob AKind, std::string ASha256) {
   FCancelled = false;
 }
 
-void TMainForm::JobSucceeded(const QString& AText, bool AQuiet) {
-  if (FJob) FJob->Outcome = AText.trimmed().toStdString();
-  if (!AQuiet) ShowMessageBox(mkSuccess, AText);
+void TMainForm::JobSucceeded(const TJournalMessage& AMessage, bool AQuiet) {
+  if (FJob) FJob->Outcome = AMessage;
+  if (!AQuiet) ShowMessageBox(mkSuccess, Q(ShownMessage(AMessage)));
 }
 
 void TMainForm::EndJob(bool AOk, const QString& AFailure) {
@@ -47,7 +60,7 @@ void TMainForm::EndJob(bool AOk, const QString& AFailure) {
   QString Failure = AFailure;
   Failure.remove('\r'); // as the box showed it
   AppendJob({std::chrono::system_clock::now(), FDevice.IMEI(), FDevice.Version(), Job.Kind, AOk,
-             AOk ? Job.Outcome : Failure.toStdString(), Job.Sha256});
+             AOk ? Job.Outcome : JournalFailure(Failure), Job.Sha256});
 }
 
 void TMainForm::AppendJob(const TJobRecord& ARecord) {

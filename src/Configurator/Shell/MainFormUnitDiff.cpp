@@ -25,7 +25,7 @@ void TMainForm::CompareWithUnit() {
     Send([this, &Bytes, Unit] {
       if (FJob) FJob->Sha256 = Sha256Hex(Bytes);
       // The journal's line, as a read's; the dialog, not a box, follows.
-      JobSucceeded(TrQ("Window", "Конфигурация успешно вычитана"), true);
+      JobSucceeded({"Window", TrNoop("Window", "Конфигурация успешно вычитана")}, true);
       *Unit = std::move(Bytes);
     });
   };
