@@ -1867,7 +1867,7 @@ job on a unit goes into the job log (see backups, history).
         <translation>Verifying the checksum...</translation>
     </message>
     <message>
-        <source>Програмное обеспечение успешно обновлено</source>
+        <source>Программное обеспечение успешно обновлено</source>
         <translation>Firmware updated</translation>
     </message>
     <message>
@@ -2210,10 +2210,6 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>Command completed</translation>
     </message>
     <message>
-        <source>Нет связи с устройством</source>
-        <translation>No connection to the unit</translation>
-    </message>
-    <message>
         <source>Команда не поддерживается</source>
         <translation>Command not supported</translation>
     </message>
@@ -2262,6 +2258,10 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Ошибка инициализации порта</source>
         <translation>Could not open the port</translation>
+    </message>
+    <message>
+        <source>Нет связи с устройством: проверьте питание блока, кабель и выбранный порт</source>
+        <translation>No connection to the unit: check its power, the cable and the chosen port</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3121,10 @@ Make sure the tachometer input is connected correctly and the engine is running 
         <source>%1: %2 не удержалось, стало %3 (значения противоречат друг другу)</source>
         <translation>%1: %2 did not hold, it became %3 (the values contradict each other)</translation>
     </message>
+    <message>
+        <source>(пусто)</source>
+        <translation>(empty)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -3187,10 +3191,6 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Журнал работ</source>
         <translation>Job log</translation>
-    </message>
-    <message>
-        <source>Время (UTC)</source>
-        <translation>Time (UTC)</translation>
     </message>
     <message>
         <source>Прошивка</source>
@@ -3363,7 +3363,7 @@ IMEI: %3</translation>
         <translation>Verifying the checksum...</translation>
     </message>
     <message>
-        <source>Програмное обеспечение успешно обновлено</source>
+        <source>Программное обеспечение успешно обновлено</source>
         <translation>Firmware updated</translation>
     </message>
     <message>
@@ -3761,6 +3761,10 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
     <message>
         <source>Взять из устройства</source>
         <translation>Take from unit</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
     </message>
 </context>
 </TS>

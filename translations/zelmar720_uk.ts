@@ -1867,7 +1867,7 @@
         <translation>Виконується перевірка контрольної суми...</translation>
     </message>
     <message>
-        <source>Програмное обеспечение успешно обновлено</source>
+        <source>Программное обеспечение успешно обновлено</source>
         <translation>Програмне забезпечення успішно оновлено</translation>
     </message>
     <message>
@@ -2210,10 +2210,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>Команду успішно виконано</translation>
     </message>
     <message>
-        <source>Нет связи с устройством</source>
-        <translation>Немає зв&apos;язку з пристроєм</translation>
-    </message>
-    <message>
         <source>Команда не поддерживается</source>
         <translation>Команда не підтримується</translation>
     </message>
@@ -2262,6 +2258,10 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Ошибка инициализации порта</source>
         <translation>Помилка ініціалізації порту</translation>
+    </message>
+    <message>
+        <source>Нет связи с устройством: проверьте питание блока, кабель и выбранный порт</source>
+        <translation>Немає зв&apos;язку з пристроєм: перевірте живлення блока, кабель і вибраний порт</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3121,10 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <source>%1: %2 не удержалось, стало %3 (значения противоречат друг другу)</source>
         <translation>%1: %2 не втрималося, стало %3 (значення суперечать одне одному)</translation>
     </message>
+    <message>
+        <source>(пусто)</source>
+        <translation>(порожньо)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -3187,10 +3191,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Журнал работ</source>
         <translation>Журнал робіт</translation>
-    </message>
-    <message>
-        <source>Время (UTC)</source>
-        <translation>Час (UTC)</translation>
     </message>
     <message>
         <source>Прошивка</source>
@@ -3363,7 +3363,7 @@ IMEI: %3</translation>
         <translation>Виконується перевірка контрольної суми...</translation>
     </message>
     <message>
-        <source>Програмное обеспечение успешно обновлено</source>
+        <source>Программное обеспечение успешно обновлено</source>
         <translation>Програмне забезпечення успішно оновлено</translation>
     </message>
     <message>
@@ -3761,6 +3761,10 @@ IMEI: %3</translation>
     <message>
         <source>Взять из устройства</source>
         <translation>Взяти з пристрою</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Час</translation>
     </message>
 </context>
 </TS>

@@ -444,7 +444,7 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
     std::cerr << Tr("Cli", "Выполняется проверка контрольной суммы...") << std::endl;
   };
   if (!ARunner.Run(Update)) return kExitError;
-  ARunner.Say(Tr("Cli", "Програмное обеспечение успешно обновлено"));
+  ARunner.Say(Tr("Cli", "Программное обеспечение успешно обновлено"));
   return kExitOk;
 }
 

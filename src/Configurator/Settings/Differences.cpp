@@ -1,6 +1,7 @@
 #include "Configurator/Settings/Differences.h"
 
 #include "Common/Check.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/Settings.h"
 
 namespace Zelmar {
@@ -12,7 +13,8 @@ std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages&
     std::string First = A[I].Value(), Second = B[I].Value();
     if (First == Second) continue;
     Differences.push_back({A[I].Page, A[I].Name, A[I].Caption, A[I].Unit, A[I].Secret,
-                           std::move(First), std::move(Second), A[I].Location});
+                           !A[I].Items.empty(), std::move(First), std::move(Second),
+                           A[I].Location});
   }
   return Differences;
 }
@@ -47,8 +49,11 @@ std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
 }
 
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue) {
+  // An empty value is no secret, and a blank would read as a value lost.
+  if (AValue.empty()) return Tr("Values", "(пусто)");
   if (ADifference.Secret) return "****";
-  return ADifference.Unit.empty() ? AValue : AValue + " " + ADifference.Unit;
+  const std::string Value = ADifference.Item ? TrCaption(AValue) : AValue;
+  return ADifference.Unit.empty() ? Value : Value + " " + TrCaption(ADifference.Unit);
 }
 
 } // namespace Zelmar

@@ -18,6 +18,7 @@ struct TDifference {
   std::string Caption;
   std::string Unit;
   bool Secret = false;
+  bool Item = false; // the values are items of a list (yes and no included)
   std::string First;
   std::string Second;
   TLocation Location = {};
@@ -39,7 +40,8 @@ std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
                                        const std::vector<std::uint8_t>& AFrom,
                                        const std::vector<TLocation>& ALocations);
 
-// A value as a difference shows it: with its unit, a secret as "****".
+// A value as a difference shows it, in the chosen language as show prints it: an item
+// translated, with its unit, a secret as "****", nothing as "(пусто)".
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue);
 
 } // namespace Zelmar
