@@ -49,11 +49,13 @@ std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
 }
 
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue) {
-  // An empty value is no secret, and a blank would read as a value lost.
-  if (AValue.empty()) return Tr("Values", "(пусто)");
   if (ADifference.Secret) return "****";
   const std::string Value = ADifference.Item ? TrCaption(AValue) : AValue;
   return ADifference.Unit.empty() ? Value : Value + " " + TrCaption(ADifference.Unit);
+}
+
+std::string ListedValue(const TDifference& ADifference, const std::string& AValue) {
+  return AValue.empty() ? Tr("Values", "(пусто)") : ShownValue(ADifference, AValue);
 }
 
 } // namespace Zelmar

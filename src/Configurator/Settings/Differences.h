@@ -41,7 +41,10 @@ std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
                                        const std::vector<TLocation>& ALocations);
 
 // A value as a difference shows it, in the chosen language as show prints it: an item
-// translated, with its unit, a secret as "****", nothing as "(пусто)".
+// translated, with its unit, a secret as "****".
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue);
+// The same in the window's lists, where a blank would read as a value lost: nothing (a secret's
+// too) as "(пусто)".
+std::string ListedValue(const TDifference& ADifference, const std::string& AValue);
 
 } // namespace Zelmar

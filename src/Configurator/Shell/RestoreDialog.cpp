@@ -39,7 +39,7 @@ QString DescribeBackup(const std::vector<std::uint8_t>& ADocument,
   QStringList Lines;
   for (const TDifference& D : FindDifferences(Document, Backup))
     Lines << TrShown(D.Page) + ": " + (D.Caption.empty() ? Q(D.Name) : TrShown(D.Caption)) + ": " +
-                 Q(ShownValue(D, D.First)) + " -> " + Q(ShownValue(D, D.Second));
+                 Q(ListedValue(D, D.First)) + " -> " + Q(ListedValue(D, D.Second));
   if (!Lines.isEmpty()) return Lines.join('\n');
   // Bytes no setting shows: the pages would not tell, so the count does.
   const std::string Bytes = Communication::DifferenceMessage(

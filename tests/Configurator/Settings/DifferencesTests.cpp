@@ -1,4 +1,4 @@
-// Two images' differing settings as a difference shows their values: the unit and the items in
+// Two images' differing settings as the window lists their values: the unit and the items in
 // the chosen language, as show prints them, a secret hidden and nothing named as nothing.
 
 #include "Configurator/Core/Language.h"
@@ -41,11 +41,11 @@ TEST_P(DifferenceValues, ShowUnitsAndItemsInTheChosenLanguageSecretsHiddenAndNot
                                   {"Sms.3", ""}});
   std::map<std::string, std::pair<std::string, std::string>> Shown;
   for (const TDifference& D : FindDifferences(Factory, Changed))
-    Shown[D.Name] = {ShownValue(D, D.First), ShownValue(D, D.Second)};
+    Shown[D.Name] = {ListedValue(D, D.First), ListedValue(D, D.Second)};
   // A secret (the password, which its page keeps unavailable here) hides a value, not its absence.
   TDifference Secret;
   Secret.Secret = true;
-  Shown["Password"] = {ShownValue(Secret, ""), ShownValue(Secret, "1234")};
+  Shown["Password"] = {ListedValue(Secret, ""), ListedValue(Secret, "1234")};
   using TPair = std::pair<std::string, std::string>;
   const struct {
     TLanguage Language;

@@ -253,6 +253,8 @@ TEST_P(WindowLanguage, NoPageOrDialogShowsARussianText) {
   // A changed setting marks its control with its old value.
   Window->Controls().SpinEdit("ExitTime").SetValue(50);
   Window->UpdateActions();
+  EXPECT_FALSE(Window->Controls().Widget("ExitTime")->property(kOldValueProperty).isNull())
+      << "marked as changed";
 
   for (int Page = 0; Page < Window->Pages()->count(); ++Page) {
     Window->Pages()->setCurrentIndex(Page);
@@ -418,39 +420,42 @@ TEST_F(MainWindow, APortThatCannotBeOpenedSaysWhyOnceWithWhatToDo) {
 }
 
 TEST_F(MainWindow, AUnitThatDoesNotAnswerSaysWhatToCheckAndOffersThePortAssistant) {
-  auto Window = Open();
-  Simulator::TUnitOptions Silent;
-  Silent.Silent = true;
-  Attach(*Window, Silent);
-  QStringList Offers;
-  Window->User().OnOffer = [&](const QString& AButton) {
-    Offers << AButton;
-    return true;
+  const struct {
+    const char* Name;
+    std::function<void(Simulator::TUnitOptions&)> Unit;
+    bool Offered;
+  } Cases[] = {
+      {"silent", [](auto& AUnit) { AUnit.Silent = true; }, true},
+      {"armed: it answers", [](auto& AUnit) { AUnit.Armed = true; }, false},
   };
-  Window->UpdateActions();
-  Window->acLoadConfig->trigger();
-  ASSERT_TRUE(Idle(*Window));
-  ASSERT_EQ(Boxes.size(), 1u);
-  EXPECT_EQ(Boxes[0].Text,
-            "Нет связи с устройством: проверьте питание блока, кабель и выбранный порт");
-  EXPECT_EQ(Offers, QStringList{Window->acPortAssistant->text()});
-  auto* Assistant = Window->findChild<QDialog*>("PortAssistant");
-  ASSERT_NE(Assistant, nullptr) << "taken, the offer opens the assistant";
-  EXPECT_TRUE(Assistant->isVisible());
-  Assistant->close();
-
-  // Other failures offer nothing.
-  Offers.clear();
-  Boxes.clear();
-  Unit.reset();
-  Simulator::TUnitOptions Armed;
-  Armed.Armed = true;
-  Attach(*Window, Armed);
-  Window->UpdateActions();
-  Window->acLoadConfig->trigger();
-  ASSERT_TRUE(Idle(*Window));
-  ASSERT_EQ(Boxes.size(), 1u);
-  EXPECT_TRUE(Offers.isEmpty()) << Boxes[0].Text.toStdString();
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Boxes.clear();
+    auto Window = Open();
+    Simulator::TUnitOptions Options;
+    Case.Unit(Options);
+    Attach(*Window, Options);
+    QStringList Offers;
+    Window->User().OnOffer = [&](const QString& AButton) {
+      Offers << AButton;
+      return true;
+    };
+    Window->UpdateActions();
+    Window->acLoadConfig->trigger();
+    ASSERT_TRUE(Idle(*Window));
+    ASSERT_EQ(Boxes.size(), 1u);
+    auto* Assistant = Window->findChild<QDialog*>("PortAssistant");
+    if (!Case.Offered) {
+      EXPECT_TRUE(Offers.isEmpty()) << Boxes[0].Text.toStdString();
+      EXPECT_EQ(Assistant, nullptr);
+      continue;
+    }
+    EXPECT_EQ(Boxes[0].Text,
+              "Нет связи с устройством: проверьте питание блока, кабель и выбранный порт");
+    EXPECT_EQ(Offers, QStringList{Window->acPortAssistant->text()});
+    ASSERT_NE(Assistant, nullptr) << "taken, the offer opens the assistant";
+    EXPECT_TRUE(Assistant->isVisible());
+  }
 }
 
 TEST_F(MainWindow, TheSupportReportIsProposedUnderTheUnitsImeiAndTheDay) {
