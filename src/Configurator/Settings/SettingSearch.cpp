@@ -185,16 +185,63 @@ std::string FoldForSearch(std::string_view AText) {
 bool IsKeyLikeCaption(std::string_view ACaption) {
   const std::u32string Text = Decode(ACaption);
   for (std::size_t At = 1; At < Text.size(); ++At) {
-    if (!IsUpper(Text[At])) continue;
-    if (IsLower(Text[At - 1])) return true; // "ИзвещениеСиреной", "ЗапираниеЦЗпри"
+    const char32_t Before = Text[At - 1], Code = Text[At];
+    // "ИзвещениеСиреной", "ЗапираниеЦЗпри", "Выход1", "Выход1.Режим"
+    if ((IsUpper(Code) && IsLower(Before)) ||
+        (IsDigit(Code) && (IsUpper(Before) || IsLower(Before))))
+      return true;
+    if (Before == '.' && At >= 2 && !IsDigit(Text[At - 2]) && IsWordCode(Text[At - 2]) &&
+        (IsUpper(Code) || IsLower(Code)))
+      return true;
     // "Извещение Сиреной": a capitalised word after a word; not after a comma or colon, nor an
     // abbreviation ("Режим RFID").
     const bool StartsAWord = At + 1 < Text.size() && IsLower(Text[At + 1]);
-    if (StartsAWord && At >= 2 && Text[At - 1] == ' ' && IsWordCode(Text[At - 2]) &&
+    if (IsUpper(Code) && StartsAWord && At >= 2 && Before == ' ' && IsWordCode(Text[At - 2]) &&
         !IsDigit(Text[At - 2]))
       return true;
   }
   return false;
+}
+
+std::string CaptionAsWords(std::string_view ACaption) {
+  const std::u32string Text = Decode(ACaption);
+  std::u32string Spaced;
+  for (std::size_t At = 0; At < Text.size(); ++At) {
+    const char32_t Code = Text[At];
+    const char32_t Before = At > 0 ? Text[At - 1] : U' ';
+    const bool Letter = IsUpper(Before) || IsLower(Before);
+    const bool Joined = (IsUpper(Code) && IsLower(Before)) || (IsDigit(Code) && Letter) ||
+                        // the end of an abbreviation: "ЦЗпри"
+                        (IsLower(Code) && IsUpper(Before) && At >= 2 && IsUpper(Text[At - 2]));
+    if (Joined) Spaced += U' ';
+    if (Code == '.' && At + 1 < Text.size() && (IsUpper(Text[At + 1]) || IsLower(Text[At + 1])) &&
+        (Letter || IsDigit(Before))) {
+      Spaced += U": ";
+      continue;
+    }
+    Spaced += Code;
+  }
+  // Words capitalised inside a phrase in small letters; abbreviations stay.
+  std::string Result;
+  for (std::size_t At = 0; At < Spaced.size(); ++At) {
+    char32_t Code = Spaced[At];
+    const bool Starts = At > 0 && Spaced[At - 1] == ' ' && !(At >= 2 && Spaced[At - 2] == ':');
+    if (Starts && IsUpper(Code) && At + 1 < Spaced.size() && IsLower(Spaced[At + 1]))
+      Code = Code == 0x0490               ? 0x0491
+             : Code >= 'A' && Code <= 'Z' ? Code + 32
+             : Code >= 0x0410             ? Code + 0x20
+                                          : Code + 0x50;
+    if (Code < 0x80) {
+      Result += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+      AppendTwoByte(Result, Code);
+    } else {
+      Result += static_cast<char>(0xE0 | (Code >> 12));
+      Result += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+      Result += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+  }
+  return Result;
 }
 
 TSettingIndex::TSettingIndex(const std::vector<TSearchEntry>& AEntries) {

@@ -25,9 +25,11 @@ struct TSearchEntry {
 std::string FoldForSearch(std::string_view AText);
 
 // Whether ACaption reads as a key rather than as words: two words run together
-// ("ИзвещениеСиреной") or a capital starting a word inside a phrase ("Извещение Сиреной"). The
-// window then names the setting by what its control shows.
+// ("ИзвещениеСиреной", "Выход1.Режим") or a capital starting a word inside a phrase
+// ("Извещение Сиреной"). The window then names the setting by what its control shows.
 bool IsKeyLikeCaption(std::string_view ACaption);
+// Such a caption as words: "Запирание ЦЗ при включении двигателя", "Выход 1: режим".
+std::string CaptionAsWords(std::string_view ACaption);
 
 // The entries, folded once, searched as the user types.
 class TSettingIndex {

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -145,14 +146,15 @@ QString TSettingFinder::ShownCaption(const TSetting& ASetting) const {
   if (ASetting.Caption.empty()) return Q(ASetting.Name);
   const QString Caption = TrShown(ASetting.Caption);
   if (!IsKeyLikeCaption(Caption.toStdString())) return Caption;
-  // A caption that is a key ("ИзвещениеСиреной Задержка На Вход"): what the window shows
-  // instead, the button's text under its group's title.
-  const auto* Button = qobject_cast<const QAbstractButton*>(WidgetOf(ASetting));
-  if (!Button || Button->text().isEmpty()) return Caption;
-  for (const QWidget* Outer = Button->parentWidget(); Outer; Outer = Outer->parentWidget())
-    if (const auto* Box = qobject_cast<const QGroupBox*>(Outer); Box && !Box->title().isEmpty())
-      return Box->title() + ": " + Button->text();
-  return Button->text();
+  // A caption that is a key ("ИзвещениеСиреной Задержка На Вход"): a check box's own text under
+  // its group's title, as the window shows it, else the caption as words.
+  const auto* Box = qobject_cast<const QCheckBox*>(WidgetOf(ASetting));
+  if (!Box || Box->text().isEmpty()) return Q(CaptionAsWords(Caption.toStdString()));
+  for (const QWidget* Outer = Box->parentWidget(); Outer; Outer = Outer->parentWidget())
+    if (const auto* Group = qobject_cast<const QGroupBox*>(Outer);
+        Group && !Group->title().isEmpty())
+      return Group->title() + ": " + Box->text();
+  return Box->text();
 }
 
 void TSettingFinder::LoadImage() { FCatalogue.Load(FImage.Data()); }

@@ -99,26 +99,34 @@ TEST(SettingSearch, WholeWordsOfTheCaptionComeFirstAndATypoFindsLast) {
   EXPECT_EQ(Mixed.Find("таймр"), (std::vector<std::size_t>{1, 0}));
 }
 
-TEST(SettingSearch, TellsACaptionThatIsAKeyFromWords) {
+TEST(SettingSearch, TellsACaptionThatIsAKeyFromWordsAndMakesItWords) {
   const struct {
     const char* Caption;
-    bool Key;
+    const char* Words; // as words; none for a caption that reads as words already
   } Cases[] = {
-      {"ИзвещениеСиреной Задержка На Вход", true},
-      {"ЗапираниеЦЗприПостановкеПодОхрану", true},
-      {"Извещение Сиреной Снятие", true},
-      {"TurboTimer", true},
-      {"Время турботаймера", false},
-      {"Выход 2, Вход 1: Нарушение", false},
-      {"Вход 3: Сработка", false},
-      {"Режим RFID-иммобилайзера", false},
-      {"Включение SIM-подогрева", false},
-      {"Ключ 1", false},
-      {"Siren on entry delay", false},
-      {"", false},
+      {"ИзвещениеСиреной Задержка На Вход", "Извещение сиреной задержка на вход"},
+      {"ЗапираниеЦЗприПостановкеПодОхрану", "Запирание ЦЗ при постановке под охрану"},
+      {"Извещение Сиреной Снятие", "Извещение сиреной снятие"},
+      {"Встроенный Датчик Удара (первое значение)", "Встроенный датчик удара (первое значение)"},
+      {"Выход1.Режим", "Выход 1: Режим"}, // as "Вход 3: Сработка" reads
+      {"TurboTimer", "Turbo timer"},
+      {"Время турботаймера", nullptr},
+      {"Выход 2, Вход 1: Нарушение", nullptr},
+      {"Вход 3: Сработка", nullptr},
+      {"Режим RFID-иммобилайзера", nullptr},
+      {"Включение SIM-подогрева", nullptr},
+      {"NMEA (WGS-84)", nullptr},
+      {"Ключ 1", nullptr},
+      {"0.5", nullptr},
+      {"Siren on entry delay", nullptr},
+      {"", nullptr},
   };
-  for (const auto& Case : Cases)
-    EXPECT_EQ(IsKeyLikeCaption(Case.Caption), Case.Key) << Case.Caption;
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(IsKeyLikeCaption(Case.Caption), Case.Words != nullptr) << Case.Caption;
+    if (Case.Words) {
+      EXPECT_EQ(CaptionAsWords(Case.Caption), Case.Words);
+    }
+  }
 }
 
 TEST(SettingSearch, WordsInTheirOrderComeFirstAndHintMatchesLast) {
