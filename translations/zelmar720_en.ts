@@ -1867,7 +1867,7 @@ job on a unit goes into the job log (see backups, history).
         <translation>Verifying the checksum...</translation>
     </message>
     <message>
-        <source>Програмное обеспечение успешно обновлено</source>
+        <source>Программное обеспечение успешно обновлено</source>
         <translation>Firmware updated</translation>
     </message>
     <message>
@@ -2228,10 +2228,6 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>Command completed</translation>
     </message>
     <message>
-        <source>Нет связи с устройством</source>
-        <translation>No connection to the unit</translation>
-    </message>
-    <message>
         <source>Команда не поддерживается</source>
         <translation>Command not supported</translation>
     </message>
@@ -2280,6 +2276,10 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Ошибка инициализации порта</source>
         <translation>Could not open the port</translation>
+    </message>
+    <message>
+        <source>Нет связи с устройством: проверьте питание блока, кабель и выбранный порт</source>
+        <translation>No connection to the unit: check its power, the cable and the chosen port</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3231,10 @@ Make sure the tachometer input is connected correctly and the engine is running 
         <source>%1: число слишком велико (значение настройки пишется строкой в кавычках)</source>
         <translation>%1: number too large (a setting&apos;s value is written as a string in quotes)</translation>
     </message>
+    <message>
+        <source>(пусто)</source>
+        <translation>(empty)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -3297,10 +3301,6 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Журнал работ</source>
         <translation>Job log</translation>
-    </message>
-    <message>
-        <source>Время (UTC)</source>
-        <translation>Time (UTC)</translation>
     </message>
     <message>
         <source>Прошивка</source>
@@ -3465,7 +3465,7 @@ IMEI: %3</translation>
         <translation>Verifying the checksum...</translation>
     </message>
     <message>
-        <source>Програмное обеспечение успешно обновлено</source>
+        <source>Программное обеспечение успешно обновлено</source>
         <translation>Firmware updated</translation>
     </message>
     <message>
@@ -3907,6 +3907,10 @@ Each unit keeps either its previous configuration or the new one in full.</trans
     <message>
         <source>«%1» — не число. Введите число; дробную часть отделяют запятой или точкой.</source>
         <translation>«%1» is not a number. Enter a number; a comma or a point separates the fraction.</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
     </message>
 </context>
 </TS>

@@ -1867,7 +1867,7 @@
         <translation>Виконується перевірка контрольної суми...</translation>
     </message>
     <message>
-        <source>Програмное обеспечение успешно обновлено</source>
+        <source>Программное обеспечение успешно обновлено</source>
         <translation>Програмне забезпечення успішно оновлено</translation>
     </message>
     <message>
@@ -2228,10 +2228,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>Команду успішно виконано</translation>
     </message>
     <message>
-        <source>Нет связи с устройством</source>
-        <translation>Немає зв&apos;язку з пристроєм</translation>
-    </message>
-    <message>
         <source>Команда не поддерживается</source>
         <translation>Команда не підтримується</translation>
     </message>
@@ -2280,6 +2276,10 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Ошибка инициализации порта</source>
         <translation>Помилка ініціалізації порту</translation>
+    </message>
+    <message>
+        <source>Нет связи с устройством: проверьте питание блока, кабель и выбранный порт</source>
+        <translation>Немає зв&apos;язку з пристроєм: перевірте живлення блока, кабель і вибраний порт</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3231,10 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <source>%1: число слишком велико (значение настройки пишется строкой в кавычках)</source>
         <translation>%1: число завелике (значення налаштування записується рядком у лапках)</translation>
     </message>
+    <message>
+        <source>(пусто)</source>
+        <translation>(порожньо)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -3297,10 +3301,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Журнал работ</source>
         <translation>Журнал робіт</translation>
-    </message>
-    <message>
-        <source>Время (UTC)</source>
-        <translation>Час (UTC)</translation>
     </message>
     <message>
         <source>Прошивка</source>
@@ -3465,7 +3465,7 @@ IMEI: %3</translation>
         <translation>Виконується перевірка контрольної суми...</translation>
     </message>
     <message>
-        <source>Програмное обеспечение успешно обновлено</source>
+        <source>Программное обеспечение успешно обновлено</source>
         <translation>Програмне забезпечення успішно оновлено</translation>
     </message>
     <message>
@@ -3907,6 +3907,10 @@ IMEI: %3</translation>
     <message>
         <source>«%1» — не число. Введите число; дробную часть отделяют запятой или точкой.</source>
         <translation>«%1» — не число. Введіть число; дробову частину відокремлюють комою або крапкою.</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Час</translation>
     </message>
 </context>
 </TS>

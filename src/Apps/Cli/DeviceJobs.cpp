@@ -471,7 +471,7 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
     std::cerr << Tr("Cli", "Выполняется проверка контрольной суммы...") << std::endl;
   };
   if (!ARunner.Run(Update)) return kExitError;
-  ARunner.Say({"Cli", TrNoop("Cli", "Програмное обеспечение успешно обновлено")});
+  ARunner.Say({"Cli", TrNoop("Cli", "Программное обеспечение успешно обновлено")});
   return kExitOk;
 }
 

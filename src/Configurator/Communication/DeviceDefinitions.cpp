@@ -23,7 +23,8 @@ template <std::size_t N> std::string FieldText(const std::array<std::uint8_t, N>
 const char* DeviceErrorText(TDeviceErrorCode ACode) {
   static const char* const Messages[] = {
       TrNoop("Device", "Команда выполнена успешно"),
-      TrNoop("Device", "Нет связи с устройством"),
+      TrNoop("Device", "Нет связи с устройством: проверьте питание блока, кабель и выбранный "
+                       "порт"),
       TrNoop("Device", "Команда не поддерживается"),
       TrNoop("Device", "Устройство занято"),
       TrNoop("Device", "Ошибка выполнения команды"),

@@ -76,6 +76,10 @@ TLanguage CurrentLanguage() { return GLanguage; }
 
 QTranslator* ProgramTranslator() { return GTranslator; }
 
+QTranslator* TranslatorOf(TLanguage ALanguage) {
+  return ALanguage == TLanguage::Russian ? nullptr : Loaded(ALanguage);
+}
+
 bool TakeLanguageOption(std::vector<std::string>& AArguments, std::string& AError) {
   std::optional<std::string> Code;
   std::vector<std::string> Rest;

@@ -32,6 +32,13 @@ bool SetLanguage(TLanguage ALanguage);
 TLanguage CurrentLanguage();
 // The loaded translation, for the window to install in Qt; null for Russian.
 QTranslator* ProgramTranslator();
+// The translation of ALanguage, loaded when first asked for and kept; null for Russian (or when
+// it cannot be loaded).
+QTranslator* TranslatorOf(TLanguage ALanguage);
+
+// A caption as TrCaption (Tr.h) translates it, in ALanguage whichever is chosen: the search
+// finds a setting by its caption in each of the program's languages.
+std::string TrCaption(const std::string& AText, TLanguage ALanguage);
 
 // Takes "--lang CODE" or "--lang=CODE" out of AArguments and sets the language it names, or the
 // system's when there is none. Returns false, with AError set, for an unknown code or a missing

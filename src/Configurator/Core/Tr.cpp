@@ -17,27 +17,41 @@ std::string Tr(const char* AContext, const std::string& AText) {
   return Tr(AContext, AText.c_str());
 }
 
-std::string TrCaption(const std::string& AText) {
-  const QTranslator* Translator = ProgramTranslator();
-  if (!Translator || AText.empty()) return AText;
-  const QString Whole = Translator->translate(kCaptionsContext, AText.c_str());
+namespace {
+
+std::string TrCaptionBy(const QTranslator* ATranslator, const std::string& AText) {
+  if (!ATranslator || AText.empty()) return AText;
+  const QString Whole = ATranslator->translate(kCaptionsContext, AText.c_str());
   if (!Whole.isEmpty()) return Whole.toStdString();
   // "Выход 1, Вход 1: Нарушение" and "Вход 1: Нарушение, номер 2" are joined at their last comma.
   const std::size_t Comma = AText.rfind(", ");
   if (Comma != std::string::npos && Comma > 0 && Comma + 2 < AText.size())
-    return TrCaption(AText.substr(0, Comma)) + ", " + TrCaption(AText.substr(Comma + 2));
+    return TrCaptionBy(ATranslator, AText.substr(0, Comma)) + ", " +
+           TrCaptionBy(ATranslator, AText.substr(Comma + 2));
   for (const std::string Separator : {": ", "."}) {
     const std::size_t At = AText.find(Separator);
     if (At != std::string::npos && At > 0 && At + Separator.size() < AText.size())
-      return TrCaption(AText.substr(0, At)) + Separator +
-             TrCaption(AText.substr(At + Separator.size()));
+      return TrCaptionBy(ATranslator, AText.substr(0, At)) + Separator +
+             TrCaptionBy(ATranslator, AText.substr(At + Separator.size()));
   }
   // "Вход 3": the word translated, the number kept.
   const std::size_t Space = AText.rfind(' ');
   if (Space != std::string::npos && Space > 0 && Space + 1 < AText.size() &&
       AText.find_first_not_of("0123456789", Space + 1) == std::string::npos)
-    return TrCaption(AText.substr(0, Space)) + AText.substr(Space);
+    return TrCaptionBy(ATranslator, AText.substr(0, Space)) + AText.substr(Space);
+  // "Выход1" in a hint key: the same without the space.
+  const std::size_t Digits = AText.find_last_not_of("0123456789");
+  if (Digits != std::string::npos && Digits + 1 < AText.size() && AText[Digits] != ' ')
+    return TrCaptionBy(ATranslator, AText.substr(0, Digits + 1)) + AText.substr(Digits + 1);
   return AText;
+}
+
+} // namespace
+
+std::string TrCaption(const std::string& AText) { return TrCaptionBy(ProgramTranslator(), AText); }
+
+std::string TrCaption(const std::string& AText, TLanguage ALanguage) {
+  return TrCaptionBy(TranslatorOf(ALanguage), AText);
 }
 
 std::string Args(const std::string& ATemplate, std::span<const std::string> AArguments) {

@@ -38,7 +38,8 @@ public:
   virtual std::optional<std::string> ChooseFileToOpen(const std::string& ATitle,
                                                       const std::string& AFolder,
                                                       const std::string& AFilter) = 0;
-  // A file to save to (the user confirmed replacing an existing one), or nothing.
+  // A file to save to (the user confirmed replacing an existing one), or nothing. AFolder may
+  // end in a file name the dialog proposes.
   virtual std::optional<std::string> ChooseFileToSave(const std::string& ATitle,
                                                       const std::string& AFolder,
                                                       const std::string& AFilter,

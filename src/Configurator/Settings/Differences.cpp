@@ -13,7 +13,8 @@ std::vector<TDifference> FindDifferences(THeadlessPages& AFirst, THeadlessPages&
     std::string First = A[I].Value(), Second = B[I].Value();
     if (First == Second) continue;
     Differences.push_back({A[I].Page, A[I].Name, A[I].Caption, A[I].Unit, A[I].Secret,
-                           std::move(First), std::move(Second), A[I].Location});
+                           !A[I].Items.empty(), std::move(First), std::move(Second),
+                           A[I].Location});
   }
   return Differences;
 }
@@ -49,7 +50,12 @@ std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
 
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue) {
   if (ADifference.Secret) return "****";
-  return ADifference.Unit.empty() ? AValue : AValue + " " + ADifference.Unit;
+  const std::string Value = ADifference.Item ? TrCaption(AValue) : AValue;
+  return ADifference.Unit.empty() ? Value : Value + " " + TrCaption(ADifference.Unit);
+}
+
+std::string ListedValue(const TDifference& ADifference, const std::string& AValue) {
+  return AValue.empty() ? Tr("Values", "(пусто)") : ShownValue(ADifference, AValue);
 }
 
 std::string DiffText(const std::vector<TDifference>& ADifferences) {

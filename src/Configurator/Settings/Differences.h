@@ -18,6 +18,7 @@ struct TDifference {
   std::string Caption;
   std::string Unit;
   bool Secret = false;
+  bool Item = false; // the values are items of a list (yes and no included)
   std::string First;
   std::string Second;
   TLocation Location = {};
@@ -39,8 +40,12 @@ std::vector<std::uint8_t> TakeSettings(std::vector<std::uint8_t> AInto,
                                        const std::vector<std::uint8_t>& AFrom,
                                        const std::vector<TLocation>& ALocations);
 
-// A value as a difference shows it: with its unit, a secret as "****".
+// A value as a difference shows it, in the chosen language as show prints it: an item
+// translated, with its unit, a secret as "****".
 std::string ShownValue(const TDifference& ADifference, const std::string& AValue);
+// The same in the window's lists, where a blank would read as a value lost: nothing (a secret's
+// too) as "(пусто)".
+std::string ListedValue(const TDifference& ADifference, const std::string& AValue);
 
 // The differences as the command line's diff prints them (and the window's dry run lists them):
 // a heading per page and a line per setting, the first side's value first. Empty when there are

@@ -29,8 +29,9 @@ TAboutPage::TAboutPage() {
       TrQ("Window", "Версия: %1")
           .arg(QString::asprintf("%u.%2.2u", ZELMAR_VERSION_MAJOR, ZELMAR_VERSION_MINOR)));
   const QDateTime Built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
-  auto* BuildLabel = new QLabel(
-      TrQ("Window", "Сборка от: %1").arg(QLocale().toString(Built.date(), QLocale::ShortFormat)));
+  auto* BuildLabel =
+      new QLabel(TrQ("Window", "Сборка от: %1")
+                     .arg(LanguageLocale().toString(Built.date(), QLocale::ShortFormat)));
   FLog = new QPlainTextEdit;
   FLog->setReadOnly(true);
   FLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -44,9 +45,9 @@ TAboutPage::TAboutPage() {
   auto* JournalLayout = new QVBoxLayout(JournalBox);
   FJournal = new QTableWidget(0, 6);
   FJournal->setObjectName("JobJournal");
-  FJournal->setHorizontalHeaderLabels({TrQ("Window", "Время (UTC)"), "IMEI",
-                                       TrQ("Window", "Прошивка"), TrQ("Window", "Работа"),
-                                       TrQ("Window", "Результат"), TrQ("Window", "Сообщение")});
+  FJournal->setHorizontalHeaderLabels({TrQ("Window", "Время"), "IMEI", TrQ("Window", "Прошивка"),
+                                       TrQ("Window", "Работа"), TrQ("Window", "Результат"),
+                                       TrQ("Window", "Сообщение")});
   FJournal->verticalHeader()->hide();
   FJournal->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FJournal->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -68,7 +69,7 @@ void TAboutPage::RefreshJournal() {
   FJournal->setRowCount(static_cast<int>(Content.Records.size()));
   int Row = 0;
   for (auto Record = Content.Records.rbegin(); Record != Content.Records.rend(); ++Record, ++Row) {
-    const QStringList Cells = {QString::fromStdString(JournalTime(Record->Time)),
+    const QStringList Cells = {LocalTimeText(Record->Time),
                                QString::fromStdString(Record->Imei),
                                QString::fromStdString(Record->Firmware),
                                QString::fromStdString(ShownJob(Record->Job)),

@@ -54,7 +54,7 @@ void TChangeMarks::Refresh() {
     const auto Page = std::find(PageOf.begin(), PageOf.end(), Difference.Page);
     if (Page != PageOf.end()) ++FCounts[static_cast<std::size_t>(Page - PageOf.begin())];
     Mark(Difference.Name, TrQ("Window", "Было: ") +
-                              QString::fromStdString(ShownValue(Difference, Difference.First)));
+                              QString::fromStdString(ListedValue(Difference, Difference.First)));
   }
   for (int Tab = 0; Tab < FCaptions.size(); ++Tab) {
     const int Count = FCounts[static_cast<std::size_t>(Tab)];

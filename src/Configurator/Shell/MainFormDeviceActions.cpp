@@ -47,9 +47,15 @@ void TMainForm::SelectCommPort() {
   try {
     FDevice.SetPort(Port);
   } catch (const std::exception& E) {
-    // What the assistant finds in the way, below the error.
+    // What the assistant finds in the way says why, and what to do, in place of the error's own
+    // reason: the same sentence twice would read as two faults.
     const QString Obstacles = PortObstaclesText(*Port);
-    ShowMessageBox(mkError, Q(E.what()) + (Obstacles.isEmpty() ? "" : "\n\n" + Obstacles));
+    const QString Headline = Q(Tr("Device", kPortInitFailed));
+    const QString Error = Q(E.what());
+    if (Obstacles.isEmpty())
+      ShowMessageBox(mkError, Error);
+    else
+      ShowMessageBox(mkError, (Error.startsWith(Headline) ? Headline : Error) + "\n\n" + Obstacles);
   }
   UpdateActions();
 }
@@ -321,7 +327,12 @@ void TMainForm::DeviceDeactivated() {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
-  if (!Failure.isEmpty()) ShowMessageBox(mkError, Failure);
+  if (!Failure.isEmpty() && Ended && Ended->ErrorCode() == errorConnection)
+    // The message says what to check; the assistant looks at the port.
+    FUser.ShowMessage(mkError, Failure, {},
+                      {acPortAssistant->text(), [this] { ShowPortAssistant(); }});
+  else if (!Failure.isEmpty())
+    ShowMessageBox(mkError, Failure);
   if (Cancelled) Failure = Q(DeviceErrorMessage(errorTerminateByUser)); // said by no box
   if (Failure.isEmpty() && Then) {
     // The next command starts once the framework's thread has left this one's end.

@@ -11,15 +11,36 @@
 #include "Hardware/Utils/Tracer.h"
 #include "Hardware/Utils/TrafficRing.h"
 
+#include <QDate>
+#include <QDir>
+
 #include <chrono>
 #include <system_error>
 
 namespace Zelmar::Shell {
 
+namespace {
+
+// "zelmar720-report-<IMEI>-<date>.zip", without the IMEI when no unit was identified.
+QString ReportFileName(const std::string& AImei, const QDate& ADate) {
+  // Only what is safe in a file name: a unit without a sound IMEI is still reported on.
+  QString Imei;
+  for (const QChar Char : QString::fromStdString(AImei))
+    if (Char.isLetterOrNumber() && Char.unicode() < 128) Imei += Char;
+  return QString("zelmar720-report-%1%2.zip")
+      .arg(Imei.isEmpty() ? QString() : Imei + "-", ADate.toString("yyyy-MM-dd"));
+}
+
+} // namespace
+
 void TMainForm::SaveReport() {
   CommitEdits(); // the document as the user sees it, with what is still being typed
+  // Proposed by the unit last identified and the day, so that reports of several units do not
+  // overwrite each other.
+  const QString Proposed = QDir(QString::fromStdString(FDocument.ConfigurationsFolder()))
+                               .filePath(ReportFileName(FDevice.IMEI(), QDate::currentDate()));
   const auto Chosen = FUser.ChooseFileToSave(TrQ("Window", "Отчёт для поддержки").toStdString(),
-                                             FDocument.ConfigurationsFolder(), "zip|*.zip", "zip");
+                                             Proposed.toStdString(), "zip|*.zip", "zip");
   if (!Chosen) return;
   const QString Path = QString::fromStdString(*Chosen);
   try {

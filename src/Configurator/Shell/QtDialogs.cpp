@@ -18,6 +18,7 @@ namespace Zelmar {
 namespace {
 
 using Shell::TrQ;
+using Shell::TrShown;
 
 constexpr const char* kSymbolFont = "Pulse";
 
@@ -64,7 +65,8 @@ void TQtDialog::CentreOnActiveWindow() {
 }
 
 bool TQtDialog::Execute(const std::string& ACaption) {
-  FDialog->setWindowTitle(QString::fromStdString(ACaption));
+  // The caption is the page's (Russian, as hint keys are): shown in the window's language.
+  FDialog->setWindowTitle(TrShown(ACaption));
   if (FOnExecute) FOnExecute();
   CentreOnActiveWindow();
   if (TQtDialogScript Script = FScript)

@@ -3,6 +3,7 @@
 #include "Configurator/Core/Tr.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -40,6 +41,14 @@ bool InstallQtTranslations(QCoreApplication& AApplication, TLanguage ALanguage) 
 
 QString TrQ(const char* AContext, const char* AText) {
   return QCoreApplication::translate(AContext, AText);
+}
+
+QLocale LanguageLocale() { return QLocale(QtLanguage(CurrentLanguage())); }
+
+QString LocalTimeText(std::chrono::system_clock::time_point ATime) {
+  const auto Seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(ATime.time_since_epoch()).count();
+  return QDateTime::fromSecsSinceEpoch(Seconds).toLocalTime().toString("dd.MM.yyyy HH:mm:ss");
 }
 
 QString TrShown(const std::string& AText) { return TrShown(QString::fromStdString(AText)); }

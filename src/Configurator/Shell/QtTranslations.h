@@ -4,8 +4,10 @@
 
 #include "Configurator/Core/Language.h"
 
+#include <QLocale>
 #include <QString>
 
+#include <chrono>
 #include <string>
 
 class QCoreApplication;
@@ -24,5 +26,12 @@ QString TrQ(const char* AContext, const char* AText);
 // as TrCaption translates it.
 QString TrShown(const std::string& AText);
 QString TrShown(const QString& AText);
+
+// The locale of the chosen language, for dates the window writes out in words or in that
+// language's order: the system's locale may speak another.
+QLocale LanguageLocale();
+
+// A moment as the window shows it (journal, backups): the local time, "dd.MM.yyyy HH:mm:ss".
+QString LocalTimeText(std::chrono::system_clock::time_point ATime);
 
 } // namespace Zelmar::Shell

@@ -4,7 +4,6 @@
 #include "Configurator/Settings/Differences.h"
 #include "Configurator/Shell/QtTranslations.h"
 
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,10 +23,7 @@ namespace {
 QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 
 QString When(const TBackup& ABackup) {
-  const auto Seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(ABackup.Time.time_since_epoch()).count();
-  QString Text =
-      QDateTime::fromSecsSinceEpoch(Seconds).toLocalTime().toString("dd.MM.yyyy HH:mm:ss");
+  QString Text = LocalTimeText(ABackup.Time);
   // Further backups within the same second.
   if (ABackup.Sequence > 1) Text += QString(" (%1)").arg(ABackup.Sequence);
   return Text;
@@ -42,8 +38,8 @@ QString DescribeBackup(const std::vector<std::uint8_t>& ADocument,
   Backup.Load(ABackup);
   QStringList Lines;
   for (const TDifference& D : FindDifferences(Document, Backup))
-    Lines << Q(D.Page + ": " + (D.Caption.empty() ? D.Name : D.Caption) + ": " +
-               ShownValue(D, D.First) + " -> " + ShownValue(D, D.Second));
+    Lines << TrShown(D.Page) + ": " + (D.Caption.empty() ? Q(D.Name) : TrShown(D.Caption)) + ": " +
+                 Q(ListedValue(D, D.First)) + " -> " + Q(ListedValue(D, D.Second));
   if (!Lines.isEmpty()) return Lines.join('\n');
   // Bytes no setting shows: the pages would not tell, so the count does.
   const std::string Bytes = Communication::DifferenceMessage(

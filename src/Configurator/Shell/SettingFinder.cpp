@@ -1,5 +1,6 @@
 #include "Configurator/Shell/SettingFinder.h"
 
+#include "Configurator/Core/Language.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Settings/ShowText.h"
 #include "Configurator/Shell/HintHandler.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -66,9 +68,11 @@ TSettingFinder::TSettingFinder(QLineEdit* ABox, QTabWidget* APages, TQtControls&
   std::vector<TSearchEntry> Entries;
   Entries.reserve(FSettings.size());
   for (const TSetting& Setting : FSettings) {
-    Entries.push_back({Setting.Name, Setting.Caption, WindowTexts(Setting)});
-    // Found also by its caption in the window's language.
-    Entries.back().Texts.push_back(TrCaption(Setting.Caption));
+    TSearchEntry Entry{Setting.Name, Setting.Caption, WindowTexts(Setting)};
+    // Found by its caption in each of the program's languages, whichever the window speaks.
+    for (const TLanguage Language : {TLanguage::Ukrainian, TLanguage::English})
+      Entry.Translations.push_back(TrCaption(Setting.Caption, Language));
+    Entries.push_back(std::move(Entry));
   }
   FIndex = std::make_unique<TSettingIndex>(Entries);
 
@@ -138,6 +142,21 @@ std::vector<std::string> TSettingFinder::WindowTexts(const TSetting& ASetting) c
   return Texts;
 }
 
+QString TSettingFinder::ShownCaption(const TSetting& ASetting) const {
+  if (ASetting.Caption.empty()) return Q(ASetting.Name);
+  const QString Caption = TrShown(ASetting.Caption);
+  if (!IsKeyLikeCaption(Caption.toStdString())) return Caption;
+  // A caption that is a key ("ИзвещениеСиреной Задержка На Вход"): a check box's own text under
+  // its group's title, as the window shows it, else the caption as words.
+  const auto* Box = qobject_cast<const QCheckBox*>(WidgetOf(ASetting));
+  if (!Box || Box->text().isEmpty()) return Q(CaptionAsWords(Caption.toStdString()));
+  for (const QWidget* Outer = Box->parentWidget(); Outer; Outer = Outer->parentWidget())
+    if (const auto* Group = qobject_cast<const QGroupBox*>(Outer);
+        Group && !Group->title().isEmpty())
+      return Group->title() + ": " + Box->text();
+  return Box->text();
+}
+
 void TSettingFinder::LoadImage() { FCatalogue.Load(FImage.Data()); }
 
 void TSettingFinder::Search() {
@@ -148,8 +167,7 @@ void TSettingFinder::Search() {
   Rows.reserve(FFound.size());
   for (const std::size_t Index : FFound) {
     const TSetting& Setting = FSettings[Index];
-    Rows.push_back({Setting.Caption.empty() ? Q(Setting.Name) : TrShown(Setting.Caption),
-                    TrShown(Setting.Page), Q(ShownState(Setting, false))});
+    Rows.push_back({ShownCaption(Setting), TrShown(Setting.Page), Q(ShownState(Setting, false))});
   }
   FPopup->ShowRows(Rows, FBox);
 }

@@ -52,6 +52,8 @@ protected:
 private:
   // The pages' widget that shows ASetting.
   QWidget* WidgetOf(const TSetting& ASetting) const;
+  // ASetting's caption as the list shows it.
+  QString ShownCaption(const TSetting& ASetting) const;
   // What the window shows of ASetting besides its caption: hints, captions around the control.
   std::vector<std::string> WindowTexts(const TSetting& ASetting) const;
   // The catalogue's pages over the window's image, as a load leaves them.

@@ -1,5 +1,7 @@
 #include "Configurator/Shell/TrackScales.h"
 
+#include "Configurator/Core/Tr.h"
+
 #include "Configurator/Shell/QtTranslations.h"
 
 #include "Configurator/Shell/QtControls.h"
@@ -23,7 +25,8 @@ TTrackScale SpeedScale() {
   for (int Speed = 0; Speed <= 240; Speed += 20)
     Marks.push_back(Speed);
   Marks.push_back(255); // a byte's end
-  return {1, 0, " " + Shell::TrQ("Captions", "км/ч"), 20, Marks};
+  // Translated where shown: the table is made once, the language may be chosen again (tests).
+  return {1, 0, QString(" ") + TrNoop("Captions", "км/ч"), 20, Marks};
 }
 
 const std::map<std::string, TTrackScale>& Scales() {
@@ -60,7 +63,10 @@ QString TrackNumber(const TTrackScale& AScale, int APosition) {
 
 QString TrackValueText(const TTrackScale& AScale, int APosition) {
   // The value keeps its decimals at zero too: "0,0°" reads as a value, "0" as a mark.
-  return Written(APosition * AScale.Step, AScale.Decimals) + AScale.Unit;
+  QString Unit = AScale.Unit;
+  if (const QString Word = Unit.trimmed(); !Word.isEmpty())
+    Unit.replace(Word, Shell::TrShown(Word));
+  return Written(APosition * AScale.Step, AScale.Decimals) + Unit;
 }
 
 } // namespace Zelmar

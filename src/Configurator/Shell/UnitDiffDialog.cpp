@@ -65,8 +65,8 @@ TUnitDiffDialog::TUnitDiffDialog(QWidget* AParent, TUnitComparison AComparison,
     QTableWidgetItem* Setting = Cell(D.Caption.empty() ? Q(D.Name) : TrShown(D.Caption));
     Setting->setToolTip(Q(D.Name)); // the name the command line knows it by
     FTable->setItem(Row, 1, Setting);
-    FTable->setItem(Row, 2, Cell(Q(ShownValue(D, D.First))));
-    FTable->setItem(Row, 3, Cell(Q(ShownValue(D, D.Second))));
+    FTable->setItem(Row, 2, Cell(Q(ListedValue(D, D.First))));
+    FTable->setItem(Row, 3, Cell(Q(ListedValue(D, D.Second))));
     // Kept unless chosen: nothing of the document changes by default.
     auto* Take = new QTableWidgetItem;
     Take->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);

@@ -70,19 +70,24 @@ void TWindowUser::ShowCorrected(const std::vector<std::uint8_t>& AStored) {
               QString::fromStdString(DescribeAll(FindCorrections(AStored), true)));
 }
 
-void TWindowUser::ShowMessage(TMessageKind AKind, const QString& AText, const QString& ADetails) {
+void TWindowUser::ShowMessage(TMessageKind AKind, const QString& AText, const QString& ADetails,
+                              const TMessageOffer& AOffer) {
   // The document's texts break lines with "\n\r"; a box needs only the line feed.
   QString Text = AText;
   Text.remove('\r');
   if (OnMessage) {
     OnMessage(AKind, Text, ADetails);
+    if (AOffer.Run && OnOffer && OnOffer(AOffer.Button)) AOffer.Run();
     return;
   }
   QApplication::beep();
   QMessageBox Box(AKind == mkError ? QMessageBox::Critical : QMessageBox::Information,
                   TrQ("Window", kProgramTitle), Text, QMessageBox::Ok, FWindow);
   Box.setDetailedText(ADetails);
+  QPushButton* Offer = AOffer.Run ? Box.addButton(AOffer.Button, QMessageBox::ActionRole) : nullptr;
+  Box.setDefaultButton(QMessageBox::Ok);
   Box.exec();
+  if (Offer && Box.clickedButton() == Offer) AOffer.Run();
 }
 
 std::optional<std::string> TWindowUser::ChooseFileToOpen(const std::string& ATitle,
@@ -100,6 +105,7 @@ std::optional<std::string> TWindowUser::ChooseFileToSave(const std::string& ATit
                                                          const std::string& AFolder,
                                                          const std::string& AFilter,
                                                          const std::string& ADefaultExtension) {
+  if (OnSaveStart) OnSaveStart(QString::fromStdString(AFolder));
   if (OnChooseFile) return OnChooseFile(true);
   QFileDialog Dialog(FWindow, QString::fromStdString(ATitle), QString::fromStdString(AFolder),
                      DialogFilter(AFilter));

@@ -24,6 +24,13 @@ inline constexpr const char* kProgramTitle = TrNoop("Window", "Конфигур�
 using TMessageBoxHook =
     std::function<void(TMessageKind AKind, const QString& AText, const QString& ADetails)>;
 
+// A second button of a message box that does something about what the box says (opens the port
+// assistant); run once the box has closed, when the user chose it.
+struct TMessageOffer {
+  QString Button;
+  std::function<void()> Run;
+};
+
 class TWindowUser : public IDocumentUser {
 public:
   explicit TWindowUser(QWidget* AWindow) : FWindow(AWindow) {}
@@ -46,9 +53,14 @@ public:
   std::function<TAnswer(const QString&)> OnAsk;
   std::function<int(const QString& AText, const QStringList& AButtons)> OnChoose;
   std::function<std::optional<std::string>(bool ASave)> OnChooseFile;
+  // Where a save dialog starts: its folder, or the file name it proposes in it.
+  std::function<void(const QString& AStart)> OnSaveStart;
   TMessageBoxHook OnMessage;
+  // Whether the user takes a box's offer (called after OnMessage); not taken while unset.
+  std::function<bool(const QString& AButton)> OnOffer;
 
-  void ShowMessage(TMessageKind AKind, const QString& AText, const QString& ADetails = {});
+  void ShowMessage(TMessageKind AKind, const QString& AText, const QString& ADetails = {},
+                   const TMessageOffer& AOffer = {});
 
 private:
   QPointer<QWidget> FWindow;

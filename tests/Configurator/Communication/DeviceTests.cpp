@@ -69,7 +69,9 @@ TEST(Device, ASilentUnitIsNoConnectionAfterTheRetries) {
   TConnection Connection(Unit.Path());
   TCommand Info;
   Connection.Run(Info);
-  EXPECT_EQ(Connection.Device.ErrorMessage(), "Нет связи с устройством");
+  // What to check, not only what went wrong.
+  EXPECT_EQ(Connection.Device.ErrorMessage(),
+            "Нет связи с устройством: проверьте питание блока, кабель и выбранный порт");
   EXPECT_EQ(Unit.Requests().size(), 3u);
 }
 

@@ -95,13 +95,19 @@ TEST(Tr, CaptionsMadeAtRunTimeAreTranslatedPartByPart) {
       {"NMEA (WGS-84)", "NMEA (WGS-84)"},
       {"0.5", "0.5"},
       {"Такого текста нет: 5", "Такого текста нет: 5"},
+      {"Выход1.Режим.Сирена", "Output1.Mode.Siren"}, // a hint key: the number without a space
   };
   ASSERT_TRUE(SetLanguage(TLanguage::English));
   for (const auto& Case : Cases)
     EXPECT_EQ(TrCaption(Case.Russian), Case.English) << Case.Russian;
   SetLanguage(TLanguage::Russian);
-  for (const auto& Case : Cases)
+  for (const auto& Case : Cases) {
     EXPECT_EQ(TrCaption(Case.Russian), Case.Russian);
+    // Another language than the chosen one, asked for by name.
+    EXPECT_EQ(TrCaption(Case.Russian, TLanguage::English), Case.English) << Case.Russian;
+    EXPECT_EQ(TrCaption(Case.Russian, TLanguage::Russian), Case.Russian);
+  }
+  EXPECT_EQ(TrCaption("Вход 3", TLanguage::Ukrainian), "Вхід 3");
 }
 
 TEST(Tr, ArgumentsGoWhereTheTemplateWantsThemEvenReorderedOrRepeated) {

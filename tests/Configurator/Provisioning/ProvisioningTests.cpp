@@ -105,7 +105,8 @@ TEST_F(Provisioning, EachUnitsFaultIsItsOwnAndTheOthersAreWrittenAndVerified) {
   }
   EXPECT_EQ(Message(1).rfind("Доступ к системе Zelmar под охраной ограничен", 0), 0u) << Message(1);
   EXPECT_TRUE(Memory(*FUnits[1]) == TImage(kConfigSize, 0));
-  EXPECT_EQ(Message(2), "Нет связи с устройством");
+  EXPECT_EQ(Message(2),
+            "Нет связи с устройством: проверьте питание блока, кабель и выбранный порт");
   EXPECT_EQ(Outcomes[2].Imei, "");
   EXPECT_EQ(Message(3), "Канал связи более недоступен");
   EXPECT_EQ(Message(5).rfind("ValetCode: ", 0), 0u) << Message(5);

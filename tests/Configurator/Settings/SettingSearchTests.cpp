@@ -2,6 +2,7 @@
 // "ё", several words, order), and over the pages' own catalogue that the words a technician uses
 // reach the setting and that every setting names a control the window has.
 
+#include "Configurator/Core/Language.h"
 #include "Configurator/Settings/HeadlessPages.h"
 #include "Configurator/Settings/SettingSearch.h"
 #include "Configurator/Settings/Settings.h"
@@ -64,6 +65,70 @@ TEST(SettingSearch, FindsByAnyPartOfCaptionHintOrNameInEntryOrder) {
     EXPECT_EQ(Index.Find(Case.Query), Case.Found) << Case.Query;
 }
 
+TEST(SettingSearch, WholeWordsOfTheCaptionComeFirstAndATypoFindsLast) {
+  const TSettingIndex Index({{"EngineStart", "Двигатель: Включение, номер 1"},
+                             {"Key1", "Ключ 1"},
+                             {"TurboTimerTime", "Время турботаймера"},
+                             {"Timer", "Таймер", {"Время турботаймера"}},
+                             {"Siren", "Сирена", {}, {"Siren", "Сирена"}}});
+  const struct {
+    const char* Query;
+    std::vector<std::size_t> Found;
+  } Cases[] = {
+      {"ключ 1", {1, 0}},        // a whole word before a part of one
+      {"1 ключ", {1, 0}},        // whole words in another order still before parts
+      {"таймер", {3, 2}},        // the caption's whole word first
+      {"турботаймера", {2, 3}},  // the caption before a further text
+      {"турботаймир", {2, 3}},   // a letter changed
+      {"турботймера", {2, 3}},   // one left out
+      {"турбботаймера", {2, 3}}, // one added
+      {"тубротаймера", {2, 3}},  // two swapped
+      {"турбoтаймeра", {}},      // two typos (Latin "o" and "e")
+      {"ключ 2", {}},            // a number has no typos
+      {"клюс 1", {1}},           // a typo only where a word starts: not "вКЛЮЧение"
+      {"кдюч 1", {1}},
+      {"ключ", {1, 0}},
+      {"siren", {4}}, // the caption in another language
+      {"сирена", {4}},
+      {"sirne", {4}}, // with a typo too
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(Index.Find(Case.Query), Case.Found) << Case.Query;
+  // Exact matches first, then typos: "таймр" is part of no text, "таймер" with a letter left out.
+  const TSettingIndex Mixed({{"A", "Таймер"}, {"B", "Таймр"}});
+  EXPECT_EQ(Mixed.Find("таймр"), (std::vector<std::size_t>{1, 0}));
+}
+
+TEST(SettingSearch, TellsACaptionThatIsAKeyFromWordsAndMakesItWords) {
+  const struct {
+    const char* Caption;
+    const char* Words; // as words; none for a caption that reads as words already
+  } Cases[] = {
+      {"ИзвещениеСиреной Задержка На Вход", "Извещение сиреной задержка на вход"},
+      {"ЗапираниеЦЗприПостановкеПодОхрану", "Запирание ЦЗ при постановке под охрану"},
+      {"Извещение Сиреной Снятие", "Извещение сиреной снятие"},
+      {"Встроенный Датчик Удара (первое значение)", "Встроенный датчик удара (первое значение)"},
+      {"Выход1.Режим", "Выход 1: Режим"}, // as "Вход 3: Сработка" reads
+      {"TurboTimer", "Turbo timer"},
+      {"Время турботаймера", nullptr},
+      {"Выход 2, Вход 1: Нарушение", nullptr},
+      {"Вход 3: Сработка", nullptr},
+      {"Режим RFID-иммобилайзера", nullptr},
+      {"Включение SIM-подогрева", nullptr},
+      {"NMEA (WGS-84)", nullptr},
+      {"Ключ 1", nullptr},
+      {"0.5", nullptr},
+      {"Siren on entry delay", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& Case : Cases) {
+    EXPECT_EQ(IsKeyLikeCaption(Case.Caption), Case.Words != nullptr) << Case.Caption;
+    if (Case.Words) {
+      EXPECT_EQ(CaptionAsWords(Case.Caption), Case.Words);
+    }
+  }
+}
+
 TEST(SettingSearch, WordsInTheirOrderComeFirstAndHintMatchesLast) {
   const TSettingIndex Index({{"A", "Сработка", {"Время задержки выхода"}},
                              {"B", "Выход 1, вход 2: задержка"},
@@ -83,7 +148,11 @@ protected:
   std::vector<std::string> Found(const std::string& AQuery) const {
     std::vector<TSearchEntry> Entries;
     for (const TSetting& S : All)
-      Entries.push_back({S.Name, S.Caption});
+      Entries.push_back(
+          {S.Name,
+           S.Caption,
+           {},
+           {TrCaption(S.Caption, TLanguage::English), TrCaption(S.Caption, TLanguage::Ukrainian)}});
     std::vector<std::string> Names;
     for (std::size_t I : TSettingIndex(Entries).Find(AQuery))
       Names.push_back(All[I].Name);
@@ -102,7 +171,11 @@ TEST_F(Catalogue, TechniciansWordsFindTheirSettings) {
       {"ключ 3", "Key3"},
       {"вход 2 задержка", "InputDelay2"},
       {"подогрев", "SimHeaterOn"},
-      {"турбoтаймер", ""}, // a Latin "o" is another letter
+      {"турботаймр", "TurboTimerTime"},       // one typo
+      {"турбoтаймeр", ""},                    // two: a Latin "o" and "e" are other letters
+      {"key 3", "Key3"},                      // English
+      {"сирена затримці", "SirenEntryDelay"}, // Ukrainian
+      {"siren entry", "SirenEntryDelay"},
   };
   for (const auto& Case : Cases) {
     const std::vector<std::string> Names = Found(Case.Query);
@@ -111,6 +184,10 @@ TEST_F(Catalogue, TechniciansWordsFindTheirSettings) {
     else
       EXPECT_TRUE(Names.empty()) << Case.Query;
   }
+  // A key's own caption before a caption a word of which merely holds the word.
+  const std::vector<std::string> Key = Found("ключ 1");
+  ASSERT_FALSE(Key.empty());
+  EXPECT_EQ(Key.front(), "Key1");
   // A table's cells are found by what their row and column say.
   const std::vector<std::string> Cells = Found("выход 2, вход 1: нарушение");
   ASSERT_FALSE(Cells.empty());

@@ -117,6 +117,45 @@ TEST_F(FindSetting, WordsOfHintsAndOfTheCaptionsAroundTheControlFindItSoDoNameAn
   EXPECT_FALSE(Window->Finder().Popup()->isVisible());
 }
 
+TEST_F(FindSetting, WholeWordsFirstTyposAndOtherLanguagesFoundAndNoCaptionShownAsAKey) {
+  auto Window = OpenAndFocusSearch();
+  const auto Captions = [&] {
+    QStringList Result;
+    for (const QString& Row : Rows(*Window))
+      Result << Row.section(" | ", 0, 0);
+    return Result;
+  };
+  const struct {
+    const char* Query;
+    const char* Caption;
+    bool First; // listed first, else anywhere
+  } Cases[] = {
+      {"ключ 1", "Ключ 1", true}, // not "Двигатель: вКЛЮЧение, номер 1"
+      {"key 1", "Ключ 1", true},  // a word of another of the program's languages
+      {"клуч 1", "Ключ 1", true}, // a typo
+      {"турботаймр", "Время турботаймера", true},
+      {"сирен задержк", "Извещение сиреной: запуск задержки на вход (при открытии двери)", false},
+  };
+  for (const auto& Case : Cases) {
+    Type(*Window, Case.Query);
+    const QStringList Found = Captions();
+    ASSERT_FALSE(Found.isEmpty()) << Case.Query;
+    if (Case.First)
+      EXPECT_EQ(Found.front(), Case.Caption) << Case.Query << ":\n"
+                                             << Found.join('\n').toStdString();
+    else
+      EXPECT_TRUE(Found.contains(Case.Caption)) << Case.Query << ":\n"
+                                                << Found.join('\n').toStdString();
+  }
+  // Every caption of the catalogue reads as words.
+  for (const char* Query : {"сирен", "цз", "запирание", "отпирание"}) {
+    Type(*Window, Query);
+    for (const QString& Caption : Captions())
+      EXPECT_FALSE(IsKeyLikeCaption(Caption.toStdString()))
+          << Query << ": " << Caption.toStdString();
+  }
+}
+
 TEST_F(FindSetting, KeysMoveInTheListEscapeClosesItAndAClickChooses) {
   auto Window = OpenAndFocusSearch();
   Type(*Window, "ключ");

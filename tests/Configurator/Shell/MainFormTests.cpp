@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <sys/stat.h>
@@ -150,6 +151,11 @@ TEST(QtTranslations, QtsOwnButtonsSpeakRussian) {
       << "Qt's translations are missing (Debian: qt6-translations-l10n)";
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Да");
+  // Qt's Russian would speak in the next tests' windows, whatever their language.
+  for (QTranslator* Translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(Translator);
+    delete Translator;
+  }
 }
 
 TEST_F(MainWindow, EveryControlOfThePagesIsOnScreen) {
@@ -262,7 +268,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
   Window->acStoreFirmware->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
-  EXPECT_EQ(Boxes.back().Text, "Програмное обеспечение успешно обновлено");
+  EXPECT_EQ(Boxes.back().Text, "Программное обеспечение успешно обновлено");
   EXPECT_TRUE(PopupShown);
   EXPECT_FALSE(CheckCancellable) << "a started check runs to its end";
   EXPECT_EQ(Unit->Firmware().size(), 300u);
@@ -406,8 +412,7 @@ TEST_F(MainWindow, APortThatCannotBeOpenedSaysWhy) {
   EXPECT_EQ(Boxes.front().Kind, mkError);
   // The port assistant's findings for the port, below the error.
   EXPECT_TRUE(Boxes.front().Text.startsWith(
-      "Ошибка инициализации порта: нет такого устройства (/dev/ttyZelmarNone)\n\nУстройства "
-      "/dev/ttyZelmarNone нет. "))
+      "Ошибка инициализации порта\n\nУстройства /dev/ttyZelmarNone нет. "))
       << Boxes.front().Text.toStdString();
   Window->UpdateActions();
   EXPECT_FALSE(Window->acLoadConfig->isEnabled()) << "no port";
@@ -508,7 +513,7 @@ TEST_F(MainWindow, TheAboutPageShowsTheJournalOfJobsNewestFirst) {
   EXPECT_EQ(Journal->item(0, 3)->text(), "чтение"); // the job in the window's language
   EXPECT_EQ(Journal->item(0, 4)->text(), "ошибка");
   EXPECT_EQ(Journal->item(0, 5)->text(), "Нет ответа");
-  EXPECT_EQ(Journal->item(1, 0)->text(), "2026-12-13T09:30:00Z");
+  EXPECT_EQ(Journal->item(1, 1)->text(), "350000000000001"); // its time: TheJournalShowsLocalTime
 }
 
 TEST_F(MainWindow, TheReportForSupportBundlesTheWindowsMaskedTrafficAndItsMaskedDocument) {

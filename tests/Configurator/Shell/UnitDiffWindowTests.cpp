@@ -254,7 +254,8 @@ TEST_F(UnitDiff, AReadThatDoesNotEndWellShowsNoDialog) {
     ASSERT_EQ(Boxes.size(), Case.Boxes);
     if (!Boxes.empty()) {
       EXPECT_EQ(Boxes[0].Kind, mkError);
-      EXPECT_EQ(Boxes[0].Text, "Нет связи с устройством");
+      EXPECT_EQ(Boxes[0].Text,
+                "Нет связи с устройством: проверьте питание блока, кабель и выбранный порт");
     }
     EXPECT_EQ(Image(*Window), File);
     EXPECT_FALSE(Window->Config().Changed());

@@ -185,7 +185,7 @@ TEST_F(WindowRecords, EveryJobWithTheUnitLeavesOneJournalLine) {
       {TJob::Read, [&] { Window->acLoadConfig->trigger(); }, "Конфигурация успешно вычитана",
        Sha256Hex(OldImage), 0},
       {TJob::Firmware, [&] { Window->acStoreFirmware->trigger(); },
-       "Програмное обеспечение успешно обновлено", "", 1},
+       "Программное обеспечение успешно обновлено", "", 1},
       {TJob::Engine, [&] { Window->PageButtons().CheckEngine->click(); },
        "Проверка успешно завершена", "", 1},
       {TJob::Key,
