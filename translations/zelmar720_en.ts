@@ -2155,10 +2155,6 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>the file being read is not overwritten</translation>
     </message>
     <message>
-        <source>Ключ %1 зарегистрирован</source>
-        <translation>Key %1 registered</translation>
-    </message>
-    <message>
         <source>--slot — номер ключа от 1 до 10: &quot;%1&quot;</source>
         <translation>--slot is a key number from 1 to 10: &quot;%1&quot;</translation>
     </message>
@@ -2834,6 +2830,13 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>Чувствительность микрофона аудиопорта, 0–15</source>
         <translation>Audio port microphone sensitivity, 0–15</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Ключ %1 зарегистрирован</source>
+        <translation>Key %1 registered</translation>
     </message>
 </context>
 <context>

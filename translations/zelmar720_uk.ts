@@ -2155,10 +2155,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>файл, з якого читають, не перезаписується</translation>
     </message>
     <message>
-        <source>Ключ %1 зарегистрирован</source>
-        <translation>Ключ %1 зареєстровано</translation>
-    </message>
-    <message>
         <source>--slot — номер ключа от 1 до 10: &quot;%1&quot;</source>
         <translation>--slot — номер ключа від 1 до 10: &quot;%1&quot;</translation>
     </message>
@@ -2834,6 +2830,13 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Чувствительность микрофона аудиопорта, 0–15</source>
         <translation>Чутливість мікрофона аудіопорту, 0–15</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>Ключ %1 зарегистрирован</source>
+        <translation>Ключ %1 зареєстровано</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ check "register-key prints the code" test "$out" = 0A1B2C3D4E5F
 journal="$XDG_DATA_HOME/Zelmar720/journal.log"
 "$cli" report -o "$dir/key.zip" >/dev/null
 check "the journal names the key's slot, never its code" \
-  test "$(grep -c $'\tkey\tok\t\t\tCli\tКлюч %1 зарегистрирован\t3$' "$journal")|$(grep -c 0A1B2C3D4E5F "$journal")" = "1|0"
+  test "$(grep -c $'\tkey\tok\t\t\tJournal\tКлюч %1 зарегистрирован\t3$' "$journal")|$(grep -c 0A1B2C3D4E5F "$journal")" = "1|0"
 check "the bundle's journal is the journal as kept" \
   cmp -s "$journal" <("$zip_entry" "$dir/key.zip" journal.log)
 "$zip_entry" "$dir/key.zip" traffic.txt >"$dir/key-traffic.txt"

@@ -50,21 +50,21 @@ r = d["records"]
 print(len(r), d["skipped"], r[0]["job"], r[0]["result"], r[0]["message"], r[0]["sha256"] == "", repr(r[1]["message"]), sep=";")
 ' <<<"$out")" = '0|2;1;read;failed;нет ответа;True;'"'"'"кавычки"\tи\\ \x01'"'"
 # a record is kept in no language (a message and its arguments): each run shows it in its own
-printf 'Z720J2\t2026-12-13T09:40:00Z\t350000000000003\t1.68\tkey\tok\t\t\tCli\tКлюч %%1 зарегистрирован\t3\nZ720J2\t2026-12-13T09:41:00Z\t350000000000003\t1.68\twrite\tfailed\tunconfirmed\tabababababababababababababababababababababababababababababababab\tDevice\tНет связи с устройством\n' >> "$kept/journal.log"
+printf 'Z720J2\t2026-12-13T09:40:00Z\t350000000000003\t1.68\tkey\tok\t\t\tJournal\tКлюч %%1 зарегистрирован\t3\nZ720J2\t2026-12-13T09:41:00Z\t350000000000003\t1.68\twrite\tfailed\tunconfirmed\tabababababababababababababababababababababababababababababababab\tDevice\tУстройство занято\n' >> "$kept/journal.log"
 out=$("$cli" history --imei 350000000000003); rc=$?
 check "history shows a kept message with its arguments, in Russian" \
   grep -qx '2026-12-13T09:40:00Z  350000000000003  1.68  ключ  успешно  Ключ 3 зарегистрирован' <<<"$out"
 check "history says the image of a failed write was sent, never confirmed" \
-  grep -qx "2026-12-13T09:41:00Z  350000000000003  1.68  запись  ошибка  Нет связи с устройством  abababababababababababababababababababababababababababababababab (отправлен, устройство приём не подтвердило)" <<<"$out"
+  grep -qx "2026-12-13T09:41:00Z  350000000000003  1.68  запись  ошибка  Устройство занято  abababababababababababababababababababababababababababababababab (отправлен, устройство приём не подтвердило)" <<<"$out"
 out=$("$cli" --lang en history --imei 350000000000003); rc=$?
 check "history shows the same records in English, the job too" test "$rc|$(cut -d' ' -f7- <<<"$out" | tr '\n' ';')" = \
-  "0|key  done  Key 3 registered;write  failed  No connection to the unit  abababababababababababababababababababababababababababababababab (sent, the unit did not confirm receiving it);"
+  "0|key  done  Key 3 registered;write  failed  The unit is busy  abababababababababababababababababababababababababababababababab (sent, the unit did not confirm receiving it);"
 out=$("$cli" history --json --imei 350000000000003)
 check "history --json keeps the data: message, its arguments and the image's state" test "$(python3 -c '
 import json, sys
 r = json.load(sys.stdin)["records"]
 print(r[0]["job"], r[0]["message"], r[0]["context"], r[0]["arguments"], r[1]["image"], sep=";")
-' <<<"$out")" = "key;Ключ %1 зарегистрирован;Cli;['3'];unconfirmed"
+' <<<"$out")" = "key;Ключ %1 зарегистрирован;Journal;['3'];unconfirmed"
 "$cli" history --json --json >/dev/null 2>&1; rc=$?
 check "history refuses an option twice" test $rc -eq 2
 "$cli" backups --json >/dev/null 2>&1; rc=$?

@@ -174,7 +174,7 @@ TEST_F(JobJournalTest, OlderLinesReadWithTheirMessageAsShownAndTheirImageAsMeant
 // lines that each shows in its own, the job and result too. A text kept as shown stays as it is.
 TEST_F(JobJournalTest, AStoredRecordIsShownInTheLanguageChosenWhenShown) {
   FJournal.Append({kTime, "1", "", TJob::Key, true,
-                   TJournalMessage("Cli", "Ключ %1 зарегистрирован", {"3"}), "",
+                   KeyRegistered(3), "",
                    TImageState::None});
   FJournal.Append({kTime, "1", "", TJob::Write, false, TJournalMessage("как показано"), kAbcSha,
                    TImageState::Unconfirmed});

@@ -171,7 +171,7 @@ TEST_F(UnitDiff, ListsTheDifferingSettingsAndTakesOnlyTheChosenOne) {
   ASSERT_EQ(Records.size(), 1u);
   EXPECT_EQ(Records[0].Job, TJob::Read);
   EXPECT_TRUE(Records[0].Ok);
-  EXPECT_EQ(Records[0].Message, "Конфигурация успешно вычитана");
+  EXPECT_EQ(ShownMessage(Records[0].Message), "Конфигурация успешно вычитана");
   EXPECT_EQ(Records[0].Sha256, Sha256Hex(UnitImage));
 }
 

@@ -31,6 +31,11 @@
 namespace Zelmar::Shell {
 namespace {
 
+// A journal message as the window shows it now, without the spaces a box's text loses.
+std::string Shown(const TJournalMessage& AMessage) {
+  return QString::fromStdString(ShownMessage(AMessage)).remove('\r').trimmed().toStdString();
+}
+
 using namespace std::chrono_literals;
 
 constexpr const char* kImei = "356938035643809"; // the stand-in's
@@ -92,13 +97,16 @@ TEST_F(WindowRecords, AWriteKeepsTheUnitsImageFirstAndIsJournalledAsItEnded) {
     const char* Name;
     std::function<void(Simulator::TUnitOptions&)> Unit;
     bool Ok;
-    bool Kept; // the backup: not when the unit's image could not be read
+    bool Kept;    // the backup: not when the unit's image could not be read
+    bool Neutral; // the message is kept in no language (a difference found is told as shown)
   };
   const TCase Cases[] = {
-      {"taken", [](auto&) {}, true, true},
-      {"read back otherwise", [](auto& AUnit) { AUnit.StoreFlipAddress = 1234; }, false, true},
-      {"refused", [](auto& AUnit) { AUnit.CommandErrors[kCommandWriteConfig] = 4; }, false, true},
-      {"armed: nothing read", [](auto& AUnit) { AUnit.Armed = true; }, false, false},
+      {"taken", [](auto&) {}, true, true, true},
+      {"read back otherwise", [](auto& AUnit) { AUnit.StoreFlipAddress = 1234; }, false, true,
+       false},
+      {"refused", [](auto& AUnit) { AUnit.CommandErrors[kCommandWriteConfig] = 4; }, false, true,
+       true},
+      {"armed: nothing read", [](auto& AUnit) { AUnit.Armed = true; }, false, false, true},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -131,7 +139,8 @@ TEST_F(WindowRecords, AWriteKeepsTheUnitsImageFirstAndIsJournalledAsItEnded) {
     ASSERT_EQ(Records.size(), 1u);
     EXPECT_EQ(Records[0].Job, TJob::Write);
     EXPECT_EQ(Records[0].Ok, Case.Ok);
-    EXPECT_EQ(Records[0].Message, Boxes[0].Text.trimmed().toStdString());
+    EXPECT_EQ(Shown(Records[0].Message), Boxes[0].Text.trimmed().toStdString());
+    EXPECT_EQ(Records[0].Message.Context.empty(), !Case.Neutral) << "kept in no language";
     EXPECT_EQ(Records[0].Imei, kImei);
     EXPECT_EQ(Records[0].Firmware, Window->Device().Version());
     EXPECT_EQ(Records[0].Sha256, Sha256Hex(Image(*Window))) << "of the image written";
@@ -193,7 +202,7 @@ TEST_F(WindowRecords, EveryJobWithTheUnitLeavesOneJournalLine) {
          Window->PageButtons().RegisterKey[0]->click();
          ASSERT_TRUE(QTest::qWaitFor([&] { return Unit->PresentFob(); }, kWaitMs));
        },
-       "0123456789AB", "", 1},
+       "Ключ 1 зарегистрирован", "", 1}, // its slot: the code is private
       {TJob::Calibration,
        [&] {
          QTimer Driver; // "Далее >" whenever it can be pressed, to the end
@@ -220,7 +229,8 @@ TEST_F(WindowRecords, EveryJobWithTheUnitLeavesOneJournalLine) {
     ASSERT_EQ(Records.size(), Before + 1);
     EXPECT_EQ(Records.back().Job, Case.Job);
     EXPECT_TRUE(Records.back().Ok) << ShownMessage(Records.back().Message);
-    EXPECT_EQ(Records.back().Message, Case.Message);
+    EXPECT_EQ(Shown(Records.back().Message), Case.Message);
+    EXPECT_FALSE(Records.back().Message.Context.empty()) << "kept in no language";
     EXPECT_EQ(Records.back().Sha256, Case.Sha256);
     EXPECT_EQ(Backups().size(), Case.Backups);
   }
