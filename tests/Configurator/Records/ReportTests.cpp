@@ -11,6 +11,7 @@
 #include "Configurator/Settings/Masking.h"
 #include "Configurator/Settings/Settings.h"
 #include "Hardware/Utils/TrafficRing.h"
+#include "Support/SettingsImage.h"
 #include "Support/ZipEntries.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +26,6 @@ namespace Zelmar {
 namespace {
 
 using TImage = std::vector<std::uint8_t>;
-
-// The factory configuration with the given settings entered as `set` enters them.
-TImage ImageWith(const std::vector<std::pair<std::string, std::string>>& AValues) {
-  THeadlessPages Pages;
-  Pages.Configurator.MakeAsDefault();
-  const std::vector<TSetting> All = Settings(Pages);
-  for (const auto& [Name, Value] : AValues) {
-    const TSetting* Setting = FindSetting(All, Name);
-    if (!Setting) throw std::invalid_argument("no setting " + Name);
-    Setting->Enter(Value);
-  }
-  return {Pages.Config.Data().begin(), Pages.Config.Data().end()};
-}
 
 bool Holds(const TImage& AImage, const std::string& ABytes) {
   const TImage Wanted(ABytes.begin(), ABytes.end());

@@ -4,6 +4,7 @@
 #include "Configurator/Core/Language.h"
 #include "Configurator/Settings/Differences.h"
 #include "Configurator/Settings/Settings.h"
+#include "Support/SettingsImage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,6 @@ namespace {
 
 using TImage = std::vector<std::uint8_t>;
 
-// The factory image, and the same with AValues entered by name.
-TImage Entered(const std::map<std::string, std::string>& AValues) {
-  THeadlessPages Pages;
-  Pages.Configurator.MakeAsDefault();
-  const std::vector<TSetting> All = Settings(Pages);
-  for (const auto& [Name, Value] : AValues) {
-    const TSetting* Setting = FindSetting(All, Name);
-    if (!Setting) throw std::invalid_argument("no setting " + Name);
-    Setting->Enter(Value);
-  }
-  return {Pages.Config.Data().begin(), Pages.Config.Data().end()};
-}
-
 class DifferenceValues : public testing::TestWithParam<TLanguage> {
 protected:
   void SetUp() override { ASSERT_TRUE(SetLanguage(GetParam())); }
@@ -34,11 +22,11 @@ protected:
 };
 
 TEST_P(DifferenceValues, ShowUnitsAndItemsInTheChosenLanguageSecretsHiddenAndNothingAsNothing) {
-  const TImage Factory = Entered({});
-  const TImage Changed = Entered({{"ExitTime", "45"},
-                                  {"OutputMode2", "Блокировка"},
-                                  {"PhoneNumber1", "+79161234567"},
-                                  {"Sms.3", ""}});
+  const TImage Factory = ImageWith({});
+  const TImage Changed = ImageWith({{"ExitTime", "45"},
+                                    {"OutputMode2", "Блокировка"},
+                                    {"PhoneNumber1", "+79161234567"},
+                                    {"Sms.3", ""}});
   std::map<std::string, std::pair<std::string, std::string>> Shown;
   for (const TDifference& D : FindDifferences(Factory, Changed))
     Shown[D.Name] = {ListedValue(D, D.First), ListedValue(D, D.Second)};

@@ -16,14 +16,24 @@ namespace {
 
 constexpr int kWaitMs = 20000; // bounded: a hang fails instead of stalling
 
-TEST(AccelTuneWizard, EnterAloneLeadsThroughEveryStep) {
-  Simulator::TUnitOptions Options;
-  Options.AccelDelay = 10;
-  Simulator::TUnitServer Unit(Options);
+// What the wizard runs on: a stand-in unit quick with its steps, and the connection to it.
+struct TWizardLine {
+  Simulator::TUnitServer Unit{[] {
+    Simulator::TUnitOptions Options;
+    Options.AccelDelay = 10;
+    return Options;
+  }()};
   TWindowThread Thread;
   TCommandHolder Commands;
   Communication::TDevice Device;
-  Device.SetPort(std::make_shared<Communication::TCommPort>(Unit.Path(), Unit.Path(), 0));
+  TWizardLine() {
+    Device.SetPort(std::make_shared<Communication::TCommPort>(Unit.Path(), Unit.Path(), 0));
+  }
+};
+
+TEST(AccelTuneWizard, EnterAloneLeadsThroughEveryStep) {
+  TWizardLine Line;
+  auto& [Unit, Thread, Commands, Device] = Line;
 
   // Each Enter waits for the wizard to be ready for it: a stage not pressed yet, its button
   // enabled. Enter goes where a person's would: to the widget with the focus.
@@ -85,13 +95,8 @@ TEST(AccelTuneWizard, EscapeAtAStepAsksAndSaysInWhatStateTheUnitIsLeft) {
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    Simulator::TUnitOptions Options;
-    Options.AccelDelay = 10;
-    Simulator::TUnitServer Unit(Options);
-    TWindowThread Thread;
-    TCommandHolder Commands;
-    Communication::TDevice Device;
-    Device.SetPort(std::make_shared<Communication::TCommPort>(Unit.Path(), Unit.Path(), 0));
+    TWizardLine Line;
+    auto& [Unit, Thread, Commands, Device] = Line;
 
     // The first question is answered "go on", the second "stop".
     std::vector<QString> Asked;

@@ -34,6 +34,8 @@
 #include <QTranslator>
 #include <QWheelEvent>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -595,12 +597,14 @@ TEST_F(MainWindow, TheAccelerometerWizardRunsItsEightPresses) {
   Options.AccelDelay = 10;
   Attach(*Window, Options);
   std::vector<QString> Captions;
+  std::optional<bool> CancelShownAtTheEnd;
   QTimer Driver;
   int Presses = 0;
   QObject::connect(&Driver, &QTimer::timeout, [&] {
     auto* Wizard = qobject_cast<TfrmAccelTune*>(QApplication::activeModalWidget());
     if (!Wizard || !Wizard->RunButton()->isEnabled()) return;
     Captions.push_back(Wizard->windowTitle());
+    if (Wizard->Stage() == atsFinish) CancelShownAtTheEnd = Wizard->CancelButton()->isVisible();
     ++Presses;
     Wizard->RunButton()->click();
   });
@@ -612,7 +616,9 @@ TEST_F(MainWindow, TheAccelerometerWizardRunsItsEightPresses) {
   EXPECT_EQ(Unit->Orientations(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   ASSERT_FALSE(Captions.empty());
   EXPECT_EQ(Captions.front(), "Настройка акселерометра, подготовка...");
-  EXPECT_EQ(Captions.back(), "Настройка акселерометра");
+  EXPECT_EQ(Captions.back(), "Настройка акселерометра") << "no step to name, no comma";
+  ASSERT_TRUE(CancelShownAtTheEnd.has_value());
+  EXPECT_FALSE(*CancelShownAtTheEnd) << "\"Закрыть\" alone";
   EXPECT_TRUE(Boxes.empty()) << "the wizard shows its own messages";
 }
 

@@ -2,7 +2,6 @@
 // read, a save after a write, a fob already in another slot, the accelerometer wizard's last page.
 
 #include "Configurator/Pages/FormAccessCodes.h"
-#include "Configurator/Shell/AccelTune.h"
 #include "Configurator/Shell/MainForm.h"
 #include "MainWindowFixture.h"
 
@@ -162,36 +161,6 @@ TEST_F(MainWindow, AFobAlreadyInAnotherSlotIsPlacedAsTheUserChooses) {
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return Window->Controls().MaskEdit("Key4").Text() == Fob; }, kWaitMs));
   EXPECT_EQ(Asked, 0);
-}
-
-TEST_F(MainWindow, TheAccelerometerWizardsLastPageOnlyCloses) {
-  auto Window = Open();
-  Simulator::TUnitOptions Options;
-  Options.AccelDelay = 10;
-  Attach(*Window, Options);
-  QString LastTitle;
-  std::optional<bool> CancelShownAtTheEnd;
-  QTimer Driver;
-  int Presses = 0;
-  QObject::connect(&Driver, &QTimer::timeout, [&] {
-    auto* Wizard = qobject_cast<TfrmAccelTune*>(QApplication::activeModalWidget());
-    if (!Wizard || !Wizard->RunButton()->isEnabled()) return;
-    if (Wizard->Stage() == atsFinish) {
-      LastTitle = Wizard->windowTitle();
-      CancelShownAtTheEnd = Wizard->CancelButton()->isVisible();
-    }
-    ++Presses;
-    Wizard->RunButton()->click();
-  });
-  Driver.start(20);
-  QTimer::singleShot(0, Window->PageButtons().TuneAccelerometer, &QPushButton::click);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return Presses >= 8 && QApplication::activeModalWidget() == nullptr; }, kWaitMs));
-  Driver.stop();
-  EXPECT_EQ(Unit->Orientations(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(LastTitle, "Настройка акселерометра") << "no step to name, no comma";
-  ASSERT_TRUE(CancelShownAtTheEnd.has_value());
-  EXPECT_FALSE(*CancelShownAtTheEnd) << "\"Закрыть\" alone";
 }
 
 } // namespace
