@@ -12,6 +12,12 @@ source "$(dirname "$0")/checks.sh"
 trap 'exec 9>&- 2>/dev/null; kill "$sim_pid" 2>/dev/null; rm -rf "$dir"' EXIT
 source "$(dirname "$0")/stand_in.sh"
 
+# The stand-in reads its numbers whole, as the tool does: a space or a sign is refused.
+for bad in "--group= 2" "--group=+2" "--error=4x=1" "--error= 4=1"; do
+  "$sim" --link "$dir/bad-link" "${bad%%=*}" "${bad#*=}" </dev/null >/dev/null 2>&1; rc=$?
+  check "the stand-in refuses $bad" test "$rc|$(test -e "$dir/bad-link" && echo made)" = "2|"
+done
+
 # Held to one core, the tool's own thread may run to the end of the process before the
 # framework's threads have let go of the line: the way a port used to stay held.
 pin=()

@@ -69,5 +69,10 @@ check "the window in LANG=en_US.UTF-8" grep -q 'Zelmar720 configurator' \
 check "the window in the C locale" grep -q 'Конфигуратор Zelmar720' <(in_locale LC_ALL=C "$gui" --help 2>&1)
 "$gui" --lang xx >/dev/null 2>"$dir/err"; rc=$?
 check "the window's bad --lang is a usage error" test "$rc|$(grep -c 'ru, uk, en' "$dir/err")" = "2|1"
+# A number is read whole: a space or a sign is no number of milliseconds (the window never opens).
+for bad in " 5" "+5" "5x"; do
+  QT_QPA_PLATFORM=offscreen "$gui" --quit-after-ms "$bad" >/dev/null 2>"$dir/err"; rc=$?
+  check "the window's --quit-after-ms '$bad' is a usage error" test "$rc|$(grep -c quit-after-ms "$dir/err")" = "2|1"
+done
 
 [ "$failures" -eq 0 ]

@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -103,8 +104,10 @@ int main(int argc, char** argv) {
   int QuitAfter = -1;
   if (Parser.isSet("quit-after-ms")) {
     bool Valid = false;
-    QuitAfter = Parser.value("quit-after-ms").toInt(&Valid);
-    if (!Valid || QuitAfter < 0) {
+    const QString Given = Parser.value("quit-after-ms");
+    QuitAfter = Given.toInt(&Valid);
+    // Digits only: toInt would pass over spaces and take a sign.
+    if (!Valid || QuitAfter < 0 || !QRegularExpression("^[0-9]+$").match(Given).hasMatch()) {
       std::fprintf(stderr, "zelmar720: --quit-after-ms: %s\n",
                    qPrintable(TrQ("Window", "нужно число миллисекунд")));
       return 2;

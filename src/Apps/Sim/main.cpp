@@ -5,6 +5,7 @@
 #include "Simulator/Control.h"
 #include "Simulator/UnitServer.h"
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -74,9 +75,13 @@ const char kUsage[] =
 
 volatile std::sig_atomic_t Signalled = 0;
 
-std::uint32_t Number(const std::string& AText) {
+// A number read whole, in decimal, or in hexadecimal after "0x" (ABase 0), or in ABase: no
+// sign, no space around it (which stoul would pass over).
+std::uint32_t Number(const std::string& AText, int ABase = 0) {
+  if (AText.empty() || !std::isxdigit(static_cast<unsigned char>(AText.front())))
+    throw std::invalid_argument(AText);
   std::size_t Used = 0;
-  const unsigned long Value = std::stoul(AText, &Used, 0);
+  const unsigned long Value = std::stoul(AText, &Used, ABase);
   if (Used != AText.size() || Value > 0xFFFFFFFFul) throw std::invalid_argument(AText);
   return static_cast<std::uint32_t>(Value);
 }
@@ -154,7 +159,7 @@ TProgram Parse(int argc, char** argv) {
       const std::string Text = Value();
       const auto Equals = Text.find('=');
       if (Equals == std::string::npos) throw std::invalid_argument("--error wants CMD=CODE");
-      U.CommandErrors[static_cast<std::uint8_t>(std::stoul(Text.substr(0, Equals), nullptr, 16))] =
+      U.CommandErrors[static_cast<std::uint8_t>(Number(Text.substr(0, Equals), 16))] =
           static_cast<std::uint8_t>(Number(Text.substr(Equals + 1)));
     } else if (Option == "--debug-every") {
       U.DebugEvery = static_cast<int>(Number(Value()));
