@@ -33,7 +33,10 @@ struct TWizardLine {
 
 TEST(AccelTuneWizard, EnterAloneLeadsThroughEveryStep) {
   TWizardLine Line;
-  auto& [Unit, Thread, Commands, Device] = Line;
+  auto& Unit = Line.Unit;
+  auto& Thread = Line.Thread;
+  auto& Commands = Line.Commands;
+  auto& Device = Line.Device;
 
   // Each Enter waits for the wizard to be ready for it: a stage not pressed yet, its button
   // enabled. Enter goes where a person's would: to the widget with the focus.
@@ -96,7 +99,10 @@ TEST(AccelTuneWizard, EscapeAtAStepAsksAndSaysInWhatStateTheUnitIsLeft) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TWizardLine Line;
-    auto& [Unit, Thread, Commands, Device] = Line;
+    auto& Unit = Line.Unit;
+    auto& Thread = Line.Thread;
+    auto& Commands = Line.Commands;
+    auto& Device = Line.Device;
 
     // The first question is answered "go on", the second "stop".
     std::vector<QString> Asked;
