@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -605,43 +604,15 @@ void CheckOnThisScreen(TMainForm& AWindow) {
   }
 }
 
-TEST_F(WindowLayout, OnLaptopScreensTheWindowFitsAndEveryControlIsReached) {
-  if (qEnvironmentVariableIsSet(kScreenVariable)) {
-    auto Window = Open();
-    CheckOnThisScreen(*Window);
-    return;
-  }
-  // The screen's scale is read when a program starts: each screen runs in a program of its own.
-  struct TScreen {
-    int Width, Height;
-    const char* Scale;
-  };
-  const QString Test = QString("%1.%2").arg(
-      testing::UnitTest::GetInstance()->current_test_info()->test_suite_name(),
-      testing::UnitTest::GetInstance()->current_test_info()->name());
-  for (const TScreen Screen : {TScreen{1366, 768, "1.25"}, {1280, 720, "1"}, {1920, 1080, "1.5"}}) {
-    const QString At = QString("%1x%2 at %3").arg(Screen.Width).arg(Screen.Height).arg(Screen.Scale);
-    QFile Config(Folder.filePath("screen.json"));
-    ASSERT_TRUE(Config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    Config.write(QString(R"({"screens": [{"name": "laptop", "width": %1, "height": %2}]})")
-                     .arg(Screen.Width)
-                     .arg(Screen.Height)
-                     .toUtf8());
-    Config.close();
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    Environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + Config.fileName());
-    Environment.insert("QT_SCALE_FACTOR", Screen.Scale);
-    Environment.insert(kScreenVariable, At);
-    QProcess Child;
-    Child.setProcessEnvironment(Environment);
-    Child.setProcessChannelMode(QProcess::MergedChannels);
-    Child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + Test});
-    ASSERT_TRUE(Child.waitForFinished(6 * kWaitMs)) << At.toStdString();
-    const QString Output = QString::fromUtf8(Child.readAll());
-    EXPECT_EQ(Child.exitStatus(), QProcess::NormalExit) << At.toStdString();
-    EXPECT_EQ(Child.exitCode(), 0) << At.toStdString() << "\n" << Output.toStdString();
-    EXPECT_TRUE(Output.contains("[  PASSED  ] 1 test")) << Output.toStdString();
-  }
+// The screen's scale is read when a program starts: ctest runs this test once per laptop screen
+// (1366 x 768 at 1.25, 1280 x 720, 1920 x 1080 at 1.5), each run a program of its own with the
+// screen and scale in its environment (tests/Configurator/Shell/CMakeLists.txt). A program that
+// started another here would fork with threads running, which ThreadSanitizer cannot follow.
+TEST_F(WindowLayout, OnALaptopScreenTheWindowFitsAndEveryControlIsReached) {
+  if (!qEnvironmentVariableIsSet(kScreenVariable))
+    GTEST_SKIP() << "run on each laptop screen by ctest, as WindowLayout.OnLaptop.*";
+  auto Window = Open();
+  CheckOnThisScreen(*Window);
 }
 
 TEST_F(WindowLayout, TheCheckFindsCutTextsAndOverlaps) {
