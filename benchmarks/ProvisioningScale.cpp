@@ -9,7 +9,7 @@
 // every byte.
 
 #include "Configurator/Provisioning/Provisioning.h"
-#include "Configurator/Settings/HeadlessPages.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
 #include "Support.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "Configurator/Controls/Headless/HeadlessControls.h"
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Pages/Pages.h"
-#include "Configurator/Shell/Fonts.h"
-#include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/Controls/Fonts.h"
+#include "Configurator/Shell/Window/MainForm.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,9 +4,9 @@
 //
 //   config-load-fuzz [corpus folder] -max_total_time=60
 
-#include "Configurator/Settings/Corrections.h"
-#include "Configurator/Settings/HeadlessPages.h"
-#include "Configurator/Settings/Settings.h"
+#include "Configurator/Catalogue/Corrections.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
+#include "Configurator/Catalogue/Settings.h"
 
 #include <cstdint>
 #include <cstdio>

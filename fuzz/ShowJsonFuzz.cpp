@@ -3,7 +3,7 @@
 //
 //   show-json-fuzz [corpus folder] -max_total_time=60
 
-#include "Configurator/Settings/JsonOutput.h"
+#include "Configurator/Catalogue/JsonOutput.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -19,7 +19,7 @@ if [ "${1:-}" = --check ]; then
 else
   build=${1:-$root/build/default}
   cmake --build "$build" --target zelmar720-texts >/dev/null
-  texts=$build/src/Apps/Texts/zelmar720-texts
+  texts=$build/src/Tools/Texts/zelmar720-texts
 fi
 "$texts" >"$work/PageTexts.cpp"
 

@@ -10,8 +10,8 @@
 #include "Configurator/Extended/EditorsTrack.h"
 #include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormOutputs.h"
-#include "Configurator/Settings/ControlValues.h"
-#include "Configurator/Settings/Settings.h"
+#include "Configurator/Catalogue/ControlValues.h"
+#include "Configurator/Catalogue/Settings.h"
 #include "Support/EditorFixture.h"
 
 #include <gtest/gtest.h>

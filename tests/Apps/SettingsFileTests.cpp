@@ -2,10 +2,10 @@
 // refuses.
 
 #include "Apps/Cli/CliSession.h"
-#include "Configurator/Settings/ControlValues.h"
-#include "Configurator/Settings/JsonOutput.h"
-#include "Configurator/Settings/Settings.h"
-#include "Configurator/Settings/SettingsFile.h"
+#include "Configurator/Catalogue/ControlValues.h"
+#include "Configurator/Catalogue/JsonOutput.h"
+#include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Catalogue/SettingsFile.h"
 
 #include <gtest/gtest.h>
 

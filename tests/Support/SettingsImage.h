@@ -2,8 +2,8 @@
 // The factory configuration with settings entered by name, as `set` enters them: the image a
 // test expects after such edits.
 
-#include "Configurator/Settings/HeadlessPages.h"
-#include "Configurator/Settings/Settings.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
+#include "Configurator/Catalogue/Settings.h"
 
 #include <cstdint>
 #include <stdexcept>

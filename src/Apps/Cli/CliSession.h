@@ -3,7 +3,7 @@
 // document, answering the document's questions from the command line's arguments.
 
 #include "Configurator/Document/ConfigDocument.h"
-#include "Configurator/Settings/HeadlessPages.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
 
 #include <iosfwd>
 

@@ -3,4 +3,4 @@
 // dry run's changes, so that a script reads them alike. The text is made where the differences
 // are found, so that the window's dry run lists them the same way.
 
-#include "Configurator/Settings/Differences.h"
+#include "Configurator/Catalogue/Differences.h"

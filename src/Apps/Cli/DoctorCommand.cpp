@@ -1,6 +1,6 @@
 #include "Apps/Cli/Commands.h"
 
-#include "Configurator/Communication/PortAssistant.h"
+#include "Configurator/PortDiagnostics/PortAssistant.h"
 #include "Configurator/Core/Tr.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
-#include "Configurator/Settings/JsonOutput.h"
+#include "Configurator/Catalogue/JsonOutput.h"
 
 #include <iostream>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/CliSession.h"
-#include "Configurator/Communication/TrafficMask.h"
+#include "Configurator/Records/TrafficMask.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/Journal.h"

@@ -3,9 +3,9 @@
 #include "Apps/Cli/CliSession.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
-#include "Configurator/Settings/Settings.h"
-#include "Configurator/Settings/SettingsFile.h"
-#include "Configurator/Settings/SettingsFileFormat.h"
+#include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Catalogue/SettingsFile.h"
+#include "Configurator/Catalogue/SettingsFileFormat.h"
 
 #include <filesystem>
 #include <iostream>

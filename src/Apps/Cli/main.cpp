@@ -7,13 +7,13 @@
 #include "Apps/Cli/Failures.h"
 #include "Configurator/Core/Language.h"
 #include "Configurator/Core/Tr.h"
-#include "Configurator/Settings/ControlValues.h"
-#include "Configurator/Settings/Corrections.h"
-#include "Configurator/Settings/Differences.h"
-#include "Configurator/Settings/JsonOutput.h"
-#include "Configurator/Settings/SettingEntry.h"
-#include "Configurator/Settings/Settings.h"
-#include "Configurator/Settings/ShowText.h"
+#include "Configurator/Catalogue/ControlValues.h"
+#include "Configurator/Catalogue/Corrections.h"
+#include "Configurator/Catalogue/Differences.h"
+#include "Configurator/Catalogue/JsonOutput.h"
+#include "Configurator/Catalogue/SettingEntry.h"
+#include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Catalogue/ShowText.h"
 
 #include <cstdio>
 #include <fstream>

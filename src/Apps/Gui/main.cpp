@@ -6,9 +6,9 @@
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Core/Language.h"
 #include "Configurator/Pages/Pages.h"
-#include "Configurator/Shell/Fonts.h"
-#include "Configurator/Shell/MainForm.h"
-#include "Configurator/Shell/QtTranslations.h"
+#include "Configurator/Shell/Controls/Fonts.h"
+#include "Configurator/Shell/Window/MainForm.h"
+#include "Configurator/Shell/Controls/QtTranslations.h"
 #include "Simulator/UnitServer.h"
 
 #include <QApplication>

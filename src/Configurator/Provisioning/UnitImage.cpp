@@ -1,10 +1,10 @@
 #include "Configurator/Provisioning/UnitImage.h"
 
 #include "Configurator/Core/Tr.h"
-#include "Configurator/Settings/ControlValues.h"
-#include "Configurator/Settings/HeadlessPages.h"
-#include "Configurator/Settings/SettingEntry.h"
-#include "Configurator/Settings/Settings.h"
+#include "Configurator/Catalogue/ControlValues.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
+#include "Configurator/Catalogue/SettingEntry.h"
+#include "Configurator/Catalogue/Settings.h"
 
 #include <set>
 #include <sstream>

@@ -3,8 +3,8 @@
 // 'set' enters values, and what that changes against the unit's own configuration.
 
 #include "Configurator/Provisioning/CarsTable.h"
-#include "Configurator/Settings/ControlValues.h"
-#include "Configurator/Settings/Differences.h"
+#include "Configurator/Catalogue/ControlValues.h"
+#include "Configurator/Catalogue/Differences.h"
 
 #include <cstdint>
 #include <string>

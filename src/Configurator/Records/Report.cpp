@@ -3,8 +3,8 @@
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/DataFolder.h"
 #include "Configurator/Records/Journal.h"
-#include "Configurator/Settings/Masking.h"
-#include "Configurator/Settings/ShowText.h"
+#include "Configurator/Catalogue/Masking.h"
+#include "Configurator/Catalogue/ShowText.h"
 
 #include <algorithm>
 #include <cerrno>

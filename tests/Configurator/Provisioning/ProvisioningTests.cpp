@@ -4,7 +4,7 @@
 #include "Configurator/Provisioning/PortWatch.h"
 #include "Configurator/Provisioning/Provisioning.h"
 #include "Configurator/Records/Journal.h"
-#include "Configurator/Settings/HeadlessPages.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
 #include "Hardware/Utils/ThreadContext.h"
 #include "Simulator/UnitServer.h"
 

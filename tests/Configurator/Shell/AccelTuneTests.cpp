@@ -1,6 +1,6 @@
 // The accelerometer wizard against the stand-in unit, driven from the keyboard alone.
 
-#include "Configurator/Shell/AccelTune.h"
+#include "Configurator/Shell/Dialogs/AccelTune.h"
 #include "Simulator/UnitServer.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // the window's own widgets.
 
 #include "Configurator/Pages/FormMessages.h"
-#include "Configurator/Shell/HintHandler.h"
-#include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/Window/HintHandler.h"
+#include "Configurator/Shell/Window/MainForm.h"
 #include "MainWindowFixture.h"
 
 #include <QAbstractSpinBox>

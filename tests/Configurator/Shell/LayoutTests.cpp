@@ -4,8 +4,8 @@
 
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Core/Language.h"
-#include "Configurator/Shell/Fonts.h"
-#include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/Controls/Fonts.h"
+#include "Configurator/Shell/Window/MainForm.h"
 #include "Simulator/UnitServer.h"
 #include "Support/WindowSettings.h"
 

@@ -3,9 +3,9 @@
 // answers and boxes recorded, and a stand-in unit on a pseudo-terminal to attach.
 
 #include "Configurator/Core/Hints.h"
-#include "Configurator/Shell/Fonts.h"
-#include "Configurator/Shell/MainForm.h"
-#include "Configurator/Shell/PortAssistantDialog.h"
+#include "Configurator/Shell/Controls/Fonts.h"
+#include "Configurator/Shell/Window/MainForm.h"
+#include "Configurator/Shell/Dialogs/PortAssistantDialog.h"
 #include "Simulator/UnitServer.h"
 #include "Support/WindowSettings.h"
 

@@ -1,8 +1,8 @@
 // The provisioning dialog against stand-in units: a row per port, filled as each unit ends.
 
-#include "Configurator/Settings/Differences.h"
-#include "Configurator/Settings/HeadlessPages.h"
-#include "Configurator/Shell/ProvisioningDialog.h"
+#include "Configurator/Catalogue/Differences.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
+#include "Configurator/Shell/Dialogs/ProvisioningDialog.h"
 #include "Simulator/UnitServer.h"
 
 #include <QCheckBox>

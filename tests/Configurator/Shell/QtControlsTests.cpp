@@ -1,9 +1,9 @@
 // The Qt controls driven as a person would drive them: QTest input on real widgets placed in a
 // shown window, and the same behaviours the headless controls promise.
 
-#include "Configurator/Shell/QtControls.h"
-#include "Configurator/Shell/QtDialogs.h"
-#include "Configurator/Shell/TrackView.h"
+#include "Configurator/Shell/Controls/QtControls.h"
+#include "Configurator/Shell/Controls/QtDialogs.h"
+#include "Configurator/Shell/PageViews/TrackView.h"
 
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Extended/EditorsText.h"

@@ -3,8 +3,8 @@
 
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Sha256.h"
-#include "Configurator/Settings/Settings.h"
-#include "Configurator/Shell/UnitDiffDialog.h"
+#include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Shell/Dialogs/UnitDiffDialog.h"
 #include "MainWindowFixture.h"
 
 #include <QAction>

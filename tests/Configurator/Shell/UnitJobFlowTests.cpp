@@ -2,7 +2,7 @@
 // read, a save after a write, a fob already in another slot, the accelerometer wizard's last page.
 
 #include "Configurator/Pages/FormAccessCodes.h"
-#include "Configurator/Shell/MainForm.h"
+#include "Configurator/Shell/Window/MainForm.h"
 #include "MainWindowFixture.h"
 
 #include <QAction>

@@ -13,9 +13,9 @@
 #include "Configurator/Core/Language.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
-#include "Configurator/Settings/Settings.h"
-#include "Configurator/Shell/AboutPage.h"
-#include "Configurator/Shell/QtTranslations.h"
+#include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Shell/Window/AboutPage.h"
+#include "Configurator/Shell/Controls/QtTranslations.h"
 #include "MainWindowFixture.h"
 
 #include <QAbstractItemView>

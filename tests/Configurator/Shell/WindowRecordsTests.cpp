@@ -4,9 +4,9 @@
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Sha256.h"
-#include "Configurator/Settings/HeadlessPages.h"
-#include "Configurator/Shell/AccelTune.h"
-#include "Configurator/Shell/RestoreDialog.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
+#include "Configurator/Shell/Dialogs/AccelTune.h"
+#include "Configurator/Shell/Dialogs/RestoreDialog.h"
 #include "Hardware/Protocol/PacketDefinitions.h"
 #include "MainWindowFixture.h"
 

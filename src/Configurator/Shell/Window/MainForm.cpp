@@ -1,0 +1,624 @@
+#include "Configurator/Shell/Window/MainForm.h"
+
+#include "Configurator/Core/Tr.h"
+#include "Configurator/Pages/FormMessages.h"
+#include "Configurator/Pages/FormOutputs.h"
+#include "Configurator/Pages/Pages.h"
+#include "Configurator/Records/Backups.h"
+#include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Window/UndoKeys.h"
+#include "Configurator/Shell/Window/WindowProperties.h"
+#include "Hardware/Utils/Tracer.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace Zelmar::Shell {
+
+using namespace Communication;
+
+namespace {
+
+constexpr const char* kReady = TrNoop("Window", "Готов");
+// The tables whose column widths the user sets and the window remembers.
+constexpr const char* kRememberedGrids[] = {"Notifications", "SmsTexts"};
+
+QString Q(const std::string& AText) { return QString::fromStdString(AText); }
+
+} // namespace
+
+TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
+  setWindowTitle(TrQ("Window", "Конфигуратор Zelmar720"));
+  setWindowIcon(QIcon(":/icons/zelmar720-64.png"));
+  // Tahoma 8 pt where the window was drawn first; the platform's own sans face here.
+  QFont Font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  Font.setPointSize(8);
+  setFont(Font);
+  resize(1100, 740);
+  FDocument.SetSettingsFileFormat(&FSettingsFormat);
+  CreateActions();
+
+  // The layout first: the pages then find their widgets with captions in place.
+  auto* Central = new QWidget;
+  auto* Layout = new QVBoxLayout(Central);
+  Layout->setContentsMargins(2, 2, 2, 2);
+  FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
+                         acRestore, acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware,
+                         acSaveReport, acPortAssistant, acUndo, acRedo},
+                        [this] { RefreshCommPorts(); });
+  connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
+  // In the "Сервис" menu: the ribbon has no room for it at the least width.
+  OptionsButton()->menu()->insertAction(acSaveReport, acCompareUnit);
+  OptionsButton()->menu()->insertAction(acSaveReport, acProvision);
+  BindOptions();
+  Layout->addWidget(FRibbon);
+  FPages = new QTabWidget;
+  CompactTabs(FPages);
+  for (const TPageLayout& Page : BuildPageLayouts(FControls, FPageButtons))
+    FPages->addTab(Page.Page, QIcon(Page.Icon), TrShown(Page.Caption));
+  FAbout = new TAboutPage;
+  FPages->addTab(FAbout, QIcon(":/icons/TAB.ABOUT.png"), TrQ("Window", "О программе"));
+  // The journal grows with every job, also another program's: read when its page is opened.
+  connect(FPages, &QTabWidget::currentChanged, this, [this](int AIndex) {
+    if (FPages->widget(AIndex) == FAbout) FAbout->RefreshJournal();
+  });
+  FPageArea = new QScrollArea;
+  FPageArea->setObjectName("PageArea");
+  FPageArea->setFrameShape(QFrame::NoFrame);
+  FPageArea->setWidgetResizable(true);
+  FPageArea->setWidget(FPages);
+  Layout->addWidget(FPageArea, 1);
+  setCentralWidget(Central);
+  FStatus = std::make_unique<TStatusPanels>(*statusBar(), acCancelCommand);
+
+  FPopup = new TfrmPopup(this);
+  FPopup->OnCancel = [this] { acCancelCommand->trigger(); };
+
+  RefreshCommPorts();
+  CreatePages(FConfigurator);
+  FitPages(FControls);
+  FFinder = new TSettingFinder(SearchBox(), FPages, FControls, FHints, FConfig);
+  FMarks = std::make_unique<TChangeMarks>(FConfigurator, FControls, FPages);
+  FHistory = std::make_unique<TEditHistory>(FConfigurator, [this] {
+    FMarks->Refresh();
+    acUndo->setEnabled(FHistory->CanUndo());
+    acRedo->setEnabled(FHistory->CanRedo());
+  });
+  BindPageButtons();
+  BindDevice();
+  SetStatus(TrQ("Window", kReady));
+
+  FHintHandler =
+      new THintHandler(this, FHints, FMouse, FStatus->HintPanel(),
+                       [this](unsigned AGrid, QPoint APoint) { return TableText(AGrid, APoint); });
+  FitToScreen();
+  auto* Idle = new QTimer(this);
+  connect(Idle, &QTimer::timeout, this, &TMainForm::UpdateActions);
+  Idle->start(100);
+  UpdateActions();
+}
+
+bool TMainForm::Start(const QStringList& AFiles) {
+  bool Opened = true;
+  DocumentAction([&] {
+    if (AFiles.isEmpty()) {
+      FDocument.ResetToDefaults();
+      return;
+    }
+    Opened = false;
+    FDocument.LoadConfig(AFiles.front().toStdString());
+    Opened = true;
+  });
+  NewDocument();
+  setWindowTitle(Q(FDocument.Title()));
+  FFirmwareFolder = QDir::currentPath();
+  FDocument.SetConfigurationsFolder(QDir::currentPath().toStdString());
+  FStartFailed = !Opened;
+  return Opened;
+}
+
+TMainForm::~TMainForm() {
+  delete FHintHandler;
+  // A window whose start failed was never the user's: what the user's window remembers stays.
+  if (!FStartFailed) StoreProperties();
+  // The connection's threads may be waiting for this window: let them go before it closes.
+  FWindowThread.Close();
+  FDevice.SwapEvents({});
+  // A command still running ends first (its notifications now go nowhere); it is only ever
+  // running here when the window is destroyed without being closed.
+  FDevice.Cancel();
+  for (int Wait = 0; FDevice.Active() && Wait < 10000; ++Wait)
+    QThread::msleep(1);
+}
+
+void TMainForm::CreateActions() {
+  auto Make = [this](const QString& ACaption, const QString& AHint, QStyle::StandardPixmap AIcon,
+                     auto AWork, const QKeySequence& AKeys = {}) {
+    auto* Action = new QAction(style()->standardIcon(AIcon), ACaption, this);
+    Action->setIconText(ACaption); // a tool button would drop the caption's "..."
+    // The key is named with the hint, as the window shows no menu that would name it.
+    const QString Hint =
+        AKeys.isEmpty() ? AHint
+                        : QString("%1 (%2)").arg(AHint, AKeys.toString(QKeySequence::NativeText));
+    Action->setShortcut(AKeys);
+    Action->setToolTip(Hint);
+    Action->setStatusTip(Hint);
+    connect(Action, &QAction::triggered, this, AWork);
+    return Action;
+  };
+  // An opened file replaces the document; a save moves the baseline of the marks.
+  acOpen = Make(
+      TrQ("Window", "Открыть"), TrQ("Window", "Открыть"), QStyle::SP_DialogOpenButton,
+      [this] {
+        DocumentAction([this] {
+          FDocument.Open();
+          if (!FDocument.ActionCanceled()) NewDocument();
+        });
+      },
+      QKeySequence::Open);
+  acSave = Make(
+      TrQ("Window", "Сохранить"), TrQ("Window", "Сохранить"), QStyle::SP_DialogSaveButton,
+      [this] {
+        DocumentAction([this] {
+          const bool Named = !FDocument.IsDefaultDocument(); // else a save as
+          FDocument.Save();
+          if (Named ? !FConfig.Changed() : !FDocument.ActionCanceled())
+            FMarks->SetBaseline(FConfig.Data());
+        });
+      },
+      QKeySequence("Ctrl+S"));
+  acSaveAs = Make(
+      TrQ("Window", "Сохранить как..."), TrQ("Window", "Сохранить как"), QStyle::SP_DriveHDIcon,
+      [this] {
+        DocumentAction([this] {
+          FDocument.SaveAs();
+          if (!FDocument.ActionCanceled()) FMarks->SetBaseline(FConfig.Data());
+        });
+      },
+      QKeySequence("Ctrl+Shift+S"));
+  acDefaults = Make(TrQ("Window", "Сброс настроек"), TrQ("Window", "Сброс настроек"),
+                    QStyle::SP_BrowserReload,
+                    [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
+  acSelectCommPort = Make(TrQ("Window", "Порт"), TrQ("Window", "Порт"), QStyle::SP_ComputerIcon,
+                          [this] { SelectCommPort(); });
+  acLoadConfig = Make(
+      TrQ("Window", "Вычитать"), TrQ("Window", "Вычитать"), QStyle::SP_ArrowDown,
+      [this] { LoadConfig(); }, QKeySequence("Ctrl+R"));
+  acStoreConfig = Make(
+      TrQ("Window", "Записать"), TrQ("Window", "Записать"), QStyle::SP_ArrowUp,
+      [this] { StoreConfig(); }, QKeySequence("Ctrl+Shift+W"));
+  acRestore = Make(TrQ("Window", "Восстановить…"),
+                   TrQ("Window", "Восстановить конфигурацию из резервной копии"),
+                   QStyle::SP_DialogResetButton, [this] { Restore(); });
+  acShowFirmwareInfo =
+      Make(TrQ("Window", "Инфо"), TrQ("Window", "Получить информацию об устройстве"),
+           QStyle::SP_MessageBoxInformation, [this] { ShowFirmwareInfo(); });
+  acFirmwareSelect = Make(TrQ("Window", "Выбрать прошивку"), TrQ("Window", "Выбор файла прошивки"),
+                          QStyle::SP_FileIcon, [this] { SelectFirmware(); });
+  acStoreFirmware = Make(TrQ("Window", "Обновить"), TrQ("Window", "Обновить"),
+                         QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
+  acCancelCommand = Make(
+      TrQ("Window", "Отмена"), TrQ("Window", "Отмена"), QStyle::SP_DialogCancelButton,
+      [this] {
+        FDevice.Cancel();
+        // Also too late for the running command, or between two commands of a job: the next one
+        // does not start.
+        if (Busy()) FCancelled = true;
+      },
+      QKeySequence(Qt::Key_Escape));
+  acSaveReport =
+      Make(TrQ("Window", "Отчёт для поддержки…"), TrQ("Window", "Сохранить отчёт для поддержки"),
+           QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
+  acPortAssistant = Make(TrQ("Window", "Помощник порта…"),
+                         TrQ("Window", "Что мешает работать с портом и как это исправить"),
+                         QStyle::SP_MessageBoxQuestion, [this] { ShowPortAssistant(); });
+  acProvision = Make(TrQ("Window", "Настроить несколько устройств…"),
+                     TrQ("Window", "Записать открытую конфигурацию в несколько устройств сразу"),
+                     QStyle::SP_DriveNetIcon, [this] { ShowProvisioningDialog(); });
+  acCompareUnit = Make(TrQ("Window", "Сравнить с устройством…"),
+                       TrQ("Window", "Сравнить конфигурацию устройства с документом"),
+                       QStyle::SP_FileDialogContentsView, [this] { CompareWithUnit(); });
+  acUndo = Make(
+      TrQ("Window", "Отменить"), TrQ("Window", "Отменить"), QStyle::SP_ArrowBack,
+      [this] { StepHistory(true); }, QKeySequence("Ctrl+Z"));
+  acRedo = Make(
+      TrQ("Window", "Повторить"), TrQ("Window", "Повторить"), QStyle::SP_ArrowForward,
+      [this] { StepHistory(false); }, QKeySequence("Ctrl+Shift+Z"));
+  RouteUndoKeys(this);
+  // Page keys belong to the window, before any control: a combo box with the focus would take
+  // Ctrl+PgDn as a choice, a table Ctrl+Tab.
+  acNextPage = new QAction(this);
+  acNextPage->setShortcuts({QKeySequence("Ctrl+Tab"), QKeySequence("Ctrl+PgDown")});
+  connect(acNextPage, &QAction::triggered, this, [this] { SwitchPage(1); });
+  acPreviousPage = new QAction(this);
+  acPreviousPage->setShortcuts({QKeySequence("Ctrl+Shift+Tab"), QKeySequence("Ctrl+Shift+Backtab"),
+                                QKeySequence("Ctrl+PgUp")});
+  connect(acPreviousPage, &QAction::triggered, this, [this] { SwitchPage(-1); });
+  // The window's own keys, whatever has the focus inside it.
+  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig, acUndo, acRedo, acNextPage,
+              acPreviousPage, acCancelCommand});
+}
+
+void TMainForm::BindDevice() {
+  // OnActivated comes on this thread (from Execute); the others from framework threads.
+  FDevice.SwapEvents({
+      [this] { Send([this] { DeviceActivated(); }); },
+      [this] { Send([this] { DeviceDeactivated(); }); },
+      [this](const std::string& AText, std::uint8_t) {
+        FWindowThread.Post([this, Text = Q(AText)] { DebugLog()->appendPlainText(Text); });
+      },
+      [this] {
+        FWindowThread.Post([this] {
+          FCommands.SweepLater();
+          // The lost command ends without a word, and the job with it.
+          FCurrent = nullptr;
+          FThen = nullptr;
+          ShowMessageBox(mkError, TrQ("Window", kLineLost));
+          EndJob(false, TrQ("Window", kLineLost));
+          CommandEnded();
+          RefreshCommPorts();
+          // The lost command ends without its own notification: a close asked for meanwhile
+          // goes on now.
+          if (FCloseRequest) QTimer::singleShot(0, this, &QWidget::close);
+        });
+      },
+  });
+}
+
+void TMainForm::BindOptions() {
+  QCheckBox* Verify = VerifyWritesBox();
+  QSpinBox* Limit = BackupLimitBox();
+  Limit->setRange(1, static_cast<int>(TBackupStore::kMaximalLimit));
+  // Saved when the number is whole, not at each key: "15" typed over "50" is never a limit of 1,
+  // which the next backup would prune to.
+  Limit->setKeyboardTracking(false);
+  const auto Show = [Verify, Limit] {
+    const QSignalBlocker QuietVerify(Verify), QuietLimit(Limit);
+    Verify->setChecked(TWindowProperties::VerifyWrites());
+    Limit->setValue(static_cast<int>(TBackupStore().Limit()));
+  };
+  Show();
+  // As remembered whenever the menu opens: another window of the program may have changed them.
+  connect(OptionsButton()->menu(), &QMenu::aboutToShow, this, Show);
+  connect(Verify, &QCheckBox::toggled, this,
+          [](bool AOn) { TWindowProperties::SetVerifyWrites(AOn); });
+  connect(Limit, &QSpinBox::valueChanged, this, [](int AValue) {
+    try {
+      TBackupStore().SaveLimit(static_cast<std::size_t>(AValue));
+    } catch (...) {
+      // The limit stays as it was; the menu shows that when it opens again.
+      TTracer::GetInstance().TraceException("[TMainForm] the backup limit was not saved");
+    }
+  });
+}
+
+void TMainForm::BindPageButtons() {
+  // A page's reset is one undo step.
+  connect(FPageButtons.ClearOutputs, &QPushButton::clicked, this, [this] {
+    FHistory->AsOneStep([this] { FConfigurator.GetForm<TFormOutputs>().Clear(); });
+  });
+  connect(FPageButtons.ClearNotifications, &QPushButton::clicked, this, [this] {
+    FHistory->AsOneStep([this] { FConfigurator.GetForm<TFormMessages>().Clear(); });
+  });
+  for (int Slot = 0; Slot < 10; ++Slot) {
+    QPushButton* Register = FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)];
+    Register->setToolTip(TrQ("Window", "Регистрация"));
+    connect(Register, &QPushButton::clicked, this, [this, Slot] { RegisterKey(Slot); });
+    connect(FPageButtons.DeleteKey[static_cast<std::size_t>(Slot)], &QPushButton::clicked, this,
+            [this, Slot] { DeleteKey(Slot); });
+  }
+  connect(FPageButtons.CheckEngine, &QPushButton::clicked, this, [this] { CheckEngine(); });
+  FPageButtons.TuneAccelerometer->setToolTip(TrQ("Window", "Настройка акселерометра"));
+  connect(FPageButtons.TuneAccelerometer, &QPushButton::clicked, this,
+          [this] { TuneAccelerometer(); });
+}
+
+void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect) {
+  FAvailableCommPorts.AddPort(AName.toStdString(), APath.toStdString());
+  RefreshCommPorts();
+  if (!ASelect) return;
+  PortBox()->setCurrentIndex(PortBox()->findData(AName));
+  SelectCommPort();
+}
+
+// --- the window's operations
+
+void TMainForm::SetStatus(const QString& AText) {
+  FStatus->SetStatus(AText, AText != TrQ("Window", kReady));
+  repaint();
+}
+
+void TMainForm::ShowProgress(int APercent) { FStatus->ShowProgress(APercent); }
+
+void TMainForm::CommandEnded() {
+  FCancelled = false;
+  setEnabled(true);
+  activateWindow();
+  FPopup->hide();
+  FStatus->HideProgress();
+  SetStatus(TrQ("Window", kReady));
+  UpdateActions();
+  if (!Busy()) RestoreFocus();
+}
+
+void TMainForm::RestoreFocus() {
+  // The pages were disabled meanwhile, which moved the focus on, to the port box, where a
+  // typed letter would choose another port.
+  const QPointer<QWidget> Before = std::exchange(FFocusBefore, nullptr);
+  if (Before && Before->window() == this && Before->isVisible() && Before->isEnabled())
+    Before->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::SwitchPage(int ADelta) {
+  if (!FPages->isEnabled() || FPages->count() == 0) return; // the pages wait for a command
+  FPages->setCurrentIndex((FPages->currentIndex() + ADelta + FPages->count()) % FPages->count());
+}
+
+void TMainForm::FitToScreen() {
+  // The pages keep the room a window of the least size gives them; below it, they scroll while
+  // the ribbon and the status bar stay in sight.
+  const auto* Layout = centralWidget()->layout();
+  const QMargins Margins = Layout->contentsMargins();
+  FPages->setMinimumSize(
+      QSize(kLeastSize.width() - Margins.left() - Margins.right(),
+            kLeastSize.height() - Margins.top() - Margins.bottom() - FRibbon->sizeHint().height() -
+                Layout->spacing() - statusBar()->minimumHeight()));
+  const QScreen* Screen = screen();
+  if (!Screen) return;
+  const QRect Available = Screen->availableGeometry();
+  const QMargins Frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize Room = Available.size().shrunkBy(Frame);
+  // Never lower than the ribbon and the status bar over a little of the pages.
+  QSize Least = kLeastSize.boundedTo(Room);
+  Least.setHeight(std::max(Least.height(), minimumSizeHint().height()));
+  setMinimumSize(Least);
+  if (width() > Room.width() || height() > Room.height()) resize(size().boundedTo(Room));
+  const QRect Outer = frameGeometry();
+  if (!Available.contains(Outer))
+    move(std::clamp(Outer.x(), Available.left(), std::max(Available.left(), Available.right() + 1 - Outer.width())),
+         std::clamp(Outer.y(), Available.top(), std::max(Available.top(), Available.bottom() + 1 - Outer.height())));
+}
+
+void TMainForm::ShowMessageBox(TMessageKind AKind, const QString& AText) {
+  FUser.ShowMessage(AKind, AText);
+}
+
+void TMainForm::RefreshCommPorts() {
+  // Listed by the adapter's description, known by the port's name.
+  const QVariant Chosen = PortBox()->currentData();
+  QSignalBlocker Quiet(PortBox());
+  PortBox()->clear();
+  FAvailableCommPorts.Refresh();
+  for (int I = 0; I < FAvailableCommPorts.Count(); ++I) {
+    const TCommPortRef Port = FAvailableCommPorts.Items(I);
+    PortBox()->addItem(Q(Port->Label()), Q(Port->Name()));
+    PortBox()->setItemData(I, Q(Port->Path()), Qt::ToolTipRole);
+  }
+  PortBox()->setCurrentIndex(Chosen.isValid() ? PortBox()->findData(Chosen) : -1);
+  // The list shows the descriptions whole, however narrow the box is at the window's least width.
+  PortBox()->view()->setMinimumWidth(PortBox()->view()->sizeHintForColumn(0) +
+                                     PortBox()->view()->verticalScrollBar()->sizeHint().width());
+}
+
+TCommPortRef TMainForm::SelectedPort() const {
+  return FAvailableCommPorts.FindByName(PortBox()->currentData().toString().toStdString());
+}
+
+void TMainForm::CheckCommPortText() {
+  if (PortBox()->findText(PortBox()->currentText()) < 0) PortBox()->setCurrentIndex(-1);
+}
+
+// A command's end is told after the connection is free again: until the window has taken it,
+// the command still counts as running.
+bool TMainForm::Busy() const { return FDevice.Active() || FCurrent != nullptr || FStepDue; }
+
+bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !Busy(); }
+
+void TMainForm::UpdateActions() {
+  const bool Idle = !Busy();
+  const bool Ready = ConnectedAndIdle();
+  FHistory->NoteKept(); // before the held steps: the command may have kept the image
+  // Undo and redo asked for while a command ran go on now, as the pages do.
+  // A command that made a step of its own (a read) has put it on top of what they meant: they
+  // are dropped then, and the command's step is what an undo takes back.
+  if (Idle && !FPopup->isVisible() && !FHeldSteps.empty()) {
+    const std::deque<bool> Held = std::exchange(FHeldSteps, {});
+    if (FHistory->Generation() == FHeldGeneration)
+      for (const bool Undo : Held)
+        Undo ? FHistory->Undo() : FHistory->Redo();
+  }
+  FMarks->Refresh();
+  acUndo->setEnabled(FHistory->CanUndo());
+  acRedo->setEnabled(FHistory->CanRedo());
+  acOpen->setEnabled(Idle);
+  // A document without a file is saved "as" even when the unit took it (which left it unchanged).
+  acSave->setEnabled(Idle && (FConfig.Changed() || FDocument.IsDefaultDocument()));
+  acSaveAs->setEnabled(Idle);
+  acDefaults->setEnabled(Idle && !FConfig.Defaults());
+  acSelectCommPort->setEnabled(Idle);
+  PortBox()->setEnabled(Idle);
+  acLoadConfig->setEnabled(Ready);
+  acStoreConfig->setEnabled(Ready);
+  acRestore->setEnabled(Ready);
+  acCompareUnit->setEnabled(Ready);
+  acProvision->setEnabled(Idle);
+  acShowFirmwareInfo->setEnabled(Ready);
+  acFirmwareSelect->setEnabled(true);
+  acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&
+                              QFileInfo(FFirmwareFileName).isFile());
+  acCancelCommand->setEnabled(true);
+  // Escape is the cancel's only while a command runs: else it belongs to the controls (a list,
+  // an edited cell).
+  const QKeySequence CancelKey = Idle ? QKeySequence() : QKeySequence(Qt::Key_Escape);
+  if (acCancelCommand->shortcut() != CancelKey) acCancelCommand->setShortcut(CancelKey);
+  for (int Slot = 0; Slot < 10; ++Slot) {
+    FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)]->setEnabled(Ready);
+    FPageButtons.DeleteKey[static_cast<std::size_t>(Slot)]->setEnabled(
+        !FControls.MaskEdit("Key" + std::to_string(Slot + 1)).Text().empty());
+  }
+  FPageButtons.CheckEngine->setEnabled(Ready);
+  FPageButtons.TuneAccelerometer->setEnabled(Ready);
+  const bool Popup = FPopup->isVisible();
+  // The pages wait while a command runs: a read replaces the image they edit.
+  FPages->setEnabled(!Popup && Idle);
+  centralWidget()->setEnabled(!Popup);
+  FAbout->UpdateLogVisibility();
+}
+
+void TMainForm::CommitEdits() {
+  // Leaving the focused edit posts it (a tool button takes no focus, so nothing else would).
+  FPostedFocus = QApplication::focusWidget();
+  if (FPostedFocus) FPostedFocus->clearFocus();
+  for (const std::string& Name : FControls.Names())
+    if (auto* Grid = dynamic_cast<IGrid*>(FControls.Find(Name))) Grid->CommitEdit();
+}
+
+void TMainForm::DocumentAction(const std::function<void()>& AAction) {
+  CommitEdits();
+  try {
+    FHistory->AsOneStep(AAction);
+  } catch (const std::exception& E) {
+    ShowMessageBox(mkError, Q(E.what()));
+  }
+  UpdateActions();
+}
+
+void TMainForm::StepHistory(bool AUndo) {
+  if (Busy()) {
+    if (FHeldSteps.empty()) FHeldGeneration = FHistory->Generation();
+    FHeldSteps.push_back(AUndo);
+    return;
+  }
+  CommitEdits();
+  AUndo ? FHistory->Undo() : FHistory->Redo();
+  UpdateActions();
+}
+
+void TMainForm::NewDocument() {
+  FMarks->SetBaseline(FConfig.Data());
+  FHistory->Clear();
+}
+
+void TMainForm::SetFirmwareFileName(const QString& AFileName) {
+  FFirmwareFileName = AFileName;
+  FRibbon->SetFirmwareFile(AFileName);
+  FFirmwareFolder = QFileInfo(AFileName).absolutePath();
+}
+
+// --- closing, remembered properties, hints
+
+void TMainForm::closeEvent(QCloseEvent* AEvent) {
+  CommitEdits();
+  if (Busy()) {
+    FCloseRequest = true;
+    FDevice.Cancel();
+    AEvent->ignore();
+    return;
+  }
+  FCloseRequest = false; // nothing runs: this close is decided now
+  FDocument.AskSaveChanges();
+  if (FDocument.ActionCanceled()) {
+    // Declined: the next command's end must not close the window.
+    FCloseRequest = false;
+    AEvent->ignore();
+    return;
+  }
+  FPopup->hide();
+  AEvent->accept();
+}
+
+void TMainForm::showEvent(QShowEvent* AEvent) {
+  QMainWindow::showEvent(AEvent);
+  // Now that the window has its screen and its frame.
+  if (!AEvent->spontaneous()) {
+    FitToScreen();
+    if (!FScreenWatched && windowHandle()) {
+      FScreenWatched = true;
+      connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitToScreen(); });
+    }
+  }
+  CheckCommPortText();
+}
+
+void TMainForm::StoreProperties() const {
+  TWindowProperties Properties;
+  // By its stable name where it has one: the same adapter is found after a re-plug.
+  if (const TCommPortRef Port = SelectedPort())
+    Properties.PortName = Q(Port->StableName().empty() ? Port->Name() : Port->StableName());
+  Properties.ConfigurationsFolder = Q(FDocument.ConfigurationsFolder());
+  Properties.FirmwareFolder = FFirmwareFolder;
+  Properties.ActivePage = FPages->currentIndex();
+  for (const char* Grid : kRememberedGrids)
+    if (auto* Table = qobject_cast<QTableView*>(FControls.Widget(Grid))) {
+      QList<int>& Widths = Properties.ColumnWidths[Grid];
+      for (int Column = 0; Column < Table->horizontalHeader()->count(); ++Column)
+        Widths.append(Table->columnWidth(Column));
+    }
+  Properties.Store();
+}
+
+void TMainForm::RestoreProperties() {
+  const TWindowProperties Properties = TWindowProperties::Load();
+  // A remembered folder since removed would have the file dialogs offer its name as a file name.
+  const auto Existing = [](const std::optional<QString>& AFolder) {
+    return AFolder && QFileInfo(*AFolder).isDir();
+  };
+  if (Existing(Properties.ConfigurationsFolder))
+    FDocument.SetConfigurationsFolder(Properties.ConfigurationsFolder->toStdString());
+  if (Existing(Properties.FirmwareFolder)) FFirmwareFolder = *Properties.FirmwareFolder;
+  FPages->setCurrentIndex(Properties.ActivePage);
+  for (const char* Grid : kRememberedGrids)
+    if (auto* Table = qobject_cast<QTableView*>(FControls.Widget(Grid))) {
+      const QList<int> Widths = Properties.ColumnWidths.value(Grid);
+      for (int Column = 0; Column < Widths.size() && Column < Table->horizontalHeader()->count();
+           ++Column)
+        Table->setColumnWidth(Column, Widths[Column]);
+    }
+  if (!Properties.PortName.isEmpty()) {
+    RefreshCommPorts();
+    const TCommPortRef Port = FAvailableCommPorts.FindByName(Properties.PortName.toStdString());
+    const int Index = Port ? PortBox()->findData(Q(Port->Name())) : -1;
+    if (Index >= 0) {
+      PortBox()->setCurrentIndex(Index);
+      SelectCommPort();
+    }
+  }
+}
+
+QString TMainForm::TableText(unsigned AGridHandle, QPoint AScreenPoint) const {
+  const int Index = FPages->currentIndex();
+  if (Index < 0 || Index >= static_cast<int>(FConfigurator.Forms().size())) return {};
+  std::string Text;
+  FConfigurator.Forms()[static_cast<std::size_t>(Index)]->GetTextFromPoint(
+      AGridHandle, {AScreenPoint.x(), AScreenPoint.y()}, Text);
+  return Q(Text);
+}
+
+} // namespace Zelmar::Shell
