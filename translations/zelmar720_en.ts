@@ -1819,10 +1819,6 @@ job on a unit goes into the job log (see backups, history).
 </translation>
     </message>
     <message>
-        <source>Канал связи более недоступен</source>
-        <translation>The connection to the unit is lost</translation>
-    </message>
-    <message>
         <source>Резервная копия конфигурации: </source>
         <translation>Configuration backup: </translation>
     </message>
@@ -1835,40 +1831,8 @@ job on a unit goes into the job log (see backups, history).
         <translation>Modem version: </translation>
     </message>
     <message>
-        <source>Проверка чтения</source>
-        <translation>Verifying the read</translation>
-    </message>
-    <message>
-        <source>Конфигурация успешно вычитана</source>
-        <translation>Configuration read</translation>
-    </message>
-    <message>
-        <source>Проверка записи</source>
-        <translation>Verifying the write</translation>
-    </message>
-    <message>
-        <source>Конфигурация успешно записана</source>
-        <translation>Configuration written</translation>
-    </message>
-    <message>
         <source>не удалось прочитать файл &quot;%1&quot;</source>
         <translation>could not read the file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>файл прошивки (%1 байт) больше области прошивки устройства (%2 байт)</source>
-        <translation>the firmware file (%1 bytes) is larger than the unit&apos;s firmware area (%2 bytes)</translation>
-    </message>
-    <message>
-        <source>Проверка контрольной суммы продолжается: прошивка уже записана, и устройство проверяет её до конца; дождитесь результата</source>
-        <translation>The checksum is still being verified: the firmware is written and the unit checks it to the end; wait for the result</translation>
-    </message>
-    <message>
-        <source>Выполняется проверка контрольной суммы...</source>
-        <translation>Verifying the checksum...</translation>
-    </message>
-    <message>
-        <source>Программное обеспечение успешно обновлено</source>
-        <translation>Firmware updated</translation>
     </message>
     <message>
         <source>резервных копий конфигурации устройства с IMEI &quot;%1&quot; нет</source>
@@ -1877,14 +1841,6 @@ job on a unit goes into the job log (see backups, history).
     <message>
         <source>Восстанавливается %1</source>
         <translation>Restoring %1</translation>
-    </message>
-    <message>
-        <source>Поднесите брелок к считывателю</source>
-        <translation>Hold the fob to the reader</translation>
-    </message>
-    <message>
-        <source>Проверка успешно завершена</source>
-        <translation>Check complete</translation>
     </message>
     <message>
         <source>Зафиксируйте плату верхней стороной вверх</source>
@@ -1921,12 +1877,6 @@ Its factory settings will be lost.
     <message>
         <source>шаг %1 из 6: %2 и нажмите Enter</source>
         <translation>step %1 of 6: %2 and press Enter</translation>
-    </message>
-    <message>
-        <source>Калибровка успешно завершена.
-Значения сохранены в энергонезависимой памяти системы.</source>
-        <translation>Calibration complete.
-The values are saved in the system&apos;s non-volatile memory.</translation>
     </message>
     <message>
         <source>порта &quot;%1&quot; нет (см. ports)</source>
@@ -2833,6 +2783,71 @@ Make sure the tachometer input is connected correctly and the engine is running 
     </message>
 </context>
 <context>
+    <name>Jobs</name>
+    <message>
+        <source>Конфигурация успешно вычитана</source>
+        <translation>Configuration read</translation>
+    </message>
+    <message>
+        <source>Конфигурация успешно записана</source>
+        <translation>Configuration written</translation>
+    </message>
+    <message>
+        <source>Программное обеспечение успешно обновлено</source>
+        <translation>Firmware updated</translation>
+    </message>
+    <message>
+        <source>Изменится настроек: %1</source>
+        <translation>Settings to change: %1</translation>
+    </message>
+    <message>
+        <source>Проверка успешно завершена</source>
+        <translation>Check complete</translation>
+    </message>
+    <message>
+        <source>Калибровка успешно завершена.
+Значения сохранены в энергонезависимой памяти системы.</source>
+        <translation>Calibration complete.
+The values are saved in the system&apos;s non-volatile memory.</translation>
+    </message>
+    <message>
+        <source>Канал связи более недоступен</source>
+        <translation>The connection to the unit is lost</translation>
+    </message>
+    <message>
+        <source>Конфигурация не записана: некоторые значения выходят за допустимые границы. Откройте или вычитайте конфигурацию заново.</source>
+        <translation>The configuration was not written: some values are out of range. Open or read the configuration again.</translation>
+    </message>
+    <message>
+        <source>Резервная копия устройства с IMEI %1 не записана: подключено устройство с IMEI %2</source>
+        <translation>The backup of the unit with IMEI %1 was not written: the unit connected has IMEI %2</translation>
+    </message>
+    <message>
+        <source>файл прошивки (%1 байт) больше области прошивки устройства (%2 байт)</source>
+        <translation>the firmware file (%1 bytes) is larger than the unit&apos;s firmware area (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Проверка контрольной суммы продолжается: прошивка уже записана, и устройство проверяет её до конца; дождитесь результата</source>
+        <translation>The checksum is still being verified: the firmware is written and the unit checks it to the end; wait for the result</translation>
+    </message>
+    <message>
+        <source>Проверка чтения</source>
+        <translation>Verifying the read</translation>
+    </message>
+    <message>
+        <source>Проверка записи</source>
+        <translation>Verifying the write</translation>
+    </message>
+    <message>
+        <source>Выполняется проверка контрольной суммы...</source>
+        <translation>Verifying the checksum...</translation>
+    </message>
+    <message>
+        <source>Поднесите брелок к считывателю</source>
+        <translation>Hold the fob to the reader</translation>
+    </message>
+</context>
+<context>
     <name>Journal</name>
     <message>
         <source>Ключ %1 зарегистрирован</source>
@@ -3011,10 +3026,6 @@ Make sure the tachometer input is connected correctly and the engine is running 
     <message>
         <source>; устройство не изменено</source>
         <translation>; the unit is unchanged</translation>
-    </message>
-    <message>
-        <source>Изменится настроек: %1</source>
-        <translation>Settings to change: %1</translation>
     </message>
     <message>
         <source>непредвиденная ошибка</source>

@@ -1819,10 +1819,6 @@
 </translation>
     </message>
     <message>
-        <source>Канал связи более недоступен</source>
-        <translation>Зв&apos;язок із пристроєм втрачено</translation>
-    </message>
-    <message>
         <source>Резервная копия конфигурации: </source>
         <translation>Резервна копія конфігурації: </translation>
     </message>
@@ -1835,40 +1831,8 @@
         <translation>Версія модему: </translation>
     </message>
     <message>
-        <source>Проверка чтения</source>
-        <translation>Перевірка читання</translation>
-    </message>
-    <message>
-        <source>Конфигурация успешно вычитана</source>
-        <translation>Конфігурацію успішно зчитано</translation>
-    </message>
-    <message>
-        <source>Проверка записи</source>
-        <translation>Перевірка запису</translation>
-    </message>
-    <message>
-        <source>Конфигурация успешно записана</source>
-        <translation>Конфігурацію успішно записано</translation>
-    </message>
-    <message>
         <source>не удалось прочитать файл &quot;%1&quot;</source>
         <translation>не вдалося прочитати файл &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>файл прошивки (%1 байт) больше области прошивки устройства (%2 байт)</source>
-        <translation>файл прошивки (%1 байтів) більший за область прошивки пристрою (%2 байтів)</translation>
-    </message>
-    <message>
-        <source>Проверка контрольной суммы продолжается: прошивка уже записана, и устройство проверяет её до конца; дождитесь результата</source>
-        <translation>Перевірка контрольної суми триває: прошивку вже записано, і пристрій перевіряє її до кінця; дочекайтеся результату</translation>
-    </message>
-    <message>
-        <source>Выполняется проверка контрольной суммы...</source>
-        <translation>Виконується перевірка контрольної суми...</translation>
-    </message>
-    <message>
-        <source>Программное обеспечение успешно обновлено</source>
-        <translation>Програмне забезпечення успішно оновлено</translation>
     </message>
     <message>
         <source>резервных копий конфигурации устройства с IMEI &quot;%1&quot; нет</source>
@@ -1877,14 +1841,6 @@
     <message>
         <source>Восстанавливается %1</source>
         <translation>Відновлюється %1</translation>
-    </message>
-    <message>
-        <source>Поднесите брелок к считывателю</source>
-        <translation>Піднесіть брелок до зчитувача</translation>
-    </message>
-    <message>
-        <source>Проверка успешно завершена</source>
-        <translation>Перевірку успішно завершено</translation>
     </message>
     <message>
         <source>Зафиксируйте плату верхней стороной вверх</source>
@@ -1921,12 +1877,6 @@
     <message>
         <source>шаг %1 из 6: %2 и нажмите Enter</source>
         <translation>крок %1 з 6: %2 і натисніть Enter</translation>
-    </message>
-    <message>
-        <source>Калибровка успешно завершена.
-Значения сохранены в энергонезависимой памяти системы.</source>
-        <translation>Калібрування успішно завершено.
-Значення збережено в енергонезалежній пам&apos;яті системи.</translation>
     </message>
     <message>
         <source>порта &quot;%1&quot; нет (см. ports)</source>
@@ -2833,6 +2783,71 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     </message>
 </context>
 <context>
+    <name>Jobs</name>
+    <message>
+        <source>Конфигурация успешно вычитана</source>
+        <translation>Конфігурацію успішно зчитано</translation>
+    </message>
+    <message>
+        <source>Конфигурация успешно записана</source>
+        <translation>Конфігурацію успішно записано</translation>
+    </message>
+    <message>
+        <source>Программное обеспечение успешно обновлено</source>
+        <translation>Програмне забезпечення успішно оновлено</translation>
+    </message>
+    <message>
+        <source>Изменится настроек: %1</source>
+        <translation>Зміниться налаштувань: %1</translation>
+    </message>
+    <message>
+        <source>Проверка успешно завершена</source>
+        <translation>Перевірку успішно завершено</translation>
+    </message>
+    <message>
+        <source>Калибровка успешно завершена.
+Значения сохранены в энергонезависимой памяти системы.</source>
+        <translation>Калібрування успішно завершено.
+Значення збережено в енергонезалежній пам&apos;яті системи.</translation>
+    </message>
+    <message>
+        <source>Канал связи более недоступен</source>
+        <translation>Зв&apos;язок із пристроєм втрачено</translation>
+    </message>
+    <message>
+        <source>Конфигурация не записана: некоторые значения выходят за допустимые границы. Откройте или вычитайте конфигурацию заново.</source>
+        <translation>Конфігурацію не записано: деякі значення виходять за допустимі межі. Відкрийте або зчитайте конфігурацію знову.</translation>
+    </message>
+    <message>
+        <source>Резервная копия устройства с IMEI %1 не записана: подключено устройство с IMEI %2</source>
+        <translation>Резервну копію пристрою з IMEI %1 не записано: підключено пристрій з IMEI %2</translation>
+    </message>
+    <message>
+        <source>файл прошивки (%1 байт) больше области прошивки устройства (%2 байт)</source>
+        <translation>файл прошивки (%1 байтів) більший за область прошивки пристрою (%2 байтів)</translation>
+    </message>
+    <message>
+        <source>Проверка контрольной суммы продолжается: прошивка уже записана, и устройство проверяет её до конца; дождитесь результата</source>
+        <translation>Перевірка контрольної суми триває: прошивку вже записано, і пристрій перевіряє її до кінця; дочекайтеся результату</translation>
+    </message>
+    <message>
+        <source>Проверка чтения</source>
+        <translation>Перевірка читання</translation>
+    </message>
+    <message>
+        <source>Проверка записи</source>
+        <translation>Перевірка запису</translation>
+    </message>
+    <message>
+        <source>Выполняется проверка контрольной суммы...</source>
+        <translation>Виконується перевірка контрольної суми...</translation>
+    </message>
+    <message>
+        <source>Поднесите брелок к считывателю</source>
+        <translation>Піднесіть брелок до зчитувача</translation>
+    </message>
+</context>
+<context>
     <name>Journal</name>
     <message>
         <source>Ключ %1 зарегистрирован</source>
@@ -3011,10 +3026,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>; устройство не изменено</source>
         <translation>; пристрій не змінено</translation>
-    </message>
-    <message>
-        <source>Изменится настроек: %1</source>
-        <translation>Зміниться налаштувань: %1</translation>
     </message>
     <message>
         <source>непредвиденная ошибка</source>

@@ -134,7 +134,7 @@ check "a line lost between calibration steps is no port failure" \
   not grep -q 'Ошибка инициализации порта' "$dir/err"
 check "a line lost between calibration steps is journalled with its reason" \
   test "$(tail -n 1 "$XDG_DATA_HOME/Zelmar720/journal.log" | cut -f6,9,10)" = \
-  "$(printf 'failed\tCli\tКанал связи более недоступен')"
+  "$(printf 'failed\tJobs\tКанал связи более недоступен')"
 exec 8>&- 9>&-
 wait "$sim_pid" # the unit has gone with its line
 

@@ -4,23 +4,17 @@
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/Interrupt.h"
 #include "Apps/Cli/Numbers.h"
-#include "Configurator/Communication/CommandGetConfig.h"
-#include "Configurator/Communication/CommandOneStep.h"
-#include "Configurator/Communication/CommandStore.h"
-#include "Configurator/Communication/Device.h"
-#include "Configurator/Records/TrafficMask.h"
+#include "Configurator/Catalogue/Differences.h"
+#include "Configurator/Communication/CommPorts.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
+#include "Configurator/Jobs/DeviceJobs.h"
+#include "Configurator/Jobs/JobRecorder.h"
+#include "Configurator/Jobs/Messages.h"
+#include "Configurator/Jobs/UnitConnection.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
-#include "Configurator/Records/Sha256.h"
-#include "Configurator/Catalogue/Differences.h"
-#include "Hardware/Protocol/ChannelParser.h"
-#include "Hardware/Utils/Event.h"
-#include "Hardware/Utils/ThreadContext.h"
-#include "Hardware/Utils/Tracer.h"
-#include "Hardware/Utils/TrafficRing.h"
 
 #include <atomic>
 #include <cerrno>
@@ -74,12 +68,6 @@ const char* const kDeviceUsage = TrNoop(
     "работа с устройством записывается в журнал работ (см. backups, history).\n");
 
 namespace {
-
-constexpr const char* kReadDone = TrNoop("Cli", "Конфигурация успешно вычитана");
-
-void SayInterrupted() {
-  std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
-}
 
 struct TJobArguments {
   std::string Command;
@@ -153,51 +141,13 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& AName) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(File), {});
 }
 
-// One connection running one command at a time, to its end, on behalf of the command line.
-class TRunner {
+// What the command line shows while a job runs: the progress on the error stream when it is a
+// terminal, each phase by name, the backup kept, and the unit's debug texts as they come.
+class TCliObserver : public Jobs::IJobObserver {
 public:
-  explicit TRunner(bool AQuiet) : FBar(!AQuiet && ::isatty(STDERR_FILENO)) {
-    FDevice.SwapEvents(
-        {{},
-         [this] { FEnded.Set(); },
-         [](const std::string& AText, std::uint8_t) { std::cerr << AText << std::endl; },
-         [this] {
-           FLineLost = true;
-           FLost.Set();
-           FEnded.Set();
-         }});
-  }
-  // Returns once the port has been given back (TDevice).
-  ~TRunner() { FDevice.SetPort(nullptr); }
-  TDevice& Device() { return FDevice; }
+  explicit TCliObserver(bool AQuiet) : FBar(!AQuiet && ::isatty(STDERR_FILENO)) {}
 
-  // How the job ended, for the journal: the error said last, or the success said by Say.
-  const TJournalMessage& Outcome() const { return FOutcome; }
-  // The SHA-256 of the image the job read or sent; empty when none.
-  const std::string& Sha256() const { return FSha256; }
-  TImageState Image() const { return FImage; }
-  // The image read, or about to be sent (AState Unconfirmed until the unit confirms it).
-  void SetImage(std::span<const std::uint8_t> AImage, TImageState AState) {
-    FSha256 = Sha256Hex(AImage);
-    FImage = AState;
-  }
-  // The unit has taken the whole image sent.
-  void ImageConfirmed() { FImage = TImageState::Confirmed; }
-  // A job's result on the output, noted as its outcome.
-  void Say(const TJournalMessage& AMessage) {
-    std::cout << ShownMessage(AMessage) << "\n";
-    FOutcome = AMessage;
-  }
-  // A success that prints nothing of its own (the output is the job's result), for the journal.
-  void Note(const TJournalMessage& AMessage) { FOutcome = AMessage; }
-  // An error of the job on the error stream, noted as its outcome.
-  void Fail(const TJournalMessage& AMessage) {
-    std::cerr << "zelmar720-cli: " << ShownMessage(AMessage) << "\n";
-    FOutcome = AMessage;
-  }
-
-  // Shown on the error stream while the command runs, when it is a terminal.
-  void Progress(int APercent) {
+  void Progress(int APercent) override {
     if (!FBar) return;
     const int Filled = APercent / 5;
     std::fprintf(stderr, "\r[%s%s] %3d%%",
@@ -205,75 +155,62 @@ public:
                  std::string(static_cast<std::size_t>(20 - Filled), '.').c_str(), APercent);
     std::fflush(stderr);
   }
-
-  // A new phase of the running command, with its own progress from 0 %: the bar so far is
-  // closed and the phase named, when there is a bar. On a framework thread, between progress.
-  void Phase(const std::string& AName) {
+  void Phase(Jobs::TJobPhase APhase) override {
+    if (APhase == Jobs::TJobPhase::FirmwareCheck) {
+      std::cerr << Tr("Jobs", Jobs::kFirmwareCheckStarted) << std::endl;
+      return;
+    }
+    // The bar so far is closed and the phase named, when there is a bar.
     if (!FBar) return;
-    std::fprintf(stderr, "\n%s\n", AName.c_str());
+    const char* Name = APhase == Jobs::TJobPhase::ReadCheck ? Jobs::kReadCheck : Jobs::kWriteCheck;
+    std::fprintf(stderr, "\n%s\n", Tr("Jobs", Name).c_str());
     std::fflush(stderr);
   }
-
-  // From now on Ctrl-C does not cancel the running command: AWhy tells the user why, at each
-  // Ctrl-C, translated there (a text of the "Cli" context). Any thread.
-  void RefuseCancel(const char* AWhy) { FCancelRefused = AWhy; }
-
-  // Runs ACommand; true on success, else the message is on the error stream. Nothing starts
-  // once the user has asked to stop or the line is gone.
-  bool Run(TCommand& ACommand) {
-    if (!Startable()) return false;
-    FEnded.Reset();
-    FCancelRefused = nullptr;
-    try {
-      FDevice.Execute(ACommand);
-    } catch (const TDeviceError& E) {
-      // The line may have gone just now, taking the port with it.
-      Fail(FLineLost.load() ? TJournalMessage("Cli", kLineLost) : TJournalMessage(E.what()));
-      return false;
-    }
-    TInterrupt& Interrupt = TInterrupt::Instance();
-    bool CancelAsked = false;
-    // Asked before the command began: cancelled at once.
-    bool Cancel = Interrupt.Asked();
-    for (;;) {
-      if (Cancel) {
-        if (const char* Why = FCancelRefused.load()) {
-          if (FBar) std::fprintf(stderr, "\n");
-          std::cerr << "zelmar720-cli: " << Tr("Cli", Why) << std::endl;
-        } else if (!CancelAsked) {
-          CancelAsked = true;
-          FDevice.Cancel();
-        }
-      }
-      if (WaitAlertable({&FEnded, &Interrupt}) == 0) break;
-      Cancel = true;
-    }
+  void BackupKept(const std::string& APath) override {
+    std::cerr << Tr("Cli", "Резервная копия конфигурации: ") << APath << std::endl;
+  }
+  // A command's end closes its bar.
+  void CommandEnded() {
     if (FBar) std::fprintf(stderr, "\n");
-    if (FLineLost.load()) {
-      Fail({"Cli", kLineLost});
-      return false;
-    }
-    if (ACommand.ErrorCode() == errorTerminateByUser) {
-      Interrupted();
-      return false;
-    }
-    if (FDevice.HasErrors()) {
-      // Kept apart from the language where it is the code's own message; a message made for
-      // the case (a failed check, naming the address) is kept as it was shown.
-      const std::string Shown = FDevice.ErrorMessage();
-      const TDeviceErrorCode Code = ACommand.ErrorCode();
-      Fail(Shown == DeviceErrorMessage(Code) ? TJournalMessage("Device", DeviceErrorText(Code))
-                                             : TJournalMessage(Shown));
-      return false;
-    }
-    return true;
+  }
+  void CancelRefused(const char* AWhy) {
+    if (FBar) std::fprintf(stderr, "\n");
+    std::cerr << "zelmar720-cli: " << Tr("Jobs", AWhy) << std::endl;
   }
 
+private:
+  const bool FBar;
+};
+
+// One connection running one job at a time, to its end, on behalf of the command line; Ctrl-C
+// cancels it.
+class TRunner {
+public:
+  explicit TRunner(bool AQuiet)
+      : FObserver(AQuiet),
+        FConnection({TInterrupt::Instance(), [] { return TInterrupt::Instance().Asked(); }, true},
+                    {[](const std::string& AText) { std::cerr << AText << std::endl; },
+                     [this](const char* AWhy) { FObserver.CancelRefused(AWhy); },
+                     [this] { FObserver.CommandEnded(); }}) {}
+  TDevice& Device() { return FConnection.Device(); }
+  TCliObserver& Observer() { return FObserver; }
+
+  // Runs AJob; true on success, else its message is on the error stream. ABeforeEach as the
+  // connection takes it. The journal and the traffic keep it, however it ended.
+  bool Run(Jobs::TUnitJob& AJob, const std::function<bool()>& ABeforeEach = {}) {
+    const Jobs::TJobOutcome& Outcome = FConnection.RunJob(AJob, ABeforeEach);
+    if (!Outcome.Ok) std::cerr << "zelmar720-cli: " << ShownMessage(Outcome.Message) << "\n";
+    Record(AJob);
+    return Outcome.Ok;
+  }
+  // A result on the output.
+  void Say(const TJournalMessage& AMessage) { std::cout << ShownMessage(AMessage) << "\n"; }
+
   // The next line typed (without its end), or none: the input has ended, the user has asked to
-  // stop, or the line is gone (each said on the error stream).
+  // stop, or the line is gone.
   std::optional<std::string> ReadLine() {
     for (;;) {
-      if (!Startable()) return std::nullopt;
+      if (TInterrupt::Instance().Asked()) return std::nullopt;
       if (const auto End = FTyped.find('\n'); End != std::string::npos) {
         std::string Line = FTyped.substr(0, End);
         FTyped.erase(0, End + 1);
@@ -281,77 +218,45 @@ public:
       }
       pollfd Waits[] = {{STDIN_FILENO, POLLIN, 0},
                         {TInterrupt::Instance().WaitHandle(), POLLIN, 0},
-                        {FLost.WaitHandle(), POLLIN, 0}};
+                        {FConnection.LineLostSignal().WaitHandle(), POLLIN, 0}};
       if (::poll(Waits, 3, -1) < 0) {
         if (errno == EINTR) continue;
-        return Ended();
+        return std::nullopt;
       }
+      if (Waits[2].revents != 0 || Waits[1].revents != 0) return std::nullopt;
       if (Waits[0].revents == 0) continue;
       char Buffer[256];
       const ssize_t Read = ::read(STDIN_FILENO, Buffer, sizeof Buffer);
       if (Read < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      if (Read <= 0) return Ended();
+      if (Read <= 0) return std::nullopt;
       FTyped.append(Buffer, static_cast<std::size_t>(Read));
     }
   }
 
 private:
-  static constexpr const char* kLineLost = TrNoop("Cli", "Канал связи более недоступен");
-
-  // Whether a further step may begin; if not, says why.
-  bool Startable() {
-    if (FLineLost.load()) {
-      Fail({"Cli", kLineLost});
-      return false;
-    }
-    if (TInterrupt::Instance().Asked()) {
-      Interrupted();
-      return false;
-    }
-    return true;
-  }
-  // The input ended before the line it waited for: taken as the user stopping.
-  std::optional<std::string> Ended() {
-    Interrupted();
-    return std::nullopt;
-  }
-  void Interrupted() {
-    SayInterrupted();
-    FOutcome = {"Device", DeviceErrorText(errorTerminateByUser)};
+  void Record(const Jobs::TUnitJob& AJob) {
+    // A journal that cannot be written is said, and the job's own result stands.
+    if (const auto Failure = FRecorder.Record(AJob, Device().IMEI(), Device().Version()))
+      std::cerr << "zelmar720-cli: " << Tr("Cli", "журнал работ не дописан: ") << *Failure
+                << "\n";
   }
 
-  TDevice FDevice;
-  TEvent FEnded{true};
-  TEvent FLost{true};
-  std::atomic<bool> FLineLost{false};
-  std::atomic<const char*> FCancelRefused{nullptr};
+  TCliObserver FObserver;
+  Jobs::TUnitConnection FConnection;
+  Jobs::TJobRecorder FRecorder{Jobs::TJobRecorder::TTraffic::Process};
   std::string FTyped; // read but not yet taken
-  bool FBar;
-  TJournalMessage FOutcome;
-  std::string FSha256;
-  TImageState FImage = TImageState::None;
 };
 
-// The unit's configuration as it is now, kept as a backup of its IMEI before anything
-// overwrites it. False, once said why, when it cannot be read or kept: then nothing is written.
-// ASpared (the file about to be written, perhaps a backup itself) is never pruned for it.
-bool KeepBackup(TRunner& ARunner, const std::string& ASpared = {}) {
-  TCommandGetConfig Read;
-  if (!ARunner.Run(Read)) return false;
-  try {
-    TBackupStore Store;
-    const TBackup Kept = KeepUnitConfiguration(Store, ARunner.Device().IMEI(), Read.Config(),
-                                               std::chrono::system_clock::now(), ASpared);
-    std::cerr << Tr("Cli", "Резервная копия конфигурации: ") << Kept.Path << std::endl;
-    return true;
-  } catch (const TBackupFailed& E) {
-    ARunner.Fail(TJournalMessage(E.what()));
-    return false;
-  }
+// The unit's area as a file holds it: an area shorter than the image's 8192 bytes leaves the
+// rest as a new document has it (the factory defaults, zeros where no setting lies); a longer
+// one is cut to the image.
+void TakeArea(TCliSession& ASession, const std::vector<std::uint8_t>& AArea) {
+  std::istringstream Stream(std::string(AArea.begin(), AArea.end()));
+  ASession.Config.Read(Stream);
 }
 
 int Info(TRunner& ARunner) {
-  TCommand Identify;
+  Jobs::TIdentifyJob Identify;
   if (!ARunner.Run(Identify)) return kExitError;
   std::cout << Tr("Cli", "Версия ПО: ") << ARunner.Device().Version() << "\n"
             << Tr("Cli", "Версия модема: ") << ARunner.Device().ModemVersion() << "\n"
@@ -360,26 +265,18 @@ int Info(TRunner& ARunner) {
 }
 
 int Read(TRunner& ARunner, const std::string& AOutput, bool AVerify) {
-  TCommandGetConfig Read(AVerify);
-  Read.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
-  Read.OnVerifyStarting = [&] { ARunner.Phase(Tr("Cli", "Проверка чтения")); };
+  Jobs::TReadJob Read(ARunner.Observer(), AVerify);
   if (!ARunner.Run(Read)) return kExitError;
-  // The unit's bytes as they are, saved safely. An area shorter than the image's 8192 bytes
-  // leaves the rest as a new document has it (the factory defaults, zeros where no setting
-  // lies); a longer one is cut to the image.
-  const std::vector<std::uint8_t> Bytes = Read.Config();
   std::ofstream Discard;
   TCliSession Session(Discard);
-  std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
-  Session.Config.Read(Stream);
-  ARunner.SetImage(Session.Config.Data(), TImageState::Read);
+  TakeArea(Session, Read.Area());
   try {
     Session.Document.SaveConfig(AOutput);
   } catch (const TDocumentError& E) {
-    ARunner.Fail(TJournalMessage(E.what()));
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   }
-  ARunner.Say({"Cli", kReadDone});
+  ARunner.Say(Read.Outcome().Message);
   return kExitOk;
 }
 
@@ -391,22 +288,16 @@ int Diff(TRunner& ARunner, const std::string& AFile) {
   try {
     File.Document.LoadConfig(AFile);
   } catch (const TDocumentError& E) {
-    ARunner.Fail(TJournalMessage(E.what()));
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   }
-  TCommandGetConfig Read;
-  Read.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
+  Jobs::TReadJob Read(ARunner.Observer());
   if (!ARunner.Run(Read)) return kExitError;
   // Taken as read takes it into a file, then loaded as diff loads that file.
-  const std::vector<std::uint8_t> Bytes = Read.Config();
-  std::istringstream Stream(std::string(Bytes.begin(), Bytes.end()));
-  Unit.Config.Read(Stream);
-  const std::vector<std::uint8_t> Image(Unit.Config.Data().begin(), Unit.Config.Data().end());
-  ARunner.SetImage(Image, TImageState::Read);
-  Unit.Document.LoadImage(Image);
+  TakeArea(Unit, Read.Area());
+  Unit.Document.LoadImage(std::vector<std::uint8_t>(Unit.Config.Data().begin(), Unit.Config.Data().end()));
   const std::vector<TDifference> Differences = FindDifferences(Unit, File);
   std::cout << DiffText(Differences);
-  ARunner.Note({"Cli", kReadDone});
   return Differences.empty() ? kExitOk : kExitDiffers;
 }
 
@@ -415,25 +306,13 @@ int Write(TRunner& ARunner, const std::string& AFile, bool AVerify) {
   try {
     Session.Document.LoadConfig(AFile); // corrected as at the window, and told
   } catch (const TDocumentError& E) {
-    ARunner.Fail(TJournalMessage(E.what()));
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   }
-  const std::vector<std::uint8_t> Image = Session.Document.ImageForUnit();
-  if (!KeepBackup(ARunner, AFile)) return kExitError;
-  TCommandStoreConfig Store(Image);
-  Store.Verify = AVerify;
-  Store.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
-  // The read-back begins once the unit has taken the last chunk: it holds the image now, and
-  // the check says whether every byte arrived as sent.
-  Store.OnVerifyStarting = [&] {
-    ARunner.ImageConfirmed();
-    ARunner.Phase(Tr("Cli", "Проверка записи"));
-  };
-  // From the first chunk on, the unit may hold part of it: recorded as sent, unconfirmed.
-  ARunner.SetImage(Image, TImageState::Unconfirmed);
-  if (!ARunner.Run(Store)) return kExitError;
-  ARunner.ImageConfirmed();
-  ARunner.Say({"Cli", TrNoop("Cli", "Конфигурация успешно записана")});
+  Jobs::TWriteJob Write(ARunner.Device(), ARunner.Observer(), Session.Document.ImageForUnit(),
+                        {AVerify, AFile, {}, false});
+  if (!ARunner.Run(Write)) return kExitError;
+  ARunner.Say(Write.Outcome().Message);
   return kExitOk;
 }
 
@@ -444,54 +323,36 @@ int Firmware(TRunner& ARunner, const std::string& AFile) {
               << "\n";
     return kExitError;
   }
-  if (Bytes->empty()) {
-    std::cerr << "zelmar720-cli: " << AFile << ": " << Tr("Device", "Файл прошивки пуст") << "\n";
-    return kExitError;
-  }
-  // The unit refuses a chunk beyond its firmware area only once all before it are written: a
-  // file too large is refused before the first. A unit that reports no size is not judged.
-  TCommand Identify;
-  if (!ARunner.Run(Identify)) return kExitError;
-  const std::uint32_t Area = Identify.DeviceInfo().FirmwareSize;
-  if (Area != 0 && Bytes->size() > Area) {
-    std::cerr << "zelmar720-cli: " << AFile << ": "
-              << Args(Tr("Cli",
-                         "файл прошивки (%1 байт) больше области прошивки устройства (%2 байт)"),
-                      {std::to_string(Bytes->size()), std::to_string(Area)})
+  Jobs::TFirmwareJob Update(ARunner.Device(), ARunner.Observer(), *Bytes);
+  // Refused before the unit is asked, the file named.
+  if (Update.Over()) {
+    std::cerr << "zelmar720-cli: " << AFile << ": " << ShownMessage(Update.Outcome().Message)
               << "\n";
     return kExitError;
   }
-  if (!KeepBackup(ARunner)) return kExitError;
-  TCommandStoreFirmware Update(*Bytes);
-  Update.OnPersentComplete = [&](int APercent) { ARunner.Progress(APercent); };
-  Update.OnBeforeChecking = [&ARunner] {
-    ARunner.RefuseCancel(TrNoop("Cli",
-                                "Проверка контрольной суммы продолжается: прошивка уже записана, и "
-                                "устройство проверяет её до конца; дождитесь результата"));
-    std::cerr << Tr("Cli", "Выполняется проверка контрольной суммы...") << std::endl;
-  };
   if (!ARunner.Run(Update)) return kExitError;
-  ARunner.Say({"Cli", TrNoop("Cli", "Программное обеспечение успешно обновлено")});
+  ARunner.Say(Update.Outcome().Message);
   return kExitOk;
 }
 
 // AFile, or the newest backup of the unit's IMEI, written as write writes a file.
 int Restore(TRunner& ARunner, std::string AFile) {
   if (AFile.empty()) {
-    TCommand Identify;
+    Jobs::TIdentifyJob Identify;
     if (!ARunner.Run(Identify)) return kExitError;
     const std::string Imei = ARunner.Device().IMEI();
     std::optional<TBackup> Newest;
     try {
       Newest = TBackupStore().Newest(Imei);
     } catch (const std::exception& E) {
-      ARunner.Fail(TJournalMessage(E.what()));
+      std::cerr << "zelmar720-cli: " << E.what() << "\n";
       return kExitError;
     }
     if (!Newest) {
-      ARunner.Fail({"Cli",
-                    TrNoop("Cli", "резервных копий конфигурации устройства с IMEI \"%1\" нет"),
-                    {Imei}});
+      std::cerr << "zelmar720-cli: "
+                << Args(Tr("Cli", "резервных копий конфигурации устройства с IMEI \"%1\" нет"),
+                        {Imei})
+                << "\n";
       return kExitError;
     }
     AFile = Newest->Path;
@@ -501,63 +362,50 @@ int Restore(TRunner& ARunner, std::string AFile) {
 }
 
 int RegisterKey(TRunner& ARunner, int ASlot) {
-  TCommandRegisterKey Register(static_cast<std::uint8_t>(ASlot - 1));
-  std::cerr << Tr("Cli", "Поднесите брелок к считывателю") << std::endl;
+  Jobs::TKeyJob Register(ASlot);
+  std::cerr << Tr("Jobs", Jobs::kPresentFob) << std::endl;
   if (!ARunner.Run(Register)) return kExitError;
   // The code is the output; the journal names the slot only, as it keeps no private value.
   std::cout << Register.Key() << "\n";
-  ARunner.Note(KeyRegistered(ASlot));
   return kExitOk;
 }
 
 int CheckEngine(TRunner& ARunner) {
-  TCommandCheckEngine Check;
+  Jobs::TEngineCheckJob Check;
   if (!ARunner.Run(Check)) return kExitError;
-  ARunner.Say({"Cli", TrNoop("Cli", "Проверка успешно завершена")});
+  ARunner.Say(Check.Outcome().Message);
   return kExitOk;
 }
 
 int Calibrate(TRunner& ARunner) {
-  static const std::pair<TCommandAcceleratorTuneMode, const char*> kSteps[] = {
-      {tmTop, TrNoop("Cli", "Зафиксируйте плату верхней стороной вверх")},
-      {tmBottom, TrNoop("Cli", "Зафиксируйте плату нижней стороной вверх")},
-      {tmRight, TrNoop("Cli", "Зафиксируйте плату правым ребром вверх")},
-      {tmLeft, TrNoop("Cli", "Зафиксируйте плату левым ребром вверх")},
-      {tmFront, TrNoop("Cli", "Зафиксируйте плату передним ребром вверх")},
-      {tmBack, TrNoop("Cli", "Зафиксируйте плату задним ребром вверх")}};
+  // In the job's order of the orientations.
+  static const char* const kSteps[Jobs::TCalibrationJob::kSteps] = {
+      TrNoop("Cli", "Зафиксируйте плату верхней стороной вверх"),
+      TrNoop("Cli", "Зафиксируйте плату нижней стороной вверх"),
+      TrNoop("Cli", "Зафиксируйте плату правым ребром вверх"),
+      TrNoop("Cli", "Зафиксируйте плату левым ребром вверх"),
+      TrNoop("Cli", "Зафиксируйте плату передним ребром вверх"),
+      TrNoop("Cli", "Зафиксируйте плату задним ребром вверх")};
   std::cerr << Tr("Cli", "Будет выполнена калибровка встроенного акселерометра.\n"
                          "Заводские настройки при этом будут утеряны.\n");
-  int Step = 0;
-  for (const auto& [Mode, Text] : kSteps) {
-    ++Step;
+  Jobs::TCalibrationJob Calibration;
+  // Before each orientation's request the user turns the board and presses Enter.
+  const bool Ok = ARunner.Run(Calibration, [&] {
     std::cerr << Args(Tr("Cli", "шаг %1 из 6: %2 и нажмите Enter"),
-                      {std::to_string(Step), Tr("Cli", Text)})
+                      {std::to_string(Calibration.Step() + 1),
+                       Tr("Cli", kSteps[Calibration.Step()])})
               << std::endl;
-    if (!ARunner.ReadLine()) return kExitError;
-    TCommandAcceleratorTune Tune(Mode);
-    if (!ARunner.Run(Tune)) return kExitError;
-  }
-  ARunner.Say({"Cli", TrNoop("Cli", "Калибровка успешно завершена.\n"
-                                    "Значения сохранены в энергонезависимой памяти системы.")});
+    return ARunner.ReadLine().has_value();
+  });
+  if (!Ok) return kExitError;
+  ARunner.Say(Calibration.Outcome().Message);
   return kExitOk;
 }
 
 } // namespace
 
-// The job's traffic with the unit, however the job ended, for the diagnostic bundle that a later
-// run of the tool makes; masked already, so that the file holds no secrets either. A job that
-// never reached the unit leaves the last job's traffic in place. A failure to keep it is traced
-// and leaves the job's result alone.
-void KeepTraffic() {
-  try {
-    const std::vector<TTrafficChunk> Traffic = TChannelParser::Traffic().Snapshot();
-    if (Traffic.empty()) return;
-    SaveTraffic(FormatTraffic(MaskPrivateTraffic(Traffic)));
-  } catch (const std::exception& E) {
-    TTracer::GetInstance().Trace(std::string("[KeepTraffic] traffic not saved: ") + E.what(),
-                                 ttError);
-  }
-}
+// The traffic of the jobs this process ran, for the diagnostic bundle that a later run makes.
+void KeepTraffic() { Jobs::TJobRecorder(Jobs::TJobRecorder::TTraffic::Process).KeepTraffic({}); }
 
 bool IsUnitDiff(const std::vector<std::string>& AArguments) {
   if (AArguments.empty() || AArguments[0] != "diff") return false;
@@ -625,33 +473,15 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
     return kExitError;
   }
   const std::string& C = Job->Command;
-  if (C == "info") {
-    const int Result = Info(Runner);
-    KeepTraffic();
-    return Result;
-  }
-  const auto [Kind, Result] = [&]() -> std::pair<TJob, int> {
-    if (C == "read") return {TJob::Read, Read(Runner, Job->Output, Job->Verify)};
-    if (C == "diff") return {TJob::Read, Diff(Runner, Job->File)};
-    if (C == "write") return {TJob::Write, Write(Runner, Job->File, !Job->NoVerify)};
-    if (C == "restore") return {TJob::Write, Restore(Runner, Job->File)};
-    if (C == "firmware") return {TJob::Firmware, Firmware(Runner, Job->File)};
-    if (C == "register-key") return {TJob::Key, RegisterKey(Runner, *Slot)};
-    if (C == "check-engine") return {TJob::Engine, CheckEngine(Runner)};
-    return {TJob::Calibration, Calibrate(Runner)};
-  }();
-  KeepTraffic();
-  // Every job with the unit goes into the journal, however it ended; a journal that cannot be
-  // written is said, and the job's own result stands.
-  try {
-    TJobJournal().Append({std::chrono::system_clock::now(), Runner.Device().IMEI(),
-                          Runner.Device().Version(), Kind,
-                          Result == kExitOk || (C == "diff" && Result == kExitDiffers),
-                          Runner.Outcome(), Runner.Sha256(), Runner.Image()});
-  } catch (const std::exception& E) {
-    std::cerr << "zelmar720-cli: " << Tr("Cli", "журнал работ не дописан: ") << E.what() << "\n";
-  }
-  return Result;
+  if (C == "info") return Info(Runner);
+  if (C == "read") return Read(Runner, Job->Output, Job->Verify);
+  if (C == "diff") return Diff(Runner, Job->File);
+  if (C == "write") return Write(Runner, Job->File, !Job->NoVerify);
+  if (C == "restore") return Restore(Runner, Job->File);
+  if (C == "firmware") return Firmware(Runner, Job->File);
+  if (C == "register-key") return RegisterKey(Runner, *Slot);
+  if (C == "check-engine") return CheckEngine(Runner);
+  return Calibrate(Runner);
 }
 
 } // namespace Zelmar::Cli

@@ -117,7 +117,7 @@ std::uint32_t TCommandStoreConfig::GetTotalSize() const { return DeviceInfo().Co
 
 namespace {
 std::vector<std::uint8_t> NotEmpty(std::vector<std::uint8_t> AFirmware) {
-  if (AFirmware.empty()) throw std::invalid_argument(Tr("Device", "Файл прошивки пуст"));
+  if (AFirmware.empty()) throw std::invalid_argument(Tr("Device", kFirmwareEmpty));
   return AFirmware;
 }
 } // namespace

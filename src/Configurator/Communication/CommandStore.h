@@ -7,6 +7,7 @@
 // has it checked.
 
 #include "Configurator/Communication/Command.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Communication/ConfigRead.h"
 #include "Hardware/Core/WhileTask.h"
 
@@ -79,6 +80,8 @@ private:
 
 // Writes a firmware file and then asks the unit to check it (a step of up to a minute per
 // attempt, announced by OnBeforeChecking).
+inline constexpr const char* kFirmwareEmpty = TrNoop("Device", "Файл прошивки пуст");
+
 class TCommandStoreFirmware : public TCommandStore {
 public:
   // An empty file is refused: std::invalid_argument("Файл прошивки пуст").

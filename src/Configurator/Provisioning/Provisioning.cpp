@@ -1,17 +1,10 @@
 #include "Configurator/Provisioning/Provisioning.h"
 
-#include "Configurator/Communication/CommandGetConfig.h"
-#include "Configurator/Communication/CommandStore.h"
-#include "Configurator/Records/TrafficMask.h"
 #include "Configurator/Core/Tr.h"
-#include "Configurator/Provisioning/UnitConnection.h"
-#include "Configurator/Records/Backups.h"
+#include "Configurator/Jobs/DeviceJobs.h"
+#include "Configurator/Jobs/JobRecorder.h"
+#include "Configurator/Jobs/UnitConnection.h"
 #include "Configurator/Records/Journal.h"
-#include "Configurator/Records/Sha256.h"
-#include "Configurator/Records/Traffic.h"
-#include "Configurator/Catalogue/ControlValues.h"
-#include "Hardware/Protocol/ChannelParser.h"
-#include "Hardware/Protocol/ManagedLocalPort.h"
 #include "Hardware/Utils/Tracer.h"
 
 #include <atomic>
@@ -23,35 +16,6 @@
 namespace Zelmar {
 
 using namespace Communication;
-
-namespace {
-
-// The number of the link the unit's port talks over; none when its port is gone.
-std::optional<std::int32_t> LinkOf(const TDevice& ADevice) {
-  const TRef<IManagedDevice> Device = ADevice.HardwareDevice();
-  if (!Device) return std::nullopt;
-  const TRef<IManagedPort> Port = Device->ParentPort();
-  const auto* Local = dynamic_cast<const TManagedLocalPort*>(Port.Get());
-  if (!Local) return std::nullopt;
-  return Local->ChannelParser().Id();
-}
-
-// The unit's own traffic, as much of it as the process's record still holds, masked, kept for
-// the support report, as every job with a unit keeps its own. A failure is traced: the unit's
-// result stands.
-void KeepUnitTraffic(const std::string& AImei, std::int32_t ALink) {
-  try {
-    std::vector<TTrafficChunk> Chunks = TChannelParser::Traffic().Snapshot();
-    std::erase_if(Chunks, [ALink](const TTrafficChunk& AChunk) { return AChunk.Link != ALink; });
-    if (Chunks.empty()) return;
-    SaveTraffic(FormatTraffic(MaskPrivateTraffic(std::move(Chunks))), UnitTrafficPath(AImei));
-  } catch (const std::exception& E) {
-    TTracer::GetInstance().Trace(std::string("[Provisioning] traffic not kept: ") + E.what(),
-                                 ttError);
-  }
-}
-
-} // namespace
 
 TProvisioning::TProvisioning(TProvisionPlan APlan, TEvents AEvents)
     : FPlan(std::move(APlan)), FEvents(std::move(AEvents)) {}
@@ -140,116 +104,111 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
       TTracer::GetInstance().Trace(std::string("[Provisioning] OnProgress: ") + E.what(), ttError);
     }
   };
-  // The journal's record, once the unit is known: its image written, or read on a dry run.
-  std::string Firmware, Sha256;
-  TImageState ImageState = TImageState::None;
-  // The outcome as the journal keeps it: apart from the language, and without the table's values.
-  TJournalMessage Journalled;
-  bool Known = false;
-  std::optional<std::int32_t> Link; // the unit's own, in the traffic the process recorded
+  // The unit's phase as its write job goes: the backup's read, the store, its read-back.
+  class TObserver : public Jobs::IJobObserver {
+  public:
+    TObserver(std::function<void(TUnitPhase, int)> AProgress, TUnitOutcome& AOutcome, bool ADryRun)
+        : FReport(std::move(AProgress)), FOutcome(AOutcome), FDryRun(ADryRun) {}
+    void Progress(int APercent) override { FReport(FPhase.load(), APercent); }
+    void Phase(Jobs::TJobPhase APhase) override {
+      if (APhase == Jobs::TJobPhase::WriteCheck) FPhase = TUnitPhase::upVerifying;
+    }
+    void BackupKept(const std::string& APath) override {
+      FOutcome.Backup = APath;
+      if (FDryRun) return;
+      FPhase = TUnitPhase::upWriting;
+      FReport(TUnitPhase::upWriting, 0);
+    }
+
+  private:
+    const std::function<void(TUnitPhase, int)> FReport;
+    TUnitOutcome& FOutcome;
+    const bool FDryRun;
+    std::atomic<TUnitPhase> FPhase{TUnitPhase::upReading};
+  } Observer(Progress, Outcome, FPlan.DryRun);
+
+  Jobs::TJobRecorder Recorder(Jobs::TJobRecorder::TTraffic::Unit);
+  std::string Firmware;
+  // The journal's record, once the unit is known: the write job's, or the refusal of its image.
+  std::optional<TJobRecord> Refused;
+  std::unique_ptr<Jobs::TWriteJob> Job;
+  const auto Say = [&](bool AOk, const TJournalMessage& AMessage) {
+    Outcome.Ok = AOk;
+    Outcome.Message = ShownMessage(AMessage);
+  };
   {
-    TUnitConnection Connection(FCancel);
-    const auto Say = [&](bool AOk, const TJournalMessage& AMessage) {
-      Outcome.Ok = AOk;
-      Outcome.Message = ShownMessage(AMessage);
-      Journalled = AMessage;
-    };
-    const auto Fail = [&](const std::string& AWhy) { Say(false, TJournalMessage(AWhy)); };
+    Jobs::TUnitConnection Connection({FCancel, [this] { return FCancel.IsSet(); }});
     [&] {
       Progress(TUnitPhase::upConnecting, 0);
       try {
         Connection.Device().SetPort(APort);
       } catch (const TDeviceError& E) {
-        return Fail(E.what());
+        return Say(false, TJournalMessage(E.what()));
       }
       Progress(TUnitPhase::upIdentifying, 0);
-      TCommand Identify;
-      if (!Connection.Run(Identify)) return Fail(Connection.Error());
+      Jobs::TIdentifyJob Identify;
+      if (const auto& End = Connection.RunJob(Identify); !End.Ok) return Say(false, End.Message);
       Outcome.Imei = Connection.Device().IMEI();
       if (FPlan.IdentifyOnly) {
         Outcome.Ok = true;
         return;
       }
       Firmware = Connection.Device().Version();
-      Known = true;
-      Link = LinkOf(Connection.Device());
+      Recorder.Opened(Connection.Device());
+      const auto Refuse = [&](const TJournalMessage& AShown, const TJournalMessage& AJournalled) {
+        Say(false, AShown);
+        Refused = TJobRecord{std::chrono::system_clock::now(),
+                             Outcome.Imei,
+                             Firmware,
+                             FPlan.DryRun ? TJob::Read : TJob::Write,
+                             false,
+                             AJournalled,
+                             {},
+                             TImageState::None};
+      };
       const TCarRow* Row = nullptr;
       if (FPlan.Cars) {
         Row = FPlan.Cars->Find(Outcome.Imei);
-        if (!Row)
-          return Say(
-              false,
-              {"Provisioning", TrNoop("Provisioning", "IMEI %1 нет в таблице"), {Outcome.Imei}});
+        if (!Row) {
+          const TJournalMessage Missing{
+              "Provisioning", TrNoop("Provisioning", "IMEI %1 нет в таблице"), {Outcome.Imei}};
+          return Refuse(Missing, Missing);
+        }
       }
       // Before anything is written, or even read: a refused value fails the unit here.
       TImage Image;
       try {
         Image = UnitImage(FPlan.Template, Row);
       } catch (const TRowValueError& E) {
-        Fail(std::string(E.what()) + Tr("Provisioning", "; устройство не изменено"));
         // The value may be a phone number or a code: the journal, which support receives, names
         // the setting only.
-        Journalled = {"Provisioning",
-                      TrNoop("Provisioning", "%1: значение из таблицы не принято (в журнал оно "
-                                             "не пишется); устройство не изменено"),
-                      {E.Setting}};
-        return;
+        return Refuse(std::string(E.what()) + Tr("Provisioning", "; устройство не изменено"),
+                      {"Provisioning",
+                       TrNoop("Provisioning", "%1: значение из таблицы не принято (в журнал оно "
+                                              "не пишется); устройство не изменено"),
+                       {E.Setting}});
       }
       Progress(TUnitPhase::upReading, 0);
-      TCommandGetConfig Read;
-      Read.OnPersentComplete = [&](int APercent) { Progress(TUnitPhase::upReading, APercent); };
-      if (!Connection.Run(Read)) return Fail(Connection.Error());
-      const TImage Area = Read.Config();
-      try {
-        TBackupStore Store;
-        Outcome.Backup =
-            KeepUnitConfiguration(Store, Outcome.Imei, Area, std::chrono::system_clock::now()).Path;
-      } catch (const TBackupFailed& E) {
-        return Fail(E.what());
-      }
-      if (FPlan.DryRun) {
-        Sha256 = Sha256Hex(Area);
-        ImageState = TImageState::Read;
-        Outcome.Changes = FindDifferences(Area, Image); // the unit's area first
-        return Say(true, {"Provisioning",
-                          TrNoop("Provisioning", "Изменится настроек: %1"),
-                          {std::to_string(Outcome.Changes.size())}});
-      }
-      // From the first chunk on the unit may hold part of it: sent, not confirmed.
-      Sha256 = Sha256Hex(Image);
-      ImageState = TImageState::Unconfirmed;
-      TCommandStoreConfig Store(Image);
-      Store.Verify = FPlan.Verify;
-      std::atomic<bool> Verifying{false};
-      Store.OnVerifyStarting = [&] { Verifying = true; };
-      Store.OnPersentComplete = [&](int APercent) {
-        Progress(Verifying ? TUnitPhase::upVerifying : TUnitPhase::upWriting, APercent);
-      };
-      Progress(TUnitPhase::upWriting, 0);
-      const bool Written = Connection.Run(Store);
+      Job = std::make_unique<Jobs::TWriteJob>(Connection.Device(), Observer, Image,
+                                              Jobs::TWriteOptions{FPlan.Verify, {}, {}, FPlan.DryRun});
+      const Jobs::TJobOutcome& End = Connection.RunJob(*Job);
+      Outcome.Changes = Job->Changes();
       // Past the last chunk the unit has taken the whole image; only its check may be missing.
-      if (Verifying || Written) ImageState = TImageState::Confirmed;
-      if (!Written)
-        return Verifying
-                   ? Say(false,
-                         {"Provisioning",
-                          TrNoop("Provisioning", "Конфигурация записана, но не проверена: %1"),
-                          {Connection.Error()}})
-                   : Fail(Connection.Error());
-      Say(true, {"Cli", TrNoop("Cli", "Конфигурация успешно записана")});
+      if (!End.Ok && End.Image == TImageState::Confirmed)
+        return Say(false, {"Provisioning",
+                           TrNoop("Provisioning", "Конфигурация записана, но не проверена: %1"),
+                           {ShownMessage(End.Message)}});
+      Say(End.Ok, End.Message);
     }();
   } // the port is given back before the unit counts as ended
   Outcome.Time = std::chrono::steady_clock::now() - Started;
-  if (Known) {
-    try {
-      TJobJournal().Append({std::chrono::system_clock::now(), Outcome.Imei, Firmware,
-                            FPlan.DryRun ? TJob::Read : TJob::Write, Outcome.Ok, Journalled, Sha256,
-                            ImageState});
-    } catch (const std::exception& E) {
-      TTracer::GetInstance().Trace(std::string("[Provisioning] journal: ") + E.what(), ttError);
-    }
-    if (Link) KeepUnitTraffic(Outcome.Imei, *Link);
-  }
+  std::optional<std::string> JournalFailure;
+  if (Job)
+    JournalFailure = Recorder.Record(*Job, Outcome.Imei, Firmware);
+  else if (Refused)
+    JournalFailure = Recorder.Record(*Refused);
+  if (JournalFailure)
+    TTracer::GetInstance().Trace("[Provisioning] journal: " + *JournalFailure, ttError);
   Progress(TUnitPhase::upDone, 100);
 }
 

@@ -1,0 +1,250 @@
+#include "Configurator/Jobs/DeviceJobs.h"
+
+#include "Configurator/Jobs/Messages.h"
+#include "Configurator/Records/Backups.h"
+#include "Configurator/Records/Sha256.h"
+
+#include <chrono>
+
+namespace Zelmar::Jobs {
+
+using namespace Communication;
+
+namespace {
+
+// The unit's configuration as it is now (AArea), kept as a backup of the unit's IMEI before
+// anything overwrites it: the path, or why it could not be kept. ASpared is never pruned for it.
+std::optional<TJournalMessage> KeepBackup(const TDevice& ADevice, IJobObserver& AObserver,
+                                          const std::vector<std::uint8_t>& AArea,
+                                          const std::string& ASpared = {}) {
+  try {
+    TBackupStore Store; // with the limit saved beside the backups
+    const TBackup Kept = KeepUnitConfiguration(Store, ADevice.IMEI(), AArea,
+                                               std::chrono::system_clock::now(), ASpared);
+    AObserver.BackupKept(Kept.Path);
+    return std::nullopt;
+  } catch (const TBackupFailed& E) {
+    return TJournalMessage(E.what());
+  }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TIdentifyJob::TIdentifyJob() : TUnitJob(Zelmar::TJob::Read) { NotJournalled(); }
+
+TCommand* TIdentifyJob::Next() {
+  if (Over() || FStarted) return nullptr;
+  FStarted = true;
+  return &FIdentify;
+}
+
+void TIdentifyJob::Ended(const TStepEnd& AEnd) {
+  if (!AEnd.Ok) return FailStep(AEnd);
+  Succeed({});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TReadJob::TReadJob(IJobObserver& AObserver, bool ACheck)
+    : TUnitJob(Zelmar::TJob::Read), FRead(ACheck) {
+  FRead.OnPersentComplete = [&AObserver](int APercent) { AObserver.Progress(APercent); };
+  FRead.OnVerifyStarting = [&AObserver] { AObserver.Phase(TJobPhase::ReadCheck); };
+}
+
+TCommand* TReadJob::Next() {
+  if (Over() || FStarted) return nullptr;
+  FStarted = true;
+  return &FRead;
+}
+
+void TReadJob::Ended(const TStepEnd& AEnd) {
+  if (!AEnd.Ok) return FailStep(AEnd);
+  FArea = FRead.Config();
+  SetImage(Sha256Hex(FArea), TImageState::Read);
+  Succeed({"Jobs", kReadDone});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TWriteJob::TWriteJob(TDevice& ADevice, IJobObserver& AObserver, std::vector<std::uint8_t> AImage,
+                     TWriteOptions AOptions)
+    : TUnitJob(AOptions.DryRun ? Zelmar::TJob::Read : Zelmar::TJob::Write), FDevice(ADevice), FObserver(AObserver),
+      FImage(std::move(AImage)), FOptions(std::move(AOptions)) {
+  // The unit would take what a load of the same image corrects: such an image is never sent.
+  FCorrections = FindCorrections(FImage);
+  std::erase_if(FCorrections, [](const TCorrection& A) { return !A.Changes(); });
+  if (!FCorrections.empty()) Fail({"Jobs", kUncorrectedImage});
+}
+
+TCommand* TWriteJob::Next() {
+  if (Over()) return nullptr;
+  switch (FStage) {
+  case TStage::Backup:
+    FRead = std::make_unique<TCommandGetConfig>();
+    FRead->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
+    return FRead.get();
+  case TStage::Store:
+    FStore = std::make_unique<TCommandStoreConfig>(FImage);
+    FStore->Verify = FOptions.Check;
+    FStore->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
+    // The read-back begins once the unit has taken the last chunk: it holds the image now, and
+    // the check says whether every byte arrived as sent.
+    FStore->OnVerifyStarting = [this] {
+      FChecking = true;
+      FObserver.Phase(TJobPhase::WriteCheck);
+    };
+    // From the first chunk on, the unit may hold part of it: recorded as sent, unconfirmed.
+    SetImage(Sha256Hex(FImage), TImageState::Unconfirmed);
+    return FStore.get();
+  case TStage::Done:
+    break;
+  }
+  return nullptr;
+}
+
+void TWriteJob::Ended(const TStepEnd& AEnd) {
+  if (FStage == TStage::Backup) {
+    if (!AEnd.Ok) return FailStep(AEnd);
+    if (FOptions.Imei && *FOptions.Imei != FDevice.IMEI())
+      // Another unit was plugged in since its backups were listed.
+      return Fail({"Jobs", kOtherUnit, {*FOptions.Imei, FDevice.IMEI()}});
+    const std::vector<std::uint8_t> Area = FRead->Config();
+    if (auto Why = KeepBackup(FDevice, FObserver, Area, FOptions.Spared)) return Fail(*Why);
+    FStage = TStage::Store;
+    if (FOptions.DryRun) {
+      FStage = TStage::Done;
+      SetImage(Sha256Hex(Area), TImageState::Read);
+      FChanges = FindDifferences(Area, FImage);
+      Succeed({"Jobs", kChangesFound, {std::to_string(FChanges.size())}});
+    }
+    return;
+  }
+  FStage = TStage::Done;
+  // Past the last chunk the unit has taken the whole image; only its check may be missing.
+  if (AEnd.Ok || FChecking) SetImageState(TImageState::Confirmed);
+  if (!AEnd.Ok) return FailStep(AEnd);
+  Succeed({"Jobs", kWriteDone});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TFirmwareJob::TFirmwareJob(TDevice& ADevice, IJobObserver& AObserver,
+                           std::vector<std::uint8_t> AFirmware)
+    : TUnitJob(Zelmar::TJob::Firmware), FDevice(ADevice), FObserver(AObserver),
+      FFirmware(std::move(AFirmware)) {
+  if (FFirmware.empty()) Fail({"Device", kFirmwareEmpty});
+}
+
+TCommand* TFirmwareJob::Next() {
+  if (Over()) return nullptr;
+  switch (FStage) {
+  case TStage::Identify:
+    // The unit refuses a chunk beyond its firmware area only once all before it are written: a
+    // file too large is refused before the first.
+    FIdentify = std::make_unique<TCommand>();
+    return FIdentify.get();
+  case TStage::Backup:
+    FRead = std::make_unique<TCommandGetConfig>();
+    FRead->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
+    return FRead.get();
+  case TStage::Store:
+    FStore = std::make_unique<TCommandStoreFirmware>(FFirmware);
+    FStore->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
+    FStore->OnBeforeChecking = [this] {
+      RefuseCancel(kFirmwareChecking);
+      FObserver.Phase(TJobPhase::FirmwareCheck);
+    };
+    return FStore.get();
+  case TStage::Done:
+    break;
+  }
+  return nullptr;
+}
+
+void TFirmwareJob::Ended(const TStepEnd& AEnd) {
+  if (!AEnd.Ok) {
+    FStage = TStage::Done;
+    return FailStep(AEnd);
+  }
+  switch (FStage) {
+  case TStage::Identify: {
+    // A unit that reports no size is not judged.
+    const std::uint32_t Area = FIdentify->DeviceInfo().FirmwareSize;
+    if (Area != 0 && FFirmware.size() > Area)
+      return Fail(
+          {"Jobs", kFirmwareTooLarge, {std::to_string(FFirmware.size()), std::to_string(Area)}});
+    FStage = TStage::Backup;
+    return;
+  }
+  case TStage::Backup:
+    if (auto Why = KeepBackup(FDevice, FObserver, FRead->Config())) return Fail(*Why);
+    FStage = TStage::Store;
+    return;
+  case TStage::Store:
+    FStage = TStage::Done;
+    return Succeed({"Jobs", kFirmwareDone});
+  case TStage::Done:
+    return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TKeyJob::TKeyJob(int ASlot)
+    : TUnitJob(Zelmar::TJob::Key), FSlot(ASlot), FRegister(static_cast<std::uint8_t>(ASlot - 1)) {}
+
+TCommand* TKeyJob::Next() {
+  if (Over() || FStarted) return nullptr;
+  FStarted = true;
+  return &FRegister;
+}
+
+void TKeyJob::Ended(const TStepEnd& AEnd) {
+  if (!AEnd.Ok) return FailStep(AEnd);
+  Succeed(KeyRegistered(FSlot)); // its slot: the code is no record's
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEngineCheckJob::TEngineCheckJob() : TUnitJob(Zelmar::TJob::Engine) {}
+
+TCommand* TEngineCheckJob::Next() {
+  if (Over() || FStarted) return nullptr;
+  FStarted = true;
+  return &FCheck;
+}
+
+void TEngineCheckJob::Ended(const TStepEnd& AEnd) {
+  if (!AEnd.Ok) return FailStep(AEnd);
+  Succeed({"Jobs", kEngineDone});
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr TCommandAcceleratorTuneMode kOrientations[TCalibrationJob::kSteps] = {
+    tmTop, tmBottom, tmRight, tmLeft, tmFront, tmBack};
+
+} // namespace
+
+TCalibrationJob::TCalibrationJob() : TUnitJob(Zelmar::TJob::Calibration) {}
+
+TCommandAcceleratorTuneMode TCalibrationJob::Mode() const {
+  return FStep < kSteps ? kOrientations[FStep] : tmUnknown;
+}
+
+TCommand* TCalibrationJob::Next() {
+  if (Over() || FStep >= kSteps) return nullptr;
+  FTune = std::make_unique<TCommandAcceleratorTune>(Mode());
+  return FTune.get();
+}
+
+void TCalibrationJob::Ended(const TStepEnd& AEnd) {
+  if (!AEnd.Ok) return FailStep(AEnd);
+  if (++FStep == kSteps) Succeed({"Jobs", kCalibrationDone});
+}
+
+} // namespace Zelmar::Jobs

@@ -1,0 +1,37 @@
+#pragma once
+// What the jobs tell, the same in every front end: written here once, in the "Jobs" context.
+
+#include "Configurator/Core/Tr.h"
+
+namespace Zelmar::Jobs {
+
+inline constexpr const char* kReadDone = TrNoop("Jobs", "Конфигурация успешно вычитана");
+inline constexpr const char* kWriteDone = TrNoop("Jobs", "Конфигурация успешно записана");
+inline constexpr const char* kFirmwareDone =
+    TrNoop("Jobs", "Программное обеспечение успешно обновлено");
+inline constexpr const char* kChangesFound = TrNoop("Jobs", "Изменится настроек: %1");
+inline constexpr const char* kEngineDone = TrNoop("Jobs", "Проверка успешно завершена");
+inline constexpr const char* kCalibrationDone =
+    TrNoop("Jobs", "Калибровка успешно завершена.\n"
+                   "Значения сохранены в энергонезависимой памяти системы.");
+// Told when the unit's line dies under a job.
+inline constexpr const char* kLineLost = TrNoop("Jobs", "Канал связи более недоступен");
+inline constexpr const char* kUncorrectedImage =
+    TrNoop("Jobs", "Конфигурация не записана: некоторые значения выходят за допустимые границы. "
+                   "Откройте или вычитайте конфигурацию заново.");
+inline constexpr const char* kOtherUnit = TrNoop(
+    "Jobs", "Резервная копия устройства с IMEI %1 не записана: подключено устройство с IMEI %2");
+inline constexpr const char* kFirmwareTooLarge =
+    TrNoop("Jobs", "файл прошивки (%1 байт) больше области прошивки устройства (%2 байт)");
+inline constexpr const char* kFirmwareChecking =
+    TrNoop("Jobs", "Проверка контрольной суммы продолжается: прошивка уже записана, и "
+                   "устройство проверяет её до конца; дождитесь результата");
+
+// The phases and requests the front ends show while a job runs.
+inline constexpr const char* kReadCheck = TrNoop("Jobs", "Проверка чтения");
+inline constexpr const char* kWriteCheck = TrNoop("Jobs", "Проверка записи");
+inline constexpr const char* kFirmwareCheckStarted =
+    TrNoop("Jobs", "Выполняется проверка контрольной суммы...");
+inline constexpr const char* kPresentFob = TrNoop("Jobs", "Поднесите брелок к считывателю");
+
+} // namespace Zelmar::Jobs
