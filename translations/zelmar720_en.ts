@@ -3337,10 +3337,6 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
         <translation>Ready</translation>
     </message>
     <message>
-        <source>Канал связи более недоступен</source>
-        <translation>The connection to the unit is lost</translation>
-    </message>
-    <message>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -3441,22 +3437,10 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
         <translation>Verifying the write</translation>
     </message>
     <message>
-        <source>Конфигурация не записана: некоторые значения выходят за допустимые границы. Откройте или вычитайте конфигурацию заново.</source>
-        <translation>The configuration was not written: some values are out of range. Open or read the configuration again.</translation>
-    </message>
-    <message>
-        <source>Конфигурация успешно вычитана</source>
-        <translation>Configuration read</translation>
-    </message>
-    <message>
         <source>
 … и ещё %1</source>
         <translation>
 … and %1 more</translation>
-    </message>
-    <message>
-        <source>Конфигурация успешно записана </source>
-        <translation>Configuration written </translation>
     </message>
     <message>
         <source>Версия прошивки: %1
@@ -3473,26 +3457,6 @@ IMEI: %3</translation>
     <message>
         <source>Не удалось прочитать файл &quot;%1&quot;</source>
         <translation>Could not read the file &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Выполняется проверка контрольной суммы...</source>
-        <translation>Verifying the checksum...</translation>
-    </message>
-    <message>
-        <source>Программное обеспечение успешно обновлено</source>
-        <translation>Firmware updated</translation>
-    </message>
-    <message>
-        <source>Поднесите брелок к считывателю</source>
-        <translation>Hold the fob to the reader</translation>
-    </message>
-    <message>
-        <source>Проверка успешно завершена</source>
-        <translation>Check complete</translation>
-    </message>
-    <message>
-        <source>Резервная копия устройства с IMEI %1 не записана: подключено устройство с IMEI %2</source>
-        <translation>The backup of the unit with IMEI %1 was not written: the unit connected has IMEI %2</translation>
     </message>
     <message>
         <source>Не удалось прочитать резервные копии устройства: </source>
@@ -3719,12 +3683,6 @@ Its factory settings will be lost.</translation>
     <message>
         <source>шаг 6 из 6</source>
         <translation>step 6 of 6</translation>
-    </message>
-    <message>
-        <source>Калибровка успешно завершена.
-Значения сохранены в энергонезависимой памяти системы.</source>
-        <translation>Calibration complete.
-The values are saved in the system&apos;s non-volatile memory.</translation>
     </message>
     <message>
         <source>Параметры записи и резервных копий, сравнение с устройством, отчёт для поддержки</source>

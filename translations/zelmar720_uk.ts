@@ -3337,10 +3337,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>Готово</translation>
     </message>
     <message>
-        <source>Канал связи более недоступен</source>
-        <translation>Зв&apos;язок із пристроєм втрачено</translation>
-    </message>
-    <message>
         <source>О программе</source>
         <translation>Про програму</translation>
     </message>
@@ -3441,22 +3437,10 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>Перевірка запису</translation>
     </message>
     <message>
-        <source>Конфигурация не записана: некоторые значения выходят за допустимые границы. Откройте или вычитайте конфигурацию заново.</source>
-        <translation>Конфігурацію не записано: деякі значення виходять за допустимі межі. Відкрийте або зчитайте конфігурацію знову.</translation>
-    </message>
-    <message>
-        <source>Конфигурация успешно вычитана</source>
-        <translation>Конфігурацію успішно зчитано</translation>
-    </message>
-    <message>
         <source>
 … и ещё %1</source>
         <translation>
 … і ще %1</translation>
-    </message>
-    <message>
-        <source>Конфигурация успешно записана </source>
-        <translation>Конфігурацію успішно записано </translation>
     </message>
     <message>
         <source>Версия прошивки: %1
@@ -3473,26 +3457,6 @@ IMEI: %3</translation>
     <message>
         <source>Не удалось прочитать файл &quot;%1&quot;</source>
         <translation>Не вдалося прочитати файл &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Выполняется проверка контрольной суммы...</source>
-        <translation>Виконується перевірка контрольної суми...</translation>
-    </message>
-    <message>
-        <source>Программное обеспечение успешно обновлено</source>
-        <translation>Програмне забезпечення успішно оновлено</translation>
-    </message>
-    <message>
-        <source>Поднесите брелок к считывателю</source>
-        <translation>Піднесіть брелок до зчитувача</translation>
-    </message>
-    <message>
-        <source>Проверка успешно завершена</source>
-        <translation>Перевірку успішно завершено</translation>
-    </message>
-    <message>
-        <source>Резервная копия устройства с IMEI %1 не записана: подключено устройство с IMEI %2</source>
-        <translation>Резервну копію пристрою з IMEI %1 не записано: підключено пристрій з IMEI %2</translation>
     </message>
     <message>
         <source>Не удалось прочитать резервные копии устройства: </source>
@@ -3719,12 +3683,6 @@ IMEI: %3</translation>
     <message>
         <source>шаг 6 из 6</source>
         <translation>крок 6 з 6</translation>
-    </message>
-    <message>
-        <source>Калибровка успешно завершена.
-Значения сохранены в энергонезависимой памяти системы.</source>
-        <translation>Калібрування успішно завершено.
-Значення збережено в енергонезалежній пам&apos;яті системи.</translation>
     </message>
     <message>
         <source>Параметры записи и резервных копий, сравнение с устройством, отчёт для поддержки</source>

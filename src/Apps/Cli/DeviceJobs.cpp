@@ -237,8 +237,7 @@ private:
   void Record(const Jobs::TUnitJob& AJob) {
     // A journal that cannot be written is said, and the job's own result stands.
     if (const auto Failure = FRecorder.Record(AJob, Device().IMEI(), Device().Version()))
-      std::cerr << "zelmar720-cli: " << Tr("Cli", "журнал работ не дописан: ") << *Failure
-                << "\n";
+      std::cerr << "zelmar720-cli: " << Tr("Cli", "журнал работ не дописан: ") << *Failure << "\n";
   }
 
   TCliObserver FObserver;
@@ -295,7 +294,8 @@ int Diff(TRunner& ARunner, const std::string& AFile) {
   if (!ARunner.Run(Read)) return kExitError;
   // Taken as read takes it into a file, then loaded as diff loads that file.
   TakeArea(Unit, Read.Area());
-  Unit.Document.LoadImage(std::vector<std::uint8_t>(Unit.Config.Data().begin(), Unit.Config.Data().end()));
+  Unit.Document.LoadImage(
+      std::vector<std::uint8_t>(Unit.Config.Data().begin(), Unit.Config.Data().end()));
   const std::vector<TDifference> Differences = FindDifferences(Unit, File);
   std::cout << DiffText(Differences);
   return Differences.empty() ? kExitOk : kExitDiffers;

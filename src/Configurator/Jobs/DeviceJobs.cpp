@@ -70,12 +70,14 @@ void TReadJob::Ended(const TStepEnd& AEnd) {
 
 TWriteJob::TWriteJob(TDevice& ADevice, IJobObserver& AObserver, std::vector<std::uint8_t> AImage,
                      TWriteOptions AOptions)
-    : TUnitJob(AOptions.DryRun ? Zelmar::TJob::Read : Zelmar::TJob::Write), FDevice(ADevice), FObserver(AObserver),
-      FImage(std::move(AImage)), FOptions(std::move(AOptions)) {
+    : TUnitJob(AOptions.DryRun ? Zelmar::TJob::Read : Zelmar::TJob::Write), FDevice(ADevice),
+      FObserver(AObserver), FImage(std::move(AImage)), FOptions(std::move(AOptions)) {
   // The unit would take what a load of the same image corrects: such an image is never sent.
   FCorrections = FindCorrections(FImage);
   std::erase_if(FCorrections, [](const TCorrection& A) { return !A.Changes(); });
   if (!FCorrections.empty()) Fail({"Jobs", kUncorrectedImage});
+  // The journal names the image the job was for, however far it came.
+  if (!FOptions.DryRun) SetImage(Sha256Hex(FImage), TImageState::None);
 }
 
 TCommand* TWriteJob::Next() {

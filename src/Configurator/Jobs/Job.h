@@ -45,8 +45,8 @@ public:
 // How a command ended, as the job takes it.
 struct TStepEnd {
   bool Ok = false;
-  bool Cancelled = false; // the user stopped it
-  bool LineLost = false;  // the unit's line went away under it
+  bool Cancelled = false;  // the user stopped it
+  bool LineLost = false;   // the unit's line went away under it
   TJournalMessage Failure; // why not Ok, in no language
 };
 

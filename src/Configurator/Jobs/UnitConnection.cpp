@@ -21,7 +21,8 @@ TStepEnd StepEnd(const TDevice& ADevice, const TCommand& ACommand, bool ALineLos
   // case (a failed check, naming the address) is kept as it was shown.
   const std::string Shown = ADevice.ErrorMessage();
   const TDeviceErrorCode Code = ACommand.ErrorCode();
-  if (Shown == DeviceErrorMessage(Code)) return {false, false, false, {"Device", DeviceErrorText(Code)}};
+  if (Shown == DeviceErrorMessage(Code))
+    return {false, false, false, {"Device", DeviceErrorText(Code)}};
   return {false, false, false, TJournalMessage(Shown)};
 }
 

@@ -189,8 +189,9 @@ void TProvisioning::Provision(TUnitOutcome& AOutcome, const TCommPortRef& APort)
                        {E.Setting}});
       }
       Progress(TUnitPhase::upReading, 0);
-      Job = std::make_unique<Jobs::TWriteJob>(Connection.Device(), Observer, Image,
-                                              Jobs::TWriteOptions{FPlan.Verify, {}, {}, FPlan.DryRun});
+      Job = std::make_unique<Jobs::TWriteJob>(
+          Connection.Device(), Observer, Image,
+          Jobs::TWriteOptions{FPlan.Verify, {}, {}, FPlan.DryRun});
       const Jobs::TJobOutcome& End = Connection.RunJob(*Job);
       Outcome.Changes = Job->Changes();
       // Past the last chunk the unit has taken the whole image; only its check may be missing.

@@ -24,7 +24,7 @@ struct TWizardLine {
     return Options;
   }()};
   TWindowThread Thread;
-  TCommandHolder Commands;
+  TJobHolder Commands;
   Communication::TDevice Device;
   TWizardLine() {
     Device.SetPort(std::make_shared<Communication::TCommPort>(Unit.Path(), Unit.Path(), 0));

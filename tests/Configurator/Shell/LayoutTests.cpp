@@ -494,7 +494,7 @@ TEST_F(WindowLayout, KeysRunTheDocumentAndDeviceActions) {
   Window->UpdateActions();
   QTest::keyClick(Window.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(
-      QTest::qWaitFor([&] { return Boxes.contains("Конфигурация успешно записана "); }, kWaitMs));
+      QTest::qWaitFor([&] { return Boxes.contains("Конфигурация успешно записана"); }, kWaitMs));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Window->Busy(); }, kWaitMs));
 }
 

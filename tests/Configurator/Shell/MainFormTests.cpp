@@ -145,7 +145,7 @@ TEST_F(MainWindow, AnImageALoadWouldCorrectIsNeverSentToTheUnit) {
   Window->acStoreConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
-  EXPECT_EQ(Boxes.back().Text, "Конфигурация успешно записана ");
+  EXPECT_EQ(Boxes.back().Text, "Конфигурация успешно записана");
 }
 
 TEST(QtTranslations, QtsOwnButtonsSpeakRussian) {
@@ -227,7 +227,7 @@ TEST_F(MainWindow, AWriteIsReadBackUnlessTheRememberedSettingTurnsItOff) {
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
   EXPECT_EQ(Boxes[1].Kind, mkSuccess);
-  EXPECT_EQ(Boxes[1].Text, "Конфигурация успешно записана ");
+  EXPECT_EQ(Boxes[1].Text, "Конфигурация успешно записана");
 }
 
 TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
@@ -239,7 +239,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
   Window->acStoreConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
-  EXPECT_EQ(Boxes.back().Text, "Конфигурация успешно записана ");
+  EXPECT_EQ(Boxes.back().Text, "Конфигурация успешно записана");
   const auto Kept = Unit->Config();
   EXPECT_TRUE(std::equal(Kept.begin(), Kept.end(), Window->Config().Data().begin()));
   EXPECT_FALSE(Window->Config().Changed());

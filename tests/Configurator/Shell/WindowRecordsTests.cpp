@@ -295,7 +295,7 @@ TEST_F(WindowRecords, TheOptionsTurnTheReadBackOffAndLimitTheBackups) {
   }
   ASSERT_EQ(Boxes.size(), 2u);
   for (const TBox& Box : Boxes)
-    EXPECT_EQ(Box.Text, "Конфигурация успешно записана ");
+    EXPECT_EQ(Box.Text, "Конфигурация успешно записана");
   const std::vector<TBackup> Kept = Backups();
   ASSERT_EQ(Kept.size(), 1u) << "only the newest";
   EXPECT_EQ(FileBytes(Kept[0].Path), Unit->Config()) << "what the first write left";
@@ -342,7 +342,7 @@ TEST_F(WindowRecords, TheRestoreDialogShowsTheUnitsBackupsAgainstTheDocument) {
   });
   ASSERT_TRUE(Idle(*Window));
   ASSERT_FALSE(Boxes.empty());
-  EXPECT_EQ(Boxes.back().Text.toStdString(), "Конфигурация успешно записана ");
+  EXPECT_EQ(Boxes.back().Text.toStdString(), "Конфигурация успешно записана");
   EXPECT_EQ(Unit->Config(), Changed);
   EXPECT_EQ(Backups().size(), 3u) << "the unit's image was kept before";
   EXPECT_FALSE(PassiveArming.Checked()) << "the document stays as it was";

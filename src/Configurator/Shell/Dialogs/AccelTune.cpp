@@ -1,6 +1,9 @@
 #include "Configurator/Shell/Dialogs/AccelTune.h"
 
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Jobs/JobRecorder.h"
+#include "Configurator/Jobs/Messages.h"
+#include "Configurator/Jobs/UnitConnection.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 
 #include <QLabel>
@@ -46,10 +49,7 @@ constexpr TStageTexts kStages[] = {
     {TrNoop("Window", "Зафиксируйте плату задним ребром вверх и нажмите Далее"),
      TrNoop("Window", "Калибровка задним ребром вверх"), TrNoop("Window", "шаг 6 из 6"),
      TrNoop("Window", "Далее >")},
-    {TrNoop(
-         "Window",
-         "Калибровка успешно завершена.\nЗначения сохранены в энергонезависимой памяти системы."),
-     "", "", TrNoop("Window", "Закрыть")},
+    {"", "", "", TrNoop("Window", "Закрыть")}, // the job's own success text
 };
 
 const TStageTexts& Texts(TAccelTuneStage AStage) {
@@ -58,18 +58,12 @@ const TStageTexts& Texts(TAccelTuneStage AStage) {
 
 bool IsOrientation(TAccelTuneStage AStage) { return AStage >= atsTop && AStage <= atsBack; }
 
-TCommandAcceleratorTuneMode ModeOf(TAccelTuneStage AStage) {
-  return static_cast<TCommandAcceleratorTuneMode>(
-      static_cast<int>(AStage) - static_cast<int>(atsTop) + static_cast<int>(tmTop));
-}
-
 } // namespace
 
-TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&,
-                             TCommandHolder& ACommands,
+TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&, TJobHolder& AJobs,
                              std::function<void(const QString&)> AShowError,
                              std::function<bool(const QString&)> AAskAbort)
-    : QDialog(AParent), FDevice(ADevice), FCommands(ACommands), FShowError(std::move(AShowError)),
+    : QDialog(AParent), FDevice(ADevice), FJobs(AJobs), FShowError(std::move(AShowError)),
       FAskAbort(std::move(AAskAbort)), lbHelp(new QLabel(this)), lbSteps(new QLabel(this)),
       btnRun(new QPushButton(this)), btnCancel(new QPushButton(TrQ("Window", "Отмена"), this)) {
   setFixedSize(411, 124);
@@ -90,11 +84,27 @@ TfrmAccelTune::TfrmAccelTune(QWidget* AParent, TDevice& ADevice, TWindowThread&,
   SetStage(atsPrepare);
 }
 
+TfrmAccelTune::~TfrmAccelTune() {
+  // Its last request may still be ending: the holder frees the job once it has.
+  FJobs.Hold(std::move(FJob));
+  FJobs.SweepLater();
+}
+
+TfrmAccelTune::TOutcome TfrmAccelTune::Finish() {
+  // Closed before its end: the steps after the last one that ran never did.
+  if (!FJob->Over()) FJob->Stop(Jobs::Cancelled());
+  const Jobs::TJobOutcome& End = FJob->Outcome();
+  FOutcome.Ok = End.Ok;
+  FOutcome.Message = ShownMessage(End.Message);
+  FOutcome.Record = Jobs::JobRecord(*FJob, FDevice.IMEI(), FDevice.Version());
+  return FOutcome;
+}
+
 TfrmAccelTune::TOutcome TfrmAccelTune::Execute(QWidget* AParent, TDevice& ADevice,
-                                               TWindowThread& AThread, TCommandHolder& ACommands,
+                                               TWindowThread& AThread, TJobHolder& AJobs,
                                                std::function<void(const QString&)> AShowError,
                                                std::function<bool(const QString&)> AAskAbort) {
-  TfrmAccelTune Dialog(AParent, ADevice, AThread, ACommands, std::move(AShowError),
+  TfrmAccelTune Dialog(AParent, ADevice, AThread, AJobs, std::move(AShowError),
                        std::move(AAskAbort));
   QPointer<TfrmAccelTune> Guard(&Dialog);
   TWindowThread* Thread = &AThread;
@@ -118,11 +128,7 @@ TfrmAccelTune::TOutcome TfrmAccelTune::Execute(QWidget* AParent, TDevice& ADevic
     ~TRestore() { Device.SwapEvents(std::move(Events)); }
   } Restore{ADevice, Previous};
   Dialog.exec();
-  TOutcome Outcome = Dialog.FOutcome;
-  // Closed before its end: the steps after the last one that ran never did.
-  if (Outcome.Ran && !Outcome.Ok && Outcome.Message.empty())
-    Outcome.Message = DeviceErrorMessage(errorTerminateByUser);
-  return Outcome;
+  return Dialog.Finish();
 }
 
 QString TfrmAccelTune::HelpText() const { return lbHelp->text(); }
@@ -131,7 +137,8 @@ QString TfrmAccelTune::StepsText() const { return lbSteps->text(); }
 void TfrmAccelTune::SetStage(TAccelTuneStage AStage) {
   FStage = AStage;
   const TStageTexts& Stage = Texts(AStage);
-  lbHelp->setText(TrQ("Window", Stage.Help));
+  lbHelp->setText(AStage == atsFinish ? TrQ("Jobs", Jobs::kCalibrationDone)
+                                      : TrQ("Window", Stage.Help));
   lbSteps->setText(TrQ("Window", Stage.Steps));
   btnRun->setText(TrQ("Window", Stage.Button));
   // The last page has no step to name, and nothing left to cancel beside its "Закрыть".
@@ -155,15 +162,11 @@ void TfrmAccelTune::RunPressed() {
     FStageForRun = FStage;
     return;
   }
-  auto& Command = FCommands.Hold(std::make_unique<TCommandAcceleratorTune>(ModeOf(FStage)));
-  try {
-    FDevice.Execute(Command);
-  } catch (const std::exception& E) {
+  if (const auto Refused = FJob->StartNext(FDevice)) {
     // Refused or not started: the orientation stays armed, so a further press tries again.
-    FCommands.Sweep();
     SetStage(FStage);
     EnableRun();
-    FShowError(QString::fromStdString(E.what()));
+    FShowError(QString::fromStdString(ShownMessage(Refused->Failure)));
     return;
   }
   FOutcome.Ran = true;
@@ -185,19 +188,14 @@ void TfrmAccelTune::Activated() {
 
 void TfrmAccelTune::Deactivated() {
   FStepRunning = false;
-  FCommands.SweepLater();
   EnableRun();
-  if (FDevice.HasErrors()) {
+  FJob->CommandEnded(FDevice, false);
+  if (FJob->Over() && !FJob->Outcome().Ok) {
     SetStage(atsFinish);
-    lbHelp->setText(QString::fromStdString(FDevice.ErrorMessage()));
-    FOutcome.Message = FDevice.ErrorMessage();
+    lbHelp->setText(QString::fromStdString(ShownMessage(FJob->Outcome().Message)));
     return;
   }
   RunPressed();
-  if (FStage == atsFinish) {
-    FOutcome.Ok = true;
-    FOutcome.Message = Texts(atsFinish).Help;
-  }
 }
 
 QString TfrmAccelTune::AbortText() const {

@@ -1,12 +1,13 @@
 #pragma once
 // The accelerometer calibration wizard: eight presses lead the user through the six orientations
-// of the board, sending one calibration request per orientation through the connection. While it
-// is open it takes the connection's start and end notifications from the window.
+// of the board, one step of the calibration job per orientation. While it is open it takes the
+// connection's start and end notifications from the window.
 
-#include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/Device.h"
-#include "Configurator/Shell/Window/CommandHolder.h"
+#include "Configurator/Jobs/DeviceJobs.h"
+#include "Configurator/Records/Journal.h"
 #include "Configurator/Shell/Controls/WindowThread.h"
+#include "Configurator/Shell/Window/JobHolder.h"
 
 #include <QDialog>
 
@@ -35,24 +36,26 @@ class TfrmAccelTune : public QDialog {
   Q_OBJECT
 public:
   // ADevice: the connection; AThread: the window's notification hand-over, which outlives the
-  // dialog; ACommands keeps the requests until they end (a request still running when the
+  // dialog; AJobs keeps the job until its last request has ended (one still running when the
   // dialog closes ends in the connection). AShowError shows a refusal to start a request;
   // AAskAbort asks, with the text given, whether to leave a calibration begun: true to leave it.
   TfrmAccelTune(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
-                TCommandHolder& ACommands, std::function<void(const QString&)> AShowError,
+                TJobHolder& AJobs, std::function<void(const QString&)> AShowError,
                 std::function<bool(const QString&)> AAskAbort);
+  ~TfrmAccelTune() override;
 
   // How a calibration went, for the journal: whether a step reached the unit, whether all six
-  // went through, and the text that ended it.
+  // went through, the text that ended it, and the journal's record of it.
   struct TOutcome {
     bool Ran = false;
     bool Ok = false;
     std::string Message;
+    TJobRecord Record;
   };
 
   // Runs the wizard modally; the connection's notifications are the window's again afterwards.
   static TOutcome Execute(QWidget* AParent, Communication::TDevice& ADevice, TWindowThread& AThread,
-                          TCommandHolder& ACommands, std::function<void(const QString&)> AShowError,
+                          TJobHolder& AJobs, std::function<void(const QString&)> AShowError,
                           std::function<bool(const QString&)> AAskAbort);
 
   TAccelTuneStage Stage() const { return FStage; }
@@ -77,8 +80,12 @@ private:
   // "Далее >" usable again after a step, with the focus.
   void EnableRun();
 
+  // The outcome, the job ended as it stands when the dialog closes.
+  TOutcome Finish();
+
   Communication::TDevice& FDevice;
-  TCommandHolder& FCommands;
+  TJobHolder& FJobs;
+  std::unique_ptr<Jobs::TCalibrationJob> FJob = std::make_unique<Jobs::TCalibrationJob>();
   std::function<void(const QString&)> FShowError;
   std::function<bool(const QString&)> FAskAbort;
   bool FStepRunning = false; // between a step's start and its end

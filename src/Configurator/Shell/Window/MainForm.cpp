@@ -1,11 +1,14 @@
 #include "Configurator/Shell/Window/MainForm.h"
 
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Dialogs/PortAssistantDialog.h"
+#include "Configurator/Shell/Window/SupportReport.h"
 #include "Configurator/Shell/Window/UndoKeys.h"
 #include "Configurator/Shell/Window/WindowProperties.h"
 #include "Hardware/Utils/Tracer.h"
@@ -17,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -55,6 +59,7 @@ QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 } // namespace
 
 TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
+  FDeviceActions = std::make_unique<TDeviceActions>(*this);
   setWindowTitle(TrQ("Window", "Конфигуратор Zelmar720"));
   setWindowIcon(QIcon(":/icons/zelmar720-64.png"));
   // Tahoma 8 pt where the window was drawn first; the platform's own sans face here.
@@ -112,7 +117,6 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
     acRedo->setEnabled(FHistory->CanRedo());
   });
   BindPageButtons();
-  BindDevice();
   SetStatus(TrQ("Window", kReady));
 
   FHintHandler =
@@ -150,12 +154,7 @@ TMainForm::~TMainForm() {
   if (!FStartFailed) StoreProperties();
   // The connection's threads may be waiting for this window: let them go before it closes.
   FWindowThread.Close();
-  FDevice.SwapEvents({});
-  // A command still running ends first (its notifications now go nowhere); it is only ever
-  // running here when the window is destroyed without being closed.
-  FDevice.Cancel();
-  for (int Wait = 0; FDevice.Active() && Wait < 10000; ++Wait)
-    QThread::msleep(1);
+  FDeviceActions.reset();
 }
 
 void TMainForm::CreateActions() {
@@ -210,29 +209,23 @@ void TMainForm::CreateActions() {
                           [this] { SelectCommPort(); });
   acLoadConfig = Make(
       TrQ("Window", "Вычитать"), TrQ("Window", "Вычитать"), QStyle::SP_ArrowDown,
-      [this] { LoadConfig(); }, QKeySequence("Ctrl+R"));
+      [this] { FDeviceActions->LoadConfig(); }, QKeySequence("Ctrl+R"));
   acStoreConfig = Make(
       TrQ("Window", "Записать"), TrQ("Window", "Записать"), QStyle::SP_ArrowUp,
-      [this] { StoreConfig(); }, QKeySequence("Ctrl+Shift+W"));
+      [this] { FDeviceActions->StoreConfig(); }, QKeySequence("Ctrl+Shift+W"));
   acRestore = Make(TrQ("Window", "Восстановить…"),
                    TrQ("Window", "Восстановить конфигурацию из резервной копии"),
-                   QStyle::SP_DialogResetButton, [this] { Restore(); });
+                   QStyle::SP_DialogResetButton, [this] { FDeviceActions->Restore(); });
   acShowFirmwareInfo =
       Make(TrQ("Window", "Инфо"), TrQ("Window", "Получить информацию об устройстве"),
-           QStyle::SP_MessageBoxInformation, [this] { ShowFirmwareInfo(); });
+           QStyle::SP_MessageBoxInformation, [this] { FDeviceActions->ShowFirmwareInfo(); });
   acFirmwareSelect = Make(TrQ("Window", "Выбрать прошивку"), TrQ("Window", "Выбор файла прошивки"),
                           QStyle::SP_FileIcon, [this] { SelectFirmware(); });
   acStoreFirmware = Make(TrQ("Window", "Обновить"), TrQ("Window", "Обновить"),
                          QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
   acCancelCommand = Make(
       TrQ("Window", "Отмена"), TrQ("Window", "Отмена"), QStyle::SP_DialogCancelButton,
-      [this] {
-        FDevice.Cancel();
-        // Also too late for the running command, or between two commands of a job: the next one
-        // does not start.
-        if (Busy()) FCancelled = true;
-      },
-      QKeySequence(Qt::Key_Escape));
+      [this] { FDeviceActions->Cancel(); }, QKeySequence(Qt::Key_Escape));
   acSaveReport =
       Make(TrQ("Window", "Отчёт для поддержки…"), TrQ("Window", "Сохранить отчёт для поддержки"),
            QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
@@ -242,9 +235,10 @@ void TMainForm::CreateActions() {
   acProvision = Make(TrQ("Window", "Настроить несколько устройств…"),
                      TrQ("Window", "Записать открытую конфигурацию в несколько устройств сразу"),
                      QStyle::SP_DriveNetIcon, [this] { ShowProvisioningDialog(); });
-  acCompareUnit = Make(TrQ("Window", "Сравнить с устройством…"),
-                       TrQ("Window", "Сравнить конфигурацию устройства с документом"),
-                       QStyle::SP_FileDialogContentsView, [this] { CompareWithUnit(); });
+  acCompareUnit =
+      Make(TrQ("Window", "Сравнить с устройством…"),
+           TrQ("Window", "Сравнить конфигурацию устройства с документом"),
+           QStyle::SP_FileDialogContentsView, [this] { FDeviceActions->CompareWithUnit(); });
   acUndo = Make(
       TrQ("Window", "Отменить"), TrQ("Window", "Отменить"), QStyle::SP_ArrowBack,
       [this] { StepHistory(true); }, QKeySequence("Ctrl+Z"));
@@ -264,32 +258,6 @@ void TMainForm::CreateActions() {
   // The window's own keys, whatever has the focus inside it.
   addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig, acUndo, acRedo, acNextPage,
               acPreviousPage, acCancelCommand});
-}
-
-void TMainForm::BindDevice() {
-  // OnActivated comes on this thread (from Execute); the others from framework threads.
-  FDevice.SwapEvents({
-      [this] { Send([this] { DeviceActivated(); }); },
-      [this] { Send([this] { DeviceDeactivated(); }); },
-      [this](const std::string& AText, std::uint8_t) {
-        FWindowThread.Post([this, Text = Q(AText)] { DebugLog()->appendPlainText(Text); });
-      },
-      [this] {
-        FWindowThread.Post([this] {
-          FCommands.SweepLater();
-          // The lost command ends without a word, and the job with it.
-          FCurrent = nullptr;
-          FThen = nullptr;
-          ShowMessageBox(mkError, TrQ("Window", kLineLost));
-          EndJob(false, TrQ("Window", kLineLost));
-          CommandEnded();
-          RefreshCommPorts();
-          // The lost command ends without its own notification: a close asked for meanwhile
-          // goes on now.
-          if (FCloseRequest) QTimer::singleShot(0, this, &QWidget::close);
-        });
-      },
-  });
 }
 
 void TMainForm::BindOptions() {
@@ -330,14 +298,16 @@ void TMainForm::BindPageButtons() {
   for (int Slot = 0; Slot < 10; ++Slot) {
     QPushButton* Register = FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)];
     Register->setToolTip(TrQ("Window", "Регистрация"));
-    connect(Register, &QPushButton::clicked, this, [this, Slot] { RegisterKey(Slot); });
+    connect(Register, &QPushButton::clicked, this,
+            [this, Slot] { FDeviceActions->RegisterKey(Slot); });
     connect(FPageButtons.DeleteKey[static_cast<std::size_t>(Slot)], &QPushButton::clicked, this,
             [this, Slot] { DeleteKey(Slot); });
   }
-  connect(FPageButtons.CheckEngine, &QPushButton::clicked, this, [this] { CheckEngine(); });
+  connect(FPageButtons.CheckEngine, &QPushButton::clicked, this,
+          [this] { FDeviceActions->CheckEngine(); });
   FPageButtons.TuneAccelerometer->setToolTip(TrQ("Window", "Настройка акселерометра"));
   connect(FPageButtons.TuneAccelerometer, &QPushButton::clicked, this,
-          [this] { TuneAccelerometer(); });
+          [this] { FDeviceActions->TuneAccelerometer(); });
 }
 
 void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect) {
@@ -346,6 +316,64 @@ void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect
   if (!ASelect) return;
   PortBox()->setCurrentIndex(PortBox()->findData(AName));
   SelectCommPort();
+}
+
+// --- what the window asks of its device actions
+
+void TMainForm::SelectCommPort() {
+  FDeviceActions->SelectPort(SelectedPort());
+  UpdateActions();
+}
+
+void TMainForm::ShowPortAssistant() {
+  auto* Dialog = new TPortAssistantDialog(this, [this] { return SelectedPort(); });
+  Dialog->setAttribute(Qt::WA_DeleteOnClose);
+  Dialog->open();
+}
+
+void TMainForm::SelectFirmware() {
+  const QString Name = QFileDialog::getOpenFileName(this, TrQ("Window", "Выбор файла прошивки"),
+                                                    FFirmwareFolder, "Bin (*.bin)");
+  if (!Name.isEmpty()) SetFirmwareFileName(Name);
+  UpdateActions();
+}
+
+void TMainForm::StoreFirmware() {
+  if (QFileInfo(FFirmwareFileName).fileName().isEmpty()) {
+    ShowMessageBox(mkError, TrQ("Window", "Не указан файл прошивки"));
+    return;
+  }
+  FDeviceActions->StoreFirmware(FFirmwareFileName);
+}
+
+void TMainForm::DeleteKey(int ASlot) {
+  CommitEdits();
+  FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, "000000000000");
+  UpdateActions();
+}
+
+void TMainForm::ShowProvisioningDialog() {
+  FAvailableCommPorts.Refresh();
+  std::vector<TCommPortRef> Ports;
+  for (int I = 0; I < FAvailableCommPorts.Count(); ++I)
+    Ports.push_back(FAvailableCommPorts.Items(I));
+  FDeviceActions->Provision(std::move(Ports));
+}
+
+void TMainForm::SaveReport() {
+  CommitEdits(); // the document as the user sees it, with what is still being typed
+  SaveSupportReport(FUser, FDocument, FConfig, Device().IMEI());
+}
+
+void TMainForm::JobStarting() {
+  // The action may have posted the edits already, which took the focus away.
+  if (!FFocusBefore)
+    FFocusBefore = QApplication::focusWidget() ? QApplication::focusWidget() : FPostedFocus.data();
+  CommitEdits();
+}
+
+void TMainForm::JournalChanged() {
+  if (FPages->currentWidget() == FAbout) FAbout->RefreshJournal();
 }
 
 // --- the window's operations
@@ -358,7 +386,6 @@ void TMainForm::SetStatus(const QString& AText) {
 void TMainForm::ShowProgress(int APercent) { FStatus->ShowProgress(APercent); }
 
 void TMainForm::CommandEnded() {
-  FCancelled = false;
   setEnabled(true);
   activateWindow();
   FPopup->hide();
@@ -386,10 +413,10 @@ void TMainForm::FitToScreen() {
   // the ribbon and the status bar stay in sight.
   const auto* Layout = centralWidget()->layout();
   const QMargins Margins = Layout->contentsMargins();
-  FPages->setMinimumSize(
-      QSize(kLeastSize.width() - Margins.left() - Margins.right(),
-            kLeastSize.height() - Margins.top() - Margins.bottom() - FRibbon->sizeHint().height() -
-                Layout->spacing() - statusBar()->minimumHeight()));
+  FPages->setMinimumSize(QSize(kLeastSize.width() - Margins.left() - Margins.right(),
+                               kLeastSize.height() - Margins.top() - Margins.bottom() -
+                                   FRibbon->sizeHint().height() - Layout->spacing() -
+                                   statusBar()->minimumHeight()));
   const QScreen* Screen = screen();
   if (!Screen) return;
   const QRect Available = Screen->availableGeometry();
@@ -402,8 +429,10 @@ void TMainForm::FitToScreen() {
   if (width() > Room.width() || height() > Room.height()) resize(size().boundedTo(Room));
   const QRect Outer = frameGeometry();
   if (!Available.contains(Outer))
-    move(std::clamp(Outer.x(), Available.left(), std::max(Available.left(), Available.right() + 1 - Outer.width())),
-         std::clamp(Outer.y(), Available.top(), std::max(Available.top(), Available.bottom() + 1 - Outer.height())));
+    move(std::clamp(Outer.x(), Available.left(),
+                    std::max(Available.left(), Available.right() + 1 - Outer.width())),
+         std::clamp(Outer.y(), Available.top(),
+                    std::max(Available.top(), Available.bottom() + 1 - Outer.height())));
 }
 
 void TMainForm::ShowMessageBox(TMessageKind AKind, const QString& AText) {
@@ -434,12 +463,6 @@ TCommPortRef TMainForm::SelectedPort() const {
 void TMainForm::CheckCommPortText() {
   if (PortBox()->findText(PortBox()->currentText()) < 0) PortBox()->setCurrentIndex(-1);
 }
-
-// A command's end is told after the connection is free again: until the window has taken it,
-// the command still counts as running.
-bool TMainForm::Busy() const { return FDevice.Active() || FCurrent != nullptr || FStepDue; }
-
-bool TMainForm::ConnectedAndIdle() const { return FDevice.Port() && !Busy(); }
 
 void TMainForm::UpdateActions() {
   const bool Idle = !Busy();
@@ -538,7 +561,7 @@ void TMainForm::closeEvent(QCloseEvent* AEvent) {
   CommitEdits();
   if (Busy()) {
     FCloseRequest = true;
-    FDevice.Cancel();
+    FDeviceActions->Cancel();
     AEvent->ignore();
     return;
   }

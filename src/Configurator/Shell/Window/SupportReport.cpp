@@ -1,10 +1,8 @@
-// The window's diagnostic bundle for support: what the command line's report gathers, with this
-// process's own traffic with the unit and the open document.
+#include "Configurator/Shell/Window/SupportReport.h"
 
-#include "Configurator/Records/TrafficMask.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
-#include "Configurator/Shell/Window/MainForm.h"
+#include "Configurator/Records/TrafficMask.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 #include "Hardware/Protocol/ChannelParser.h"
 #include "Hardware/Utils/ModuleInfo.h"
@@ -33,18 +31,18 @@ QString ReportFileName(const std::string& AImei, const QDate& ADate) {
 
 } // namespace
 
-void TMainForm::SaveReport() {
-  CommitEdits(); // the document as the user sees it, with what is still being typed
+void SaveSupportReport(TWindowUser& AUser, const TConfigDocument& ADocument,
+                       const TConfigAccessor& AConfig, const std::string& AImei) {
   // Proposed by the unit last identified and the day, so that reports of several units do not
   // overwrite each other.
-  const QString Proposed = QDir(QString::fromStdString(FDocument.ConfigurationsFolder()))
-                               .filePath(ReportFileName(FDevice.IMEI(), QDate::currentDate()));
-  const auto Chosen = FUser.ChooseFileToSave(TrQ("Window", "Отчёт для поддержки").toStdString(),
+  const QString Proposed = QDir(QString::fromStdString(ADocument.ConfigurationsFolder()))
+                               .filePath(ReportFileName(AImei, QDate::currentDate()));
+  const auto Chosen = AUser.ChooseFileToSave(TrQ("Window", "Отчёт для поддержки").toStdString(),
                                              Proposed.toStdString(), "zip|*.zip", "zip");
   if (!Chosen) return;
   const QString Path = QString::fromStdString(*Chosen);
   try {
-    const auto& Image = FConfig.Data();
+    const auto& Image = AConfig.Data();
     const TReportInputs Inputs{
         ProgramDescription(TModuleInfo::GetInstance().ModulePath(),
                            std::chrono::system_clock::now()),
@@ -53,14 +51,14 @@ void TMainForm::SaveReport() {
         TJobJournal::DefaultPath(), std::vector<std::uint8_t>(Image.begin(), Image.end())};
     TDiagnosticReport(Inputs).Save(*Chosen);
   } catch (const std::system_error& E) {
-    ShowMessageBox(mkError, QString(TrQ("Window", "Не удалось сохранить отчёт \"%1\": %2"))
-                                .arg(Path, QString::fromStdString(E.code().message())));
+    AUser.ShowMessage(mkError, QString(TrQ("Window", "Не удалось сохранить отчёт \"%1\": %2"))
+                                   .arg(Path, QString::fromStdString(E.code().message())));
     return;
   } catch (const std::exception& E) {
-    ShowMessageBox(mkError, QString::fromStdString(E.what()));
+    AUser.ShowMessage(mkError, QString::fromStdString(E.what()));
     return;
   }
-  ShowMessageBox(mkSuccess, TrQ("Window", "Отчёт сохранён: ") + Path);
+  AUser.ShowMessage(mkSuccess, TrQ("Window", "Отчёт сохранён: ") + Path);
 }
 
 } // namespace Zelmar::Shell

@@ -1,0 +1,78 @@
+#include "Configurator/Shell/Window/JobRunner.h"
+
+#include "Configurator/Jobs/UnitConnection.h"
+
+#include <QTimer>
+
+namespace Zelmar::Shell {
+
+TJobRunner::TJobRunner(Communication::TDevice& ADevice, TJobHolder& AHolder, QObject* AParent)
+    : QObject(AParent), FDevice(ADevice), FHolder(AHolder) {}
+
+void TJobRunner::Start(std::unique_ptr<Jobs::TUnitJob> AJob, TEnded AEnded) {
+  if (FJob || AJob->Over()) return;
+  FJob = std::move(AJob);
+  FEnded = std::move(AEnded);
+  FCancelled = false;
+  StartNext();
+}
+
+bool TJobRunner::Busy() const { return FDevice.Active() || FJob != nullptr; }
+
+void TJobRunner::Cancel() {
+  FDevice.Cancel();
+  // Also too late for the running command, or between two commands of a job: the next one does
+  // not start.
+  if (FJob) FCancelled = true;
+}
+
+void TJobRunner::StartNext() {
+  if (const auto Refused = FJob->StartNext(FDevice)) FJob->Stop(*Refused);
+  if (FJob->Over()) Finish();
+}
+
+bool TJobRunner::CommandEnded() {
+  FHolder.SweepLater();
+  if (!FJob) return false;
+  FJob->CommandEnded(FDevice, false);
+  // The next command starts, or the window is told the job's end, once the framework's thread
+  // has left this one's end: a box or a dialog held open must not hold it.
+  QTimer::singleShot(0, this, [this] {
+    if (!FJob) return; // its line went meanwhile
+    if (FJob->Over()) return Finish();
+    // A cancel may have come after the command's last look at it, or since it ended.
+    if (FCancelled) {
+      FJob->Stop(Jobs::Cancelled());
+      return Finish();
+    }
+    StartNext();
+  });
+  return true;
+}
+
+bool TJobRunner::LineLost() {
+  FHolder.SweepLater();
+  if (!FJob) return false;
+  FJob->CommandEnded(FDevice, true);
+  FJob->Stop(Jobs::LineLost());
+  Finish();
+  return true;
+}
+
+void TJobRunner::Finish() {
+  std::unique_ptr<Jobs::TUnitJob> Job = std::move(FJob);
+  const TEnded Ended = std::exchange(FEnded, nullptr);
+  FCancelled = false;
+  // The holder frees it off this thread, also should the window's handling throw.
+  struct THandOver {
+    TJobHolder& Holder;
+    std::unique_ptr<Jobs::TUnitJob>& Job;
+    ~THandOver() {
+      Holder.Hold(std::move(Job));
+      Holder.SweepLater();
+    }
+  } HandOver{FHolder, Job};
+  if (Ended) Ended(*Job);
+}
+
+} // namespace Zelmar::Shell
