@@ -4,6 +4,7 @@
 //   show-json-fuzz [corpus folder] -max_total_time=60
 
 #include "Configurator/Catalogue/JsonOutput.h"
+#include "Configurator/Core/Utf8.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,36 +18,6 @@
 using namespace Zelmar;
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at AText[APos] (its value in ACode), or 0.
-std::size_t Utf8At(const std::string& AText, std::size_t APos, char32_t& ACode) {
-  const auto C = std::uint8_t(AText[APos]);
-  const std::size_t Size = C < 0x80             ? 1
-                           : (C & 0xE0) == 0xC0 ? 2
-                           : (C & 0xF0) == 0xE0 ? 3
-                           : (C & 0xF8) == 0xF0 ? 4
-                                                : 0;
-  if (Size == 0 || APos + Size > AText.size()) return 0;
-  ACode = Size == 1 ? C : C & (0xFF >> (Size + 1));
-  for (std::size_t i = 1; i < Size; ++i) {
-    const auto Next = std::uint8_t(AText[APos + i]);
-    if ((Next & 0xC0) != 0x80) return 0;
-    ACode = ACode << 6 | (Next & 0x3F);
-  }
-  const char32_t Min[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (ACode < Min[Size] || ACode > 0x10FFFF || (ACode >= 0xD800 && ACode <= 0xDFFF)) return 0;
-  return Size;
-}
-
-bool WellFormed(const std::string& AText) {
-  char32_t Code = 0;
-  for (std::size_t Pos = 0; Pos < AText.size();) {
-    const std::size_t Size = Utf8At(AText, Pos, Code);
-    if (Size == 0) return false;
-    Pos += Size;
-  }
-  return true;
-}
 
 // A strict reader of the JSON the tool writes (objects, arrays, strings, true, false, null): it
 // validates as it goes and collects the strings' decoded values.
@@ -110,19 +81,6 @@ private:
       ++FPos;
     }
   }
-  static void Append(std::string& AText, char32_t ACode) {
-    if (ACode < 0x80) {
-      AText += char(ACode);
-    } else if (ACode < 0x800) {
-      AText += char(0xC0 | ACode >> 6), AText += char(0x80 | (ACode & 0x3F));
-    } else if (ACode < 0x10000) {
-      AText += char(0xE0 | ACode >> 12), AText += char(0x80 | (ACode >> 6 & 0x3F));
-      AText += char(0x80 | (ACode & 0x3F));
-    } else {
-      AText += char(0xF0 | ACode >> 18), AText += char(0x80 | (ACode >> 12 & 0x3F));
-      AText += char(0x80 | (ACode >> 6 & 0x3F)), AText += char(0x80 | (ACode & 0x3F));
-    }
-  }
   bool Hex4(char32_t& ACode) {
     ACode = 0;
     for (int i = 0; i < 4; ++i) {
@@ -163,16 +121,15 @@ private:
         } else if (Code >= 0xDC00 && Code <= 0xDFFF) {
           return false;
         }
-        Append(Decoded, Code);
+        AppendUtf8(Decoded, Code);
         continue;
       }
-      char32_t Code = 0;
-      const std::size_t Size = Utf8At(FText, FPos, Code);
-      if (Size == 0) return false;
+      const auto Char = Utf8CharAt(FText, FPos);
+      if (!Char) return false;
       // Valid JSON, yet a terminal would act on it: the tool escapes these.
-      if (Code == 0x7F || (Code >= 0x80 && Code <= 0x9F)) return false;
-      Decoded.append(FText, FPos, Size);
-      FPos += Size;
+      if (Char->Code == 0x7F || (Char->Code >= 0x80 && Char->Code <= 0x9F)) return false;
+      Decoded.append(FText, FPos, Char->Length);
+      FPos += Char->Length;
     }
     ++FPos;
     FStrings.push_back(std::move(Decoded));
@@ -208,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASi
   const std::vector<std::string>& Read = Reader.Strings();
   if (Read.size() != Expected.size()) std::abort();
   for (std::size_t i = 0; i < Read.size(); ++i)
-    if (WellFormed(Expected[i]) && Read[i] != Expected[i]) {
+    if (IsValidUtf8(Expected[i]) && Read[i] != Expected[i]) {
       std::fprintf(stderr, "text %zu reads back changed\n", i);
       std::abort();
     }

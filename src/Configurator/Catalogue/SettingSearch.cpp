@@ -1,4 +1,5 @@
 #include "Configurator/Catalogue/SettingSearch.h"
+#include "Configurator/Core/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,50 +8,16 @@ namespace Zelmar {
 
 namespace {
 
-// The code point of a two-byte UTF-8 sequence at AText[AAt], or 0 when there is none.
-char32_t TwoByteCode(std::string_view AText, std::size_t AAt) {
-  if (AAt + 1 >= AText.size()) return 0;
-  const auto Lead = static_cast<std::uint8_t>(AText[AAt]);
-  const auto Trail = static_cast<std::uint8_t>(AText[AAt + 1]);
-  if ((Lead & 0xE0) != 0xC0 || (Trail & 0xC0) != 0x80) return 0;
-  return static_cast<char32_t>(((Lead & 0x1F) << 6) | (Trail & 0x3F));
-}
-
-void AppendTwoByte(std::string& AText, char32_t ACode) {
-  AText += static_cast<char>(0xC0 | (ACode >> 6));
-  AText += static_cast<char>(0x80 | (ACode & 0x3F));
-}
-
-// Cyrillic capitals to small letters, "ё" (and "Ё") to "е"; other code points unchanged.
-char32_t FoldCyrillic(char32_t ACode) {
-  if (ACode >= 0x0410 && ACode <= 0x042F)
-    ACode += 0x20; // А..Я
-  else if (ACode >= 0x0400 && ACode <= 0x040F)
-    ACode += 0x50;                     // Ѐ..Џ: Ё, Є, І, Ї, Ў
-  if (ACode == 0x0451) ACode = 0x0435; // ё
-  return ACode;
-}
-
 // AText as code points; a byte that is no UTF-8 stands for itself.
 std::u32string Decode(std::string_view AText) {
   std::u32string Result;
   Result.reserve(AText.size());
   for (std::size_t At = 0; At < AText.size();) {
-    const auto Lead = static_cast<std::uint8_t>(AText[At]);
-    const int Trail = Lead >= 0xF8 ? 0 : Lead >= 0xF0 ? 3 : Lead >= 0xE0 ? 2 : Lead >= 0xC0 ? 1 : 0;
-    char32_t Code = Trail == 0 ? Lead : Lead & (0x3F >> Trail);
-    bool Whole = Lead < 0x80 || Trail > 0;
-    for (int I = 1; Whole && I <= Trail; ++I) {
-      const std::size_t Next = At + static_cast<std::size_t>(I);
-      Whole = Next < AText.size() && (static_cast<std::uint8_t>(AText[Next]) & 0xC0) == 0x80;
-      if (Whole) Code = (Code << 6) | (static_cast<std::uint8_t>(AText[Next]) & 0x3F);
-    }
-    if (!Whole) {
-      Result += Lead;
-      ++At;
+    if (const auto Char = Utf8CharAt(AText, At)) {
+      Result += Char->Code;
+      At += Char->Length;
     } else {
-      Result += Code;
-      At += static_cast<std::size_t>(Trail) + 1;
+      Result += static_cast<std::uint8_t>(AText[At++]);
     }
   }
   return Result;
@@ -164,21 +131,10 @@ bool BeginsAWordNearly(const std::u32string& AText, const std::u32string& AWord)
 } // namespace
 
 std::string FoldForSearch(std::string_view AText) {
-  std::string Result;
-  Result.reserve(AText.size());
-  for (std::size_t At = 0; At < AText.size();) {
-    const char Byte = AText[At];
-    if (Byte >= 'A' && Byte <= 'Z') {
-      Result += static_cast<char>(Byte - 'A' + 'a');
-      ++At;
-    } else if (const char32_t Code = TwoByteCode(AText, At)) {
-      AppendTwoByte(Result, FoldCyrillic(Code));
-      At += 2;
-    } else {
-      Result += Byte;
-      ++At;
-    }
-  }
+  std::string Result = FoldCase(AText);
+  // "ё" is as often written "е". Its lead byte D1 starts a character wherever it stands.
+  for (std::size_t At = Result.find("ё"); At != std::string::npos; At = Result.find("ё", At))
+    Result.replace(At, std::string_view("ё").size(), "е");
   return Result;
 }
 
@@ -227,19 +183,8 @@ std::string CaptionAsWords(std::string_view ACaption) {
     char32_t Code = Spaced[At];
     const bool Starts = At > 0 && Spaced[At - 1] == ' ' && !(At >= 2 && Spaced[At - 2] == ':');
     if (Starts && IsUpper(Code) && At + 1 < Spaced.size() && IsLower(Spaced[At + 1]))
-      Code = Code == 0x0490               ? 0x0491
-             : Code >= 'A' && Code <= 'Z' ? Code + 32
-             : Code >= 0x0410             ? Code + 0x20
-                                          : Code + 0x50;
-    if (Code < 0x80) {
-      Result += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-      AppendTwoByte(Result, Code);
-    } else {
-      Result += static_cast<char>(0xE0 | (Code >> 12));
-      Result += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-      Result += static_cast<char>(0x80 | (Code & 0x3F));
-    }
+      Code = FoldCase(Code);
+    AppendUtf8(Result, Code);
   }
   return Result;
 }

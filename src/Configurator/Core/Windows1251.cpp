@@ -1,4 +1,5 @@
 #include "Configurator/Core/Windows1251.h"
+#include "Configurator/Core/Utf8.h"
 
 #include <array>
 #include <cstdint>
@@ -35,63 +36,6 @@ char ToByte(char32_t ACodePoint) {
   return '?';
 }
 
-void AppendUtf8(std::string& AOut, char32_t ACodePoint) {
-  if (ACodePoint < 0x80) {
-    AOut += static_cast<char>(ACodePoint);
-  } else if (ACodePoint < 0x800) {
-    AOut += static_cast<char>(0xC0 | (ACodePoint >> 6));
-    AOut += static_cast<char>(0x80 | (ACodePoint & 0x3F));
-  } else {
-    // The code page reaches no further than the Basic Multilingual Plane.
-    AOut += static_cast<char>(0xE0 | (ACodePoint >> 12));
-    AOut += static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
-    AOut += static_cast<char>(0x80 | (ACodePoint & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 sequence at AText[APos], advancing APos. Returns U+FFFF for a malformed
-// byte (which is then skipped alone), so that it becomes '?'.
-char32_t NextCodePoint(std::string_view AText, std::size_t& APos) {
-  const auto Lead = static_cast<unsigned char>(AText[APos]);
-  std::size_t Length;
-  char32_t CodePoint;
-  if (Lead < 0x80) {
-    ++APos;
-    return Lead;
-  } else if ((Lead & 0xE0) == 0xC0) {
-    Length = 2;
-    CodePoint = Lead & 0x1F;
-  } else if ((Lead & 0xF0) == 0xE0) {
-    Length = 3;
-    CodePoint = Lead & 0x0F;
-  } else if ((Lead & 0xF8) == 0xF0) {
-    Length = 4;
-    CodePoint = Lead & 0x07;
-  } else {
-    ++APos;
-    return 0xFFFF;
-  }
-  if (APos + Length > AText.size()) {
-    ++APos;
-    return 0xFFFF;
-  }
-  for (std::size_t i = 1; i < Length; ++i) {
-    const auto Next = static_cast<unsigned char>(AText[APos + i]);
-    if ((Next & 0xC0) != 0x80) {
-      ++APos;
-      return 0xFFFF;
-    }
-    CodePoint = (CodePoint << 6) | (Next & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (CodePoint < kSmallest[Length]) { // overlong form
-    ++APos;
-    return 0xFFFF;
-  }
-  APos += Length;
-  return CodePoint;
-}
-
 } // namespace
 
 std::string Windows1251ToUtf8(std::string_view ABytes) {
@@ -105,8 +49,11 @@ std::string Windows1251ToUtf8(std::string_view ABytes) {
 std::string Utf8ToWindows1251(std::string_view AText) {
   std::string Result;
   Result.reserve(AText.size());
-  for (std::size_t Pos = 0; Pos < AText.size();)
-    Result += ToByte(NextCodePoint(AText, Pos));
+  for (std::size_t Pos = 0; Pos < AText.size();) {
+    const auto Char = Utf8CharAt(AText, Pos);
+    Result += Char ? ToByte(Char->Code) : '?';
+    Pos += Char ? Char->Length : 1;
+  }
   return Result;
 }
 

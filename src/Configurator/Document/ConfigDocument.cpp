@@ -1,10 +1,10 @@
 #include "Configurator/Document/ConfigDocument.h"
 
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Core/Utf8.h"
 #include "Configurator/Document/SafeFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -229,10 +229,7 @@ bool HasFileExtension(const std::string& AFileName, const std::string& AExtensio
   const std::string Suffix = "." + AExtension;
   const std::string Name = BareNameOf(AFileName);
   if (Name.size() <= Suffix.size()) return false;
-  return std::equal(Suffix.rbegin(), Suffix.rend(), Name.rbegin(), [](char A, char B) {
-    return std::tolower(static_cast<unsigned char>(A)) ==
-           std::tolower(static_cast<unsigned char>(B));
-  });
+  return FoldCase(std::string_view(Name).substr(Name.size() - Suffix.size())) == FoldCase(Suffix);
 }
 
 ISettingsFileFormat* TConfigDocument::SettingsFormatOf(const std::string& AFileName) const {

@@ -1,38 +1,12 @@
 #include "Configurator/Provisioning/CarsTable.h"
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Core/Utf8.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace Zelmar {
 
 namespace {
-
-// The offset of the first byte that breaks UTF-8 (overlong forms, surrogates and what lies past
-// U+10FFFF included), or none.
-std::optional<std::size_t> InvalidUtf8(const std::string& AText) {
-  const auto Byte = [&](std::size_t At) { return static_cast<std::uint8_t>(AText[At]); };
-  std::size_t At = 0;
-  while (At < AText.size()) {
-    const std::uint8_t Lead = Byte(At);
-    std::size_t Length = 0;
-    std::uint8_t Low = 0x80, High = 0xBF; // the second byte's range
-    if (Lead < 0x80)
-      Length = 1;
-    else if (Lead >= 0xC2 && Lead <= 0xDF)
-      Length = 2;
-    else if (Lead >= 0xE0 && Lead <= 0xEF)
-      Length = 3, Low = Lead == 0xE0 ? 0xA0 : 0x80, High = Lead == 0xED ? 0x9F : 0xBF;
-    else if (Lead >= 0xF0 && Lead <= 0xF4)
-      Length = 4, Low = Lead == 0xF0 ? 0x90 : 0x80, High = Lead == 0xF4 ? 0x8F : 0xBF;
-    if (Length == 0 || At + Length > AText.size()) return At;
-    if (Length > 1 && (Byte(At + 1) < Low || Byte(At + 1) > High)) return At;
-    for (std::size_t I = 2; I < Length; ++I)
-      if ((Byte(At + I) & 0xC0) != 0x80) return At;
-    At += Length;
-  }
-  return std::nullopt;
-}
 
 std::string Trimmed(const std::string& AText) {
   const auto Begin = AText.find_first_not_of(" \t");
@@ -102,7 +76,7 @@ std::vector<TRecord> Records(const std::string& AText, char ASeparator) {
 TCarsTable TCarsTable::Parse(const std::string& AText,
                              const std::function<bool(const std::string&)>& AKnown) {
   std::string Text = AText.rfind("\xEF\xBB\xBF", 0) == 0 ? AText.substr(3) : AText;
-  if (const auto Bad = InvalidUtf8(Text))
+  if (const auto Bad = InvalidUtf8At(Text))
     throw TCarsTableError(
         Args(Tr("Provisioning", "таблица не в UTF-8 (байт %1)"), {std::to_string(*Bad + 1)}));
   const std::string FirstLine = Text.substr(0, Text.find('\n'));

@@ -1,13 +1,14 @@
 #include "Configurator/Records/DataFolder.h"
 
-#include <cerrno>
+#include <filesystem>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
 
 namespace Zelmar {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,17 +41,22 @@ std::string DataFolder() {
 
 void MakeFolders(const std::string& AFolder) {
   if (AFolder.empty()) return;
-  // Top down, so that each folder is made inside one that exists.
-  for (std::size_t End = AFolder.find('/', 1);; End = AFolder.find('/', End + 1)) {
-    const std::string Part = AFolder.substr(0, End);
-    if (::mkdir(Part.c_str(), 0700) != 0 && errno != EEXIST)
-      throw std::system_error(errno, std::generic_category(), Part);
-    if (End == std::string::npos) break;
+  // The folders still missing, the deepest first: only these are made, and made private.
+  std::vector<fs::path> Missing;
+  std::error_code Error;
+  for (fs::path Part = AFolder; !Part.empty() && !fs::exists(Part, Error);
+       Part = Part.parent_path()) {
+    Missing.push_back(Part);
+    if (Part == Part.parent_path()) break;
   }
-  struct stat Status {};
-  if (::stat(AFolder.c_str(), &Status) != 0)
-    throw std::system_error(errno, std::generic_category(), AFolder);
-  if (!S_ISDIR(Status.st_mode)) throw std::system_error(ENOTDIR, std::generic_category(), AFolder);
+  // A failure is named after the folder it stopped at: the highest one missing, as a rule.
+  const std::string Named = Missing.empty() ? AFolder : Missing.back().string();
+  fs::create_directories(AFolder, Error);
+  if (Error) throw std::system_error(Error, Named);
+  for (const fs::path& Made : Missing) {
+    fs::permissions(Made, fs::perms::owner_all, fs::perm_options::replace, Error);
+    if (Error) throw std::system_error(Error, Made.string());
+  }
 }
 
 } // namespace Zelmar

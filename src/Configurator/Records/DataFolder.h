@@ -13,8 +13,9 @@ std::string DataFolderFrom(const char* AXdgDataHome, const char* AHome);
 // when HOME is unset.
 std::string DataFolder();
 
-// Creates AFolder and any missing folder above it, each with mode 0700 (they hold access codes);
-// folders that exist stay as they are. Throws std::system_error.
+// Creates AFolder and any missing folder above it, each with mode 0700 whatever the umask (they
+// hold access codes); folders that exist stay as they are. Throws std::system_error naming the
+// folder that could not be made (or AFolder when it is no folder).
 void MakeFolders(const std::string& AFolder);
 
 } // namespace Zelmar

@@ -16,7 +16,7 @@ namespace {
 
 TEST(SettingSearch, FoldsCaseAndYoOfLatinAndCyrillicLettersOnly) {
   EXPECT_EQ(FoldForSearch("ЁЛКА Ёлка ёлка"), "елка елка елка");
-  EXPECT_EQ(FoldForSearch("TurboTimer АБВЯЮ Іі Її Єє"), "turbotimer абвяю іі її єє");
+  EXPECT_EQ(FoldForSearch("TurboTimer АБВЯЮ Іі Її Єє Ґґ"), "turbotimer абвяю іі її єє ґґ");
   EXPECT_EQ(FoldForSearch("SMS-команд, 0.5 с «%»"), "sms-команд, 0.5 с «%»");
   // Bytes that are no UTF-8 stay, and nothing is read past the end.
   EXPECT_EQ(FoldForSearch(std::string("A\xD0", 2)), std::string("a\xD0", 2));
@@ -97,6 +97,10 @@ TEST(SettingSearch, WholeWordsOfTheCaptionComeFirstAndATypoFindsLast) {
   // Exact matches first, then typos: "таймр" is part of no text, "таймер" with a letter left out.
   const TSettingIndex Mixed({{"A", "Таймер"}, {"B", "Таймр"}});
   EXPECT_EQ(Mixed.Find("таймр"), (std::vector<std::size_t>{1, 0}));
+  // Ukrainian capitals as the others, "Ґ" too: the word itself before one a letter off.
+  const TSettingIndex Ukrainian({{"A", "Грати"}, {"B", "Ґрати"}, {"C", "Їжа"}});
+  EXPECT_EQ(Ukrainian.Find("ґрати"), (std::vector<std::size_t>{1, 0}));
+  EXPECT_EQ(Ukrainian.Find("ЇЖА"), (std::vector<std::size_t>{2}));
 }
 
 TEST(SettingSearch, TellsACaptionThatIsAKeyFromWordsAndMakesItWords) {
@@ -110,6 +114,7 @@ TEST(SettingSearch, TellsACaptionThatIsAKeyFromWordsAndMakesItWords) {
       {"Встроенный Датчик Удара (первое значение)", "Встроенный датчик удара (первое значение)"},
       {"Выход1.Режим", "Выход 1: Режим"}, // as "Вход 3: Сработка" reads
       {"TurboTimer", "Turbo timer"},
+      {"Вихід1.ҐратиСигнал 🚗", "Вихід 1: Ґрати сигнал 🚗"}, // four-byte characters stay whole
       {"Время турботаймера", nullptr},
       {"Выход 2, Вход 1: Нарушение", nullptr},
       {"Вход 3: Сработка", nullptr},

@@ -51,9 +51,11 @@ TEST(Windows1251, EncodesCyrillicAndReplacesWhatTheCodePageLacks) {
       {"\xF0\x9F\x9A\x97", "?"}, // a four-byte character
       {"a\xFF"
        "b",
-       "a?b"},            // a stray byte that is no UTF-8
-      {"\xD0", "?"},      // a sequence cut short at the end
-      {"\xC0\xAF", "??"}, // an overlong form
+       "a?b"},                      // a stray byte that is no UTF-8
+      {"\xD0", "?"},                // a sequence cut short at the end
+      {"\xC0\xAF", "??"},           // an overlong form
+      {"\xED\xA0\x80", "???"},      // a surrogate
+      {"\xF4\x90\x80\x80", "????"}, // past U+10FFFF
       {"", ""},
   };
   for (const auto& Case : Cases)

@@ -69,6 +69,46 @@ TEST(DataFolderTest, FollowsTheXdgRule) {
         << (Case.Xdg ? Case.Xdg : "unset");
 }
 
+// The folders made for the records are the owner's alone whatever the umask (they hold access
+// codes); folders that were there keep their mode; what stands in the way is named.
+TEST(DataFolderTest, MakesTheMissingFoldersPrivateAndLeavesTheOthersAlone) {
+  TTempFolder Temp;
+  const fs::path Shared = Temp.Path() / "shared";
+  fs::create_directory(Shared);
+  fs::permissions(Shared, fs::perms(0755));
+  for (const mode_t Umask : {0000, 0022, 0077}) {
+    SCOPED_TRACE(Umask);
+    const fs::path Folder = Shared / std::to_string(Umask) / "Zelmar720" / "backups";
+    const mode_t Before = ::umask(Umask);
+    MakeFolders(Folder.string());
+    MakeFolders(Folder.string()); // made already: nothing to do
+    ::umask(Before);
+    for (fs::path Made = Folder; Made != Shared; Made = Made.parent_path())
+      EXPECT_EQ(ModeOf(Made), 0700u) << Made;
+    EXPECT_EQ(ModeOf(Shared), 0755u);
+  }
+  const fs::path File = Temp.Path() / "file";
+  WriteFile(File, "kept");
+  const struct {
+    fs::path Folder;
+    fs::path Named;
+  } Cases[] = {
+      {File, File},
+      {File / "Zelmar720" / "backups", File / "Zelmar720"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Folder);
+    try {
+      MakeFolders(Case.Folder.string());
+      ADD_FAILURE() << "made";
+    } catch (const std::system_error& E) {
+      EXPECT_EQ(E.code(), std::errc::not_a_directory);
+      EXPECT_EQ(std::string(E.what()), Case.Named.string() + ": " + E.code().message());
+    }
+  }
+  EXPECT_EQ(ReadFile(File), "kept");
+}
+
 // A dead modem reports no IMEI, a damaged one anything: the unit's backups still have a folder of
 // their own, inside the store, and are found again by the same IMEI.
 TEST_F(BackupStoreTest, AUnitWithoutASoundImeiKeepsItsBackupsInAFolderOfItsOwnInsideTheStore) {
