@@ -4,7 +4,6 @@
 #include "Apps/Cli/Numbers.h"
 #include "Configurator/Core/Tr.h"
 
-#include <algorithm>
 #include <iostream>
 
 namespace Zelmar::Cli {
