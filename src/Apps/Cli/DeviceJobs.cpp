@@ -1,9 +1,9 @@
 #include "Apps/Cli/Commands.h"
 
+#include "Apps/Cli/Arguments.h"
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/Interrupt.h"
-#include "Apps/Cli/Numbers.h"
 #include "Configurator/Catalogue/Differences.h"
 #include "Configurator/Communication/CommPorts.h"
 #include "Configurator/Core/Tr.h"
@@ -74,56 +74,68 @@ struct TJobArguments {
   std::string Port;
   std::string Output;
   std::string File;
-  std::optional<std::string> Slot; // as typed: read whole, checked before the unit is asked
+  std::optional<unsigned long> Slot; // 1..10, read whole before the unit is asked
   bool Quiet = false;
   bool Verify = false;   // read: twice, compared
   bool NoVerify = false; // write: not read back
 };
 
-std::optional<TJobArguments> Parse(const std::vector<std::string>& AArguments) {
+void Port(CLI::App& AApp, TJobArguments& AJob) { AddValue(AApp, "--port", AJob.Port)->required(); }
+
+// Each job's arguments besides --quiet, which all take. diff is a job only with --port.
+const TDeclared<TJobArguments> kJobs[] = {
+    {"ports", [](CLI::App&, TJobArguments&) {}},
+    {"info", Port},
+    {"read",
+     [](CLI::App& A, TJobArguments& J) {
+       Port(A, J);
+       AddValue(A, "-o", J.Output)->required();
+       AddFlag(A, "--verify", J.Verify);
+     }},
+    {"diff",
+     [](CLI::App& A, TJobArguments& J) {
+       Port(A, J);
+       AddValue(A, "file", J.File)->required();
+     }},
+    {"write",
+     [](CLI::App& A, TJobArguments& J) {
+       Port(A, J);
+       AddValue(A, "file", J.File)->required();
+       AddFlag(A, "--no-verify", J.NoVerify);
+     }},
+    {"restore",
+     [](CLI::App& A, TJobArguments& J) {
+       Port(A, J);
+       AddValue(A, "file", J.File);
+     }},
+    {"firmware",
+     [](CLI::App& A, TJobArguments& J) {
+       Port(A, J);
+       AddValue(A, "file", J.File)->required();
+     }},
+    {"register-key",
+     [](CLI::App& A, TJobArguments& J) {
+       Port(A, J);
+       // "1x" or " 2" is no slot, never slot 1 or 2.
+       AddNumber(A, "--slot", J.Slot, 1, 10, [](const std::string& AText) {
+         return Args(Tr("Cli", "--slot — номер ключа от 1 до 10: \"%1\""), {AText});
+       })->required();
+     }},
+    {"check-engine", Port},
+    {"calibrate", Port}};
+
+// The job's arguments, or none when they are refused or only help was asked for (AExit says
+// how the tool ends then, all said).
+std::optional<TJobArguments> Parse(const std::vector<std::string>& AArguments, int& AExit) {
   TJobArguments Job;
   Job.Command = AArguments[0];
-  for (std::size_t I = 1; I < AArguments.size(); ++I) {
-    const std::string& Argument = AArguments[I];
-    const auto Value = [&]() -> std::optional<std::string> {
-      if (I + 1 >= AArguments.size()) return std::nullopt;
-      return AArguments[++I];
-    };
-    if (Argument == "--quiet") {
-      Job.Quiet = true;
-    } else if (Argument == "--verify" && Job.Command == "read") {
-      Job.Verify = true;
-    } else if (Argument == "--no-verify" && Job.Command == "write") {
-      Job.NoVerify = true;
-    } else if (Argument == "--port" || Argument == "-o" || Argument == "--slot") {
-      const auto Given = Value();
-      if (!Given) return std::nullopt;
-      if (Argument == "--port") Job.Port = *Given;
-      if (Argument == "-o") Job.Output = *Given;
-      if (Argument == "--slot") {
-        if (Job.Slot) return std::nullopt;
-        Job.Slot = *Given;
-      }
-    } else if (!Argument.empty() && Argument[0] != '-' && Job.File.empty()) {
-      Job.File = Argument;
-    } else {
-      return std::nullopt;
-    }
-  }
-  const std::string& C = Job.Command;
-  if (C == "ports") return Job.Port.empty() && Job.File.empty() ? std::optional(Job) : std::nullopt;
-  if (Job.Port.empty()) return std::nullopt;
-  if (C == "read" && (Job.Output.empty() || !Job.File.empty())) return std::nullopt;
-  if ((C == "write" || C == "firmware" || C == "diff") && Job.File.empty()) return std::nullopt;
-  if ((C == "register-key") != Job.Slot.has_value()) return std::nullopt;
-  return Job;
-}
-
-// A key's slot, 1 to 10, from the digits alone: "1x" or " 2" is no slot, never slot 1 or 2.
-std::optional<int> KeySlot(const std::string& AText) {
-  const std::optional<unsigned long> Number = WholeNumber(AText);
-  if (!Number || *Number < 1 || *Number > 10) return std::nullopt;
-  return static_cast<int>(*Number);
+  const std::optional<int> Exit = ReadArguments(AArguments, kDeviceUsage, [&](CLI::App& AApp) {
+    AddFlag(AApp, "--quiet", Job.Quiet);
+    FindDeclared(kJobs, Job.Command)->Declare(AApp, Job);
+  });
+  if (!Exit) return Job;
+  AExit = *Exit;
+  return std::nullopt;
 }
 
 // The port P names: a path as it is, else a published port's name.
@@ -410,34 +422,20 @@ void KeepTraffic() { Jobs::TJobRecorder(Jobs::TJobRecorder::TTraffic::Process).K
 bool IsUnitDiff(const std::vector<std::string>& AArguments) {
   if (AArguments.empty() || AArguments[0] != "diff") return false;
   for (const std::string& Argument : AArguments)
-    if (Argument == "--port") return true;
+    if (Argument == "--port" || Argument.starts_with("--port=")) return true;
   return false;
 }
 
 bool IsDeviceJob(const std::string& ACommand) {
-  static const char* const kJobs[] = {"ports",        "info",         "read",
-                                      "write",        "restore",      "firmware",
-                                      "register-key", "check-engine", "calibrate"};
-  for (const char* Job : kJobs)
-    if (ACommand == Job) return true;
-  return false;
+  return ACommand != "diff" && FindDeclared(kJobs, ACommand);
 }
 
 int RunDeviceJob(const std::vector<std::string>& AArguments) {
-  const auto Job = Parse(AArguments);
-  if (!Job) {
-    std::cerr << Tr("Cli", kDeviceUsage);
-    return kExitUsage;
-  }
+  int Exit = kExitUsage;
+  const auto Job = Parse(AArguments, Exit);
+  if (!Job) return Exit;
   std::optional<int> Slot;
-  if (Job->Slot) {
-    Slot = KeySlot(*Job->Slot);
-    if (!Slot) {
-      std::cerr << "zelmar720-cli: "
-                << Args(Tr("Cli", "--slot — номер ключа от 1 до 10: \"%1\""), {*Job->Slot}) << "\n";
-      return kExitUsage;
-    }
-  }
+  if (Job->Slot) Slot = static_cast<int>(*Job->Slot);
   if (Job->Command == "ports") {
     TAvailableCommPorts Ports;
     Ports.Refresh();

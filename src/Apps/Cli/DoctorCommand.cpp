@@ -1,5 +1,6 @@
 #include "Apps/Cli/Commands.h"
 
+#include "Apps/Cli/Arguments.h"
 #include "Configurator/PortDiagnostics/PortAssistant.h"
 #include "Configurator/Core/Tr.h"
 
@@ -21,14 +22,13 @@ const char* const kDoctorUsage = TrNoop(
 bool IsDoctorCommand(const std::string& ACommand) { return ACommand == "doctor"; }
 
 int RunDoctorCommand(const std::vector<std::string>& AArguments) {
-  const bool One = AArguments.size() == 3 && AArguments[1] == "--port" && !AArguments[2].empty();
-  if (AArguments.size() != 1 && !One) {
-    std::cerr << Tr("Cli", kDoctorUsage);
-    return kExitUsage;
-  }
+  std::optional<std::string> Port;
+  if (const auto Exit = ReadArguments(AArguments, kDoctorUsage,
+                                      [&](CLI::App& A) { AddValue(A, "--port", Port); }))
+    return *Exit;
   const TPortAssistant Assistant({}, TPortUser::Current(), ::getpid());
   const std::vector<TPortReport> Reports =
-      One ? std::vector<TPortReport>{Assistant.Examine(AArguments[2])} : Assistant.ExamineAll();
+      Port ? std::vector<TPortReport>{Assistant.Examine(*Port)} : Assistant.ExamineAll();
   std::cout << ReportsText(Reports);
   const bool Ready =
       !Reports.empty() &&

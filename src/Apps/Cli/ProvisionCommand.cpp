@@ -1,5 +1,6 @@
 #include "Apps/Cli/Commands.h"
 
+#include "Apps/Cli/Arguments.h"
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/Interrupt.h"
@@ -54,33 +55,20 @@ std::vector<std::string> Split(const std::string& AList) {
   return Result;
 }
 
-std::optional<TProvisionArguments> Parse(const std::vector<std::string>& AArguments) {
-  TProvisionArguments Result;
-  for (std::size_t I = 1; I < AArguments.size(); ++I) {
-    const std::string& Option = AArguments[I];
-    const bool HasValue = I + 1 < AArguments.size() && !AArguments[I + 1].empty();
-    if (Option == "--all-ports" && !Result.AllPorts) {
-      Result.AllPorts = true;
-    } else if (Option == "--watch" && !Result.Watch) {
-      Result.Watch = true;
-    } else if (Option == "--dry-run" && !Result.DryRun) {
-      Result.DryRun = true;
-    } else if (Option == "--template" && Result.Template.empty() && HasValue) {
-      Result.Template = AArguments[++I];
-    } else if (Option == "--values" && !Result.Values && HasValue) {
-      Result.Values = AArguments[++I];
-    } else if (Option == "--report" && !Result.Report && HasValue) {
-      Result.Report = AArguments[++I];
-    } else if (Option == "--ports" && Result.Ports.empty() && HasValue) {
-      Result.Ports = Split(AArguments[++I]);
-      if (Result.Ports.empty()) return std::nullopt;
-    } else {
-      return std::nullopt;
-    }
-  }
-  const int Sources = !Result.Ports.empty() + Result.AllPorts + Result.Watch;
-  if (Result.Template.empty() || Sources != 1) return std::nullopt;
-  return Result;
+void Declare(CLI::App& AApp, TProvisionArguments& AArguments) {
+  AddValue(AApp, "--template", AArguments.Template)->required();
+  AddValue(AApp, "--values", AArguments.Values);
+  AddValue(AApp, "--report", AArguments.Report);
+  AddFlag(AApp, "--dry-run", AArguments.DryRun);
+  // The units come from exactly one of these.
+  CLI::Option_group* Sources = AApp.add_option_group("sources");
+  Sources->require_option(1);
+  Sources->add_option_function<std::string>("--ports", [&AArguments](const std::string& AList) {
+    AArguments.Ports = Split(AList);
+    if (AArguments.Ports.empty()) throw CLI::ValidationError("--ports", "no port");
+  });
+  AddFlag(*Sources, "--all-ports", AArguments.AllPorts);
+  AddFlag(*Sources, "--watch", AArguments.Watch);
 }
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
@@ -120,39 +108,38 @@ private:
 bool IsProvisionCommand(const std::string& ACommand) { return ACommand == "provision"; }
 
 int RunProvisionCommand(const std::vector<std::string>& AArguments) {
-  const auto Arguments = Parse(AArguments);
-  if (!Arguments) {
-    std::cerr << Tr("Cli", kProvisionUsage);
-    return kExitUsage;
-  }
+  TProvisionArguments Arguments;
+  if (const auto Exit =
+          ReadArguments(AArguments, kProvisionUsage, [&](CLI::App& A) { Declare(A, Arguments); }))
+    return *Exit;
   // Everything is checked before the first unit is touched.
   TProvisionPlan Plan;
-  Plan.DryRun = Arguments->DryRun;
+  Plan.DryRun = Arguments.DryRun;
   {
     TCliSession Session(std::cerr); // the template's corrections are told, as show tells them
     try {
-      Session.Document.LoadConfig(Arguments->Template);
+      Session.Document.LoadConfig(Arguments.Template);
     } catch (const TDocumentError& E) {
       Error(E.what());
       return kExitError;
     }
     Plan.Template.assign(Session.Config.Data().begin(), Session.Config.Data().end());
   }
-  if (Arguments->Values) {
+  if (Arguments.Values) {
     try {
-      Plan.Cars = TCarsTable::Parse(ReadTextFile(*Arguments->Values), IsSettingName);
+      Plan.Cars = TCarsTable::Parse(ReadTextFile(*Arguments.Values), IsSettingName);
     } catch (const TDocumentError& E) {
       Error(E.what() + Tr("Cli", "; ни одно устройство не тронуто"));
       return kExitError;
     } catch (const TCarsTableError& E) {
-      Error(*Arguments->Values + ": " + E.what() + Tr("Cli", "; ни одно устройство не тронуто"));
+      Error(*Arguments.Values + ": " + E.what() + Tr("Cli", "; ни одно устройство не тронуто"));
       return kExitError;
     }
   }
   TAvailableCommPorts Ports;
   Ports.Refresh();
   std::vector<TCommPortRef> Chosen;
-  for (const std::string& Name : Arguments->Ports) {
+  for (const std::string& Name : Arguments.Ports) {
     const auto Port = Resolve(Ports, Name);
     if (!Port) {
       Error(Args(Tr("Cli", "порта \"%1\" нет (см. ports)"), {Name}));
@@ -163,10 +150,10 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
                      [&](const TCommPortRef& A) { return A->Path() == (*Port)->Path(); }))
       Chosen.push_back(*Port);
   }
-  if (Arguments->AllPorts)
+  if (Arguments.AllPorts)
     for (int I = 0; I < Ports.Count(); ++I)
       Chosen.push_back(Ports.Items(I));
-  if (Chosen.empty() && !Arguments->Watch) {
+  if (Chosen.empty() && !Arguments.Watch) {
     Error(Tr("Cli", "нет ни одного порта (см. ports)"));
     return kExitError;
   }
@@ -188,7 +175,7 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
                                                                   [](TEvent* A) { A->Set(); });
     for (const TCommPortRef& Port : Chosen)
       Run.Add(Port); // none once cancelled
-    if (Arguments->Watch) {
+    if (Arguments.Watch) {
       std::cerr << Tr("Cli", "Ожидание устройств; Ctrl-C — завершить") << "\n";
       WatchPorts(Run, Ports, Stop);
     }
@@ -207,13 +194,13 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
   int Result = !Outcomes.empty() && Succeeded == Outcomes.size() ? kExitOk : kExitError;
   if (Interrupt.Asked())
     std::cerr << "zelmar720-cli: " << DeviceErrorMessage(errorTerminateByUser) << "\n";
-  if (Arguments->Report) {
+  if (Arguments.Report) {
     const std::string Text = ProvisionReport(Outcomes);
     try {
-      WriteFileSafely(*Arguments->Report,
+      WriteFileSafely(*Arguments.Report,
                       {reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()});
     } catch (const std::system_error& E) {
-      Error(*Arguments->Report + ": " + SaveFailureText(E));
+      Error(*Arguments.Report + ": " + SaveFailureText(E));
       Result = kExitError;
     }
   }

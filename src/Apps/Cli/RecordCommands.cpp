@@ -1,5 +1,6 @@
 #include "Apps/Cli/Commands.h"
-#include "Apps/Cli/Numbers.h"
+
+#include "Apps/Cli/Arguments.h"
 
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Backups.h"
@@ -30,35 +31,34 @@ void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText <
 struct TRecordOptions {
   std::optional<std::string> Imei;
   bool Json = false;
-  std::optional<std::string> Limit;
+  std::optional<unsigned long> Limit;
 };
 
-// "--imei N" and, for history, "--json", in any order, or for backups "--limit N" alone;
-// nullopt for anything else.
-std::optional<TRecordOptions> ParseOptions(const std::vector<std::string>& AArguments) {
-  TRecordOptions Options;
-  for (std::size_t I = 1; I < AArguments.size(); ++I) {
-    if (AArguments[I] == "--imei" && I + 1 < AArguments.size() && !Options.Imei)
-      Options.Imei = AArguments[++I];
-    else if (AArguments[I] == "--json" && AArguments[0] == "history" && !Options.Json)
-      Options.Json = true;
-    else if (AArguments[I] == "--limit" && AArguments[0] == "backups" && AArguments.size() == 3)
-      Options.Limit = AArguments[++I];
-    else
-      return std::nullopt;
-  }
-  return Options;
+CLI::Option* Imei(CLI::App& AApp, TRecordOptions& AOptions) {
+  return AApp.add_option_function<std::string>("--imei", [&AOptions](const std::string& AText) {
+    if (!IsValidImei(AText)) throw TArgumentRefused(Tr("Cli", "IMEI — от 1 до 20 цифр: ") + AText);
+    AOptions.Imei = AText;
+  });
 }
 
-int SaveLimit(const std::string& AText) {
-  const std::size_t Limit = WholeNumber(AText).value_or(0);
-  if (Limit < 1 || Limit > TBackupStore::kMaximalLimit) {
-    Error(Args(Tr("Cli", "--limit — число от 1 до %1: %2"),
-               {std::to_string(TBackupStore::kMaximalLimit), AText}));
-    return kExitUsage;
-  }
-  TBackupStore().SaveLimit(Limit);
-  std::cout << Tr("Cli", "Хранится резервных копий на блок: ") << Limit << "\n";
+const TDeclared<TRecordOptions> kRecordCommands[] = {
+    {"backups",
+     [](CLI::App& A, TRecordOptions& O) {
+       const std::string Maximum = std::to_string(TBackupStore::kMaximalLimit);
+       AddNumber(A, "--limit", O.Limit, 1, TBackupStore::kMaximalLimit,
+                 [Maximum](const std::string& AText) {
+                   return Args(Tr("Cli", "--limit — число от 1 до %1: %2"), {Maximum, AText});
+                 })
+           ->excludes(Imei(A, O)); // the limit is every unit's
+     }},
+    {"history", [](CLI::App& A, TRecordOptions& O) {
+       Imei(A, O);
+       AddFlag(A, "--json", O.Json);
+     }}};
+
+int SaveLimit(std::size_t ALimit) {
+  TBackupStore().SaveLimit(ALimit);
+  std::cout << Tr("Cli", "Хранится резервных копий на блок: ") << ALimit << "\n";
   return kExitOk;
 }
 
@@ -109,23 +109,19 @@ int History(const std::optional<std::string>& AImei, bool AJson) {
 } // namespace
 
 bool IsRecordCommand(const std::string& ACommand) {
-  return ACommand == "backups" || ACommand == "history";
+  return FindDeclared(kRecordCommands, ACommand) != nullptr;
 }
 
 int RunRecordCommand(const std::vector<std::string>& AArguments) {
-  const std::optional<TRecordOptions> Options = ParseOptions(AArguments);
-  if (!Options) {
-    std::cerr << Tr("Cli", kRecordUsage);
-    return kExitUsage;
-  }
-  const std::optional<std::string>& Imei = Options->Imei;
-  if (Imei && !IsValidImei(*Imei)) {
-    Error(Tr("Cli", "IMEI — от 1 до 20 цифр: ") + *Imei);
-    return kExitUsage;
-  }
+  TRecordOptions Options;
+  if (const auto Exit = ReadArguments(AArguments, kRecordUsage, [&](CLI::App& A) {
+        FindDeclared(kRecordCommands, AArguments[0])->Declare(A, Options);
+      }))
+    return *Exit;
+  const std::optional<std::string>& Imei = Options.Imei;
   try {
-    if (Options->Limit) return SaveLimit(*Options->Limit);
-    return AArguments[0] == "backups" ? Backups(Imei) : History(Imei, Options->Json);
+    if (Options.Limit) return SaveLimit(*Options.Limit);
+    return AArguments[0] == "backups" ? Backups(Imei) : History(Imei, Options.Json);
   } catch (const std::system_error& E) {
     Error(E.what());
     return kExitError;

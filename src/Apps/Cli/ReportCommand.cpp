@@ -1,5 +1,6 @@
 #include "Apps/Cli/Commands.h"
 
+#include "Apps/Cli/Arguments.h"
 #include "Apps/Cli/CliSession.h"
 #include "Configurator/Records/TrafficMask.h"
 #include "Configurator/Core/Tr.h"
@@ -33,23 +34,6 @@ struct TReportArguments {
   std::optional<std::string> Config;
 };
 
-std::optional<TReportArguments> Parse(const std::vector<std::string>& AArguments) {
-  TReportArguments Result;
-  for (std::size_t I = 1; I < AArguments.size(); I += 2) {
-    if (I + 1 >= AArguments.size()) return std::nullopt;
-    const std::string& Option = AArguments[I];
-    const std::string& Value = AArguments[I + 1];
-    if (Option == "-o" && Result.Output.empty() && !Value.empty())
-      Result.Output = Value;
-    else if (Option == "--config" && !Result.Config && !Value.empty())
-      Result.Config = Value;
-    else
-      return std::nullopt;
-  }
-  if (Result.Output.empty()) return std::nullopt;
-  return Result;
-}
-
 // What the last job with a unit left, masked again: the file was masked when kept, but it may
 // come from an older version of the program or have been changed since. A line that is no
 // chunk's is left out. Empty when no job has run yet.
@@ -64,37 +48,38 @@ std::string LastTraffic() {
 bool IsReportCommand(const std::string& ACommand) { return ACommand == "report"; }
 
 int RunReportCommand(const std::vector<std::string>& AArguments) {
-  const auto Arguments = Parse(AArguments);
-  if (!Arguments) {
-    std::cerr << Tr("Cli", kReportUsage);
-    return kExitUsage;
-  }
+  TReportArguments Arguments;
+  if (const auto Exit = ReadArguments(AArguments, kReportUsage, [&](CLI::App& A) {
+        AddValue(A, "-o", Arguments.Output)->required();
+        AddValue(A, "--config", Arguments.Config);
+      }))
+    return *Exit;
   const std::string ModulePath = TModuleInfo::GetInstance().ModulePath();
   TReportInputs Inputs{ProgramDescription(ModulePath, std::chrono::system_clock::now()),
                        TTracer::GetInstance().FileName(), LastTraffic(), TJobJournal::DefaultPath(),
                        std::nullopt};
   try {
-    if (Arguments->Config) {
+    if (Arguments.Config) {
       TCliSession Session(std::cerr); // corrections of the load are told, as show tells them
-      Session.Document.LoadConfig(*Arguments->Config);
+      Session.Document.LoadConfig(*Arguments.Config);
       const auto& Data = Session.Config.Data();
       Inputs.Image.emplace(Data.begin(), Data.end());
     }
-    TDiagnosticReport(Inputs).Save(Arguments->Output);
+    TDiagnosticReport(Inputs).Save(Arguments.Output);
   } catch (const TDocumentError& E) {
     std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   } catch (const std::system_error& E) {
     std::cerr << "zelmar720-cli: "
               << Args(Tr("Cli", "Не удалось сохранить отчёт \"%1\": %2"),
-                      {Arguments->Output, SaveFailureText(E)})
+                      {Arguments.Output, SaveFailureText(E)})
               << "\n";
     return kExitError;
   } catch (const std::exception& E) {
     std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   }
-  std::cout << Tr("Cli", "Отчёт сохранён: ") << Arguments->Output << "\n";
+  std::cout << Tr("Cli", "Отчёт сохранён: ") << Arguments.Output << "\n";
   return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "Apps/Cli/Commands.h"
 
+#include "Apps/Cli/Arguments.h"
 #include "Apps/Cli/CliSession.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
@@ -36,24 +37,17 @@ struct TFileArguments {
   std::optional<std::string> Base;
 };
 
-std::optional<TFileArguments> Parse(const std::vector<std::string>& AArguments) {
-  TFileArguments Result;
-  const bool Import = AArguments[0] == "import";
-  for (std::size_t I = 1; I < AArguments.size(); ++I) {
-    const std::string& Argument = AArguments[I];
-    const bool HasValue = I + 1 < AArguments.size() && !AArguments[I + 1].empty();
-    if (Argument == "-o" && Result.Output.empty() && HasValue)
-      Result.Output = AArguments[++I];
-    else if (Argument == "--base" && Import && !Result.Base && HasValue)
-      Result.Base = AArguments[++I];
-    else if (Result.Input.empty() && !Argument.empty() && Argument[0] != '-')
-      Result.Input = Argument;
-    else
-      return std::nullopt;
-  }
-  if (Result.Input.empty() || Result.Output.empty()) return std::nullopt;
-  return Result;
-}
+const TDeclared<TFileArguments> kSettingsFileCommands[] = {
+    {"export",
+     [](CLI::App& A, TFileArguments& F) {
+       AddValue(A, "file", F.Input)->required();
+       AddValue(A, "-o", F.Output)->required();
+     }},
+    {"import", [](CLI::App& A, TFileArguments& F) {
+       AddValue(A, "file", F.Input)->required();
+       AddValue(A, "-o", F.Output)->required();
+       AddValue(A, "--base", F.Base);
+     }}};
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
 
@@ -69,7 +63,7 @@ bool OutputOfItsKind(const TFileArguments& AArguments, bool AExport) {
   return false;
 }
 
-int Export(const TFileArguments& AArguments) {
+int ExportFile(const TFileArguments& AArguments) {
   TCliSession Session(std::cerr); // corrections of the load are told, as show tells them
   Session.Document.LoadConfig(AArguments.Input);
   std::string Text;
@@ -90,7 +84,7 @@ int Export(const TFileArguments& AArguments) {
   return kExitOk;
 }
 
-int Import(const TFileArguments& AArguments) {
+int ImportFile(const TFileArguments& AArguments) {
   const std::string Text = ReadTextFile(AArguments.Input);
   TCliSession Session(std::cerr);
   if (AArguments.Base) Session.Document.LoadConfig(*AArguments.Base);
@@ -108,25 +102,25 @@ int Import(const TFileArguments& AArguments) {
 } // namespace
 
 bool IsSettingsFileCommand(const std::string& ACommand) {
-  return ACommand == "export" || ACommand == "import";
+  return FindDeclared(kSettingsFileCommands, ACommand) != nullptr;
 }
 
 int RunSettingsFileCommand(const std::vector<std::string>& AArguments) {
-  const auto Arguments = Parse(AArguments);
-  if (!Arguments) {
-    std::cerr << Tr("Cli", kSettingsFileUsage);
-    return kExitUsage;
-  }
-  if (!OutputOfItsKind(*Arguments, AArguments[0] == "export")) return kExitUsage;
+  const bool Export = AArguments[0] == "export";
+  TFileArguments Arguments;
+  if (const auto Exit = ReadArguments(AArguments, kSettingsFileUsage, [&](CLI::App& A) {
+        FindDeclared(kSettingsFileCommands, AArguments[0])->Declare(A, Arguments);
+      }))
+    return *Exit;
+  if (!OutputOfItsKind(Arguments, Export)) return kExitUsage;
   std::error_code Missing; // an output not there yet is no input
-  if (std::filesystem::equivalent(Arguments->Input, Arguments->Output, Missing) ||
-      (Arguments->Base &&
-       std::filesystem::equivalent(*Arguments->Base, Arguments->Output, Missing))) {
-    Error(Arguments->Output + ": " + Tr("Cli", "файл, из которого читают, не перезаписывается"));
+  if (std::filesystem::equivalent(Arguments.Input, Arguments.Output, Missing) ||
+      (Arguments.Base && std::filesystem::equivalent(*Arguments.Base, Arguments.Output, Missing))) {
+    Error(Arguments.Output + ": " + Tr("Cli", "файл, из которого читают, не перезаписывается"));
     return kExitError;
   }
   try {
-    return AArguments[0] == "export" ? Export(*Arguments) : Import(*Arguments);
+    return Export ? ExportFile(Arguments) : ImportFile(Arguments);
   } catch (const TDocumentError& E) {
     Error(E.what());
     return kExitError;

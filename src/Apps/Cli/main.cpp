@@ -1,6 +1,7 @@
 // zelmar720-cli: the configurator's jobs from the command line, for scripts and for
 // technicians who configure many cars.
 
+#include "Apps/Cli/Arguments.h"
 #include "Apps/Cli/CliSession.h"
 #include "Apps/Cli/Commands.h"
 #include "Apps/Cli/DiffText.h"
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -59,12 +59,13 @@ const char* const kUsage = TrNoop(
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
 
-int New(TCliSession& ASession, const std::string& AFileName, const std::string& AFactoryCode) {
-  if (!AFactoryCode.empty()) {
+int New(TCliSession& ASession, const std::string& AFileName,
+        const std::optional<std::string>& AFactoryCode) {
+  if (AFactoryCode) {
     try {
-      ASession.Configurator.SetFactoryAccessCode(AFactoryCode);
+      ASession.Configurator.SetFactoryAccessCode(*AFactoryCode);
     } catch (const std::invalid_argument&) {
-      Error(Args(Tr("Cli", "заводской код %1 — не четыре цифры"), {Quoted(AFactoryCode)}));
+      Error(Args(Tr("Cli", "заводской код %1 — не четыре цифры"), {Quoted(*AFactoryCode)}));
       return kExitUsage;
     }
     ASession.Document.ResetToDefaults();
@@ -154,19 +155,50 @@ int Dump(TCliSession& ASession, const std::string& AFileName) {
   return kExitOk;
 }
 
-// The arguments without the options of AOptions, which are noted in AGiven.
-std::vector<std::string> WithoutOptions(const std::vector<std::string>& AArguments,
-                                        std::initializer_list<const char*> AOptions,
-                                        std::map<std::string, bool>& AGiven) {
-  std::vector<std::string> Rest;
-  for (const std::string& Argument : AArguments) {
-    bool Option = false;
-    for (const char* Name : AOptions)
-      if (Argument == Name) Option = AGiven[Name] = true;
-    if (!Option) Rest.push_back(Argument);
-  }
-  return Rest;
+struct TFileArguments {
+  std::string File, Other; // diff: Other as well
+  std::vector<std::string> Assignments;
+  std::optional<std::string> FactoryCode, Base;
+  bool Json = false, Secrets = false, Changed = false, Fix = false;
+};
+
+void File(CLI::App& AApp, TFileArguments& AArguments) {
+  AApp.add_option("file", AArguments.File)->required();
 }
+
+// The arguments of each command with files of configurations.
+const TDeclared<TFileArguments> kFileCommands[] = {
+    {"new",
+     [](CLI::App& A, TFileArguments& F) {
+       File(A, F);
+       A.add_option_function<std::string>(
+           "--factory-code", [&F](const std::string& ACode) { F.FactoryCode = ACode; });
+     }},
+    {"show",
+     [](CLI::App& A, TFileArguments& F) {
+       File(A, F);
+       AddFlag(A, "--json", F.Json);
+       AddFlag(A, "--secrets", F.Secrets);
+       AddValue(A, "--base", F.Base)->needs(AddFlag(A, "--changed", F.Changed));
+     }},
+    {"set",
+     [](CLI::App& A, TFileArguments& F) {
+       // Everything after the file is an assignment, each refused in words if it is none.
+       File(A, F);
+       A.prefix_command();
+       A.callback([&A, &F] { F.Assignments = A.remaining(); });
+     }},
+    {"check",
+     [](CLI::App& A, TFileArguments& F) {
+       File(A, F);
+       AddFlag(A, "--fix", F.Fix);
+     }},
+    {"diff",
+     [](CLI::App& A, TFileArguments& F) {
+       File(A, F);
+       A.add_option("other", F.Other)->required();
+     }},
+    {"dump", File}};
 
 void PrintUsage(std::ostream& AOut) {
   AOut << Tr("Cli", kUsage) << "\n"
@@ -194,52 +226,29 @@ int Run(const std::vector<std::string>& AArguments) {
   if (IsReportCommand(Command)) return RunReportCommand(AArguments);
   if (IsSettingsFileCommand(Command)) return RunSettingsFileCommand(AArguments);
   if (IsProvisionCommand(Command)) return RunProvisionCommand(AArguments);
-  std::map<std::string, bool> Options;
-  std::vector<std::string> Given = AArguments;
-  std::string FactoryCode;
-  if (Command == "new" && Given.size() == 4 && Given[2] == "--factory-code") {
-    FactoryCode = Given[3];
-    Given.resize(2);
-  }
-  std::optional<std::string> Base;
-  if (Command == "show")
-    for (auto At = Given.begin(); At != Given.end(); ++At)
-      if (*At == "--base" && At + 1 != Given.end() && !Base) {
-        Base = At[1];
-        At = Given.erase(At, At + 2) - 1;
-      }
-  const std::vector<std::string> Arguments =
-      Command == "set"
-          ? Given
-          : WithoutOptions(Given, {"--json", "--secrets", "--fix", "--changed"}, Options);
-  const std::size_t Count = Arguments.size();
-  const bool Known = Command == "new" || Command == "show" || Command == "set" ||
-                     Command == "check" || Command == "dump" || Command == "diff";
-  const bool OptionsFit =
-      (Command == "show" || !Options["--json"]) && (Command == "show" || !Options["--secrets"]) &&
-      (Command == "check" || !Options["--fix"]) && (Command == "show" || !Options["--changed"]) &&
-      (Options["--changed"] || !Base);
-  const bool CountFits = Command == "set"    ? Count >= 2
-                         : Command == "diff" ? Count == 3
-                                             : Count == 2;
-  if (!Known || !OptionsFit || !CountFits) {
-    if (!Known) Error(Args(Tr("Cli", "неизвестная команда %1"), {Quoted(Command)}));
+  const TDeclared<TFileArguments>* const Declared = FindDeclared(kFileCommands, Command);
+  if (!Declared) {
+    Error(Args(Tr("Cli", "неизвестная команда %1"), {Quoted(Command)}));
     std::cerr << Tr("Cli", kUsage);
     return kExitUsage;
   }
+  TFileArguments Arguments;
+  if (const auto Exit =
+          ReadArguments(AArguments, kUsage, [&](CLI::App& A) { Declared->Declare(A, Arguments); }))
+    return *Exit;
   try {
-    if (Command == "diff") return Diff(Arguments[1], Arguments[2]);
-    const std::string& FileName = Arguments[1];
+    if (Command == "diff") return Diff(Arguments.File, Arguments.Other);
+    const std::string& FileName = Arguments.File;
     // "check" reports what it finds itself; the others tell of corrections on the error stream.
     std::ofstream Discard;
     TCliSession Session(
         Command == "check" || Command == "dump" ? static_cast<std::ostream&>(Discard) : std::cerr);
-    if (Command == "new") return New(Session, FileName, FactoryCode);
+    if (Command == "new") return New(Session, FileName, Arguments.FactoryCode);
     if (Command == "show")
-      return Show(Session, FileName, Options["--json"], Options["--secrets"], Options["--changed"],
-                  Base);
-    if (Command == "set") return Set(Session, FileName, {Arguments.begin() + 2, Arguments.end()});
-    if (Command == "check") return Check(Session, FileName, Options["--fix"]);
+      return Show(Session, FileName, Arguments.Json, Arguments.Secrets, Arguments.Changed,
+                  Arguments.Base);
+    if (Command == "set") return Set(Session, FileName, Arguments.Assignments);
+    if (Command == "check") return Check(Session, FileName, Arguments.Fix);
     return Dump(Session, FileName);
   } catch (const TDocumentError& E) {
     Error(E.what());
