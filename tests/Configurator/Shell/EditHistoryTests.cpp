@@ -91,7 +91,7 @@ TEST_F(MainWindow, UndoAndRedoTakeBackAndGiveAgainEachStoreOfAnEdit) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     const TImage Before = Window->Config().Data();
     const QString ShownBefore = Case.Shows(*Window);
-    EXPECT_FALSE(Window->acUndo->isEnabled());
+    EXPECT_FALSE(Window->Actions().acUndo->isEnabled());
     Case.Edit(*Window);
     const TImage After = Window->Config().Data();
     ASSERT_NE(After, Before);
@@ -106,17 +106,17 @@ TEST_F(MainWindow, UndoAndRedoTakeBackAndGiveAgainEachStoreOfAnEdit) {
     EXPECT_EQ(Case.Shows(*Window), ShownBefore) << "the page shows the image again";
     EXPECT_FALSE(Window->Config().Changed()) << "back where the document started";
     Window->UpdateActions();
-    EXPECT_FALSE(Window->acUndo->isEnabled());
-    ASSERT_TRUE(Window->acRedo->isEnabled());
+    EXPECT_FALSE(Window->Actions().acUndo->isEnabled());
+    ASSERT_TRUE(Window->Actions().acRedo->isEnabled());
     QTest::keyClick(Focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Window->Config().Data(), After);
     EXPECT_EQ(Case.Shows(*Window), ShownAfter);
     EXPECT_TRUE(Window->Config().Changed());
     Window->UpdateActions();
-    EXPECT_FALSE(Window->acRedo->isEnabled());
+    EXPECT_FALSE(Window->Actions().acRedo->isEnabled());
 
     // A new edit after an undo drops what could have been redone.
-    Window->acUndo->trigger();
+    Window->Actions().acUndo->trigger();
     Case.Edit(*Window);
     EXPECT_FALSE(Window->History().CanRedo());
   }
@@ -137,13 +137,13 @@ TEST_F(MainWindow, AResetALoadAndAReadAreOneStepEach) {
     const char* Name;
     std::function<void()> Act;
   } Cases[] = {
-      {"Сброс настроек", [&] { Window->acDefaults->trigger(); }},
+      {"Сброс настроек", [&] { Window->Actions().acDefaults->trigger(); }},
       {"the notifications page's reset",
        [&] { Window->PageButtons().ClearNotifications->click(); }},
       {"a read from the unit",
        [&] {
          Window->UpdateActions();
-         Window->acLoadConfig->trigger();
+         Window->Actions().acLoadConfig->trigger();
          ASSERT_TRUE(Idle(*Window));
        }},
   };
@@ -162,10 +162,10 @@ TEST_F(MainWindow, AResetALoadAndAReadAreOneStepEach) {
     const TImage After = Window->Config().Data();
     ASSERT_NE(After, Before);
     EXPECT_EQ(Window->History().UndoCount(), Steps + 1);
-    Window->acUndo->trigger();
+    Window->Actions().acUndo->trigger();
     EXPECT_EQ(Window->Config().Data(), Before);
     EXPECT_EQ(CellText(*Window, 5, 3), CellBefore) << "the page shows the image again";
-    Window->acRedo->trigger();
+    Window->Actions().acRedo->trigger();
     EXPECT_EQ(Window->Config().Data(), After);
   }
 }
@@ -176,22 +176,22 @@ TEST_F(MainWindow, TheStepsOutliveASaveAndEndWithANewDocument) {
   Window->User().OnChooseFile = [&](bool) { return std::optional(File.toStdString()); };
   ClickPassiveArming(*Window);
   StepExitTime(*Window);
-  Window->acSaveAs->trigger();
+  Window->Actions().acSaveAs->trigger();
   ASSERT_FALSE(Window->Config().Changed());
   const TImage Saved = Window->Config().Data();
   EXPECT_EQ(Window->History().UndoCount(), 2u);
 
-  Window->acUndo->trigger();
+  Window->Actions().acUndo->trigger();
   EXPECT_TRUE(Window->Config().Changed()) << "the file holds the undone edit";
-  Window->acRedo->trigger();
+  Window->Actions().acRedo->trigger();
   EXPECT_EQ(Window->Config().Data(), Saved);
   EXPECT_FALSE(Window->Config().Changed()) << "back at what the file holds";
 
-  Window->acOpen->trigger();
+  Window->Actions().acOpen->trigger();
   EXPECT_FALSE(Window->History().CanUndo());
   EXPECT_FALSE(Window->History().CanRedo());
   Window->UpdateActions();
-  EXPECT_FALSE(Window->acUndo->isEnabled());
+  EXPECT_FALSE(Window->Actions().acUndo->isEnabled());
 }
 
 TEST_F(MainWindow, OnlyTheNewestStepsAreKept) {
@@ -205,7 +205,7 @@ TEST_F(MainWindow, OnlyTheNewestStepsAreKept) {
   }
   EXPECT_EQ(Window->History().UndoCount(), TEditHistory::kStepLimit);
   for (std::size_t Undo = 0; Undo < TEditHistory::kStepLimit + kBeyond; ++Undo)
-    Window->acUndo->trigger();
+    Window->Actions().acUndo->trigger();
   EXPECT_NE(Window->Config().Data(), Start) << "the oldest steps are gone";
   EXPECT_EQ(Window->History().RedoCount(), TEditHistory::kStepLimit);
 }
@@ -219,9 +219,9 @@ TEST_F(MainWindow, AnUndoAskedWhileACommandRunsWaitsForItsEnd) {
   ClickPassiveArming(*Window);
   const TImage Edited = Window->Config().Data();
   Window->UpdateActions();
-  Window->acStoreConfig->trigger();
+  Window->Actions().acStoreConfig->trigger();
   ASSERT_TRUE(Window->Busy());
-  Window->acUndo->trigger();
+  Window->Actions().acUndo->trigger();
   EXPECT_EQ(Window->Config().Data(), Edited) << "the image being written stays";
   ASSERT_TRUE(Idle(*Window));
   EXPECT_EQ(Window->Config().Data(), Before) << "the undo went on at the command's end";
@@ -249,14 +249,14 @@ TEST_F(MainWindow, AnUndoAskedDuringAReadThatChangesTheImageIsDropped) {
   Attach(*Window, Options);
   ClickPassiveArming(*Window);
   Window->UpdateActions();
-  Window->acLoadConfig->trigger();
+  Window->Actions().acLoadConfig->trigger();
   ASSERT_TRUE(Window->Busy());
-  Window->acUndo->trigger();
+  Window->Actions().acUndo->trigger();
   ASSERT_TRUE(Idle(*Window));
   const TImage Read = Window->Config().Data();
   EXPECT_EQ(Read[4810], 2) << "the unit's image stays in the window";
   EXPECT_FALSE(Window->Config().Changed());
-  Window->acUndo->trigger();
+  Window->Actions().acUndo->trigger();
   EXPECT_NE(Window->Config().Data(), Read) << "an undo now takes the read back";
 }
 
@@ -297,16 +297,16 @@ TEST_F(MainWindow, WhatDiffersFromTheBaselineIsTintedCountedAndHintedWithItsOldV
   PressNotification(*Window, 3, 2);
   ExpectMarked(true);
 
-  Window->acUndo->trigger();
-  Window->acUndo->trigger();
+  Window->Actions().acUndo->trigger();
+  Window->Actions().acUndo->trigger();
   ExpectMarked(false);
 
-  Window->acRedo->trigger();
-  Window->acRedo->trigger();
+  Window->Actions().acRedo->trigger();
+  Window->Actions().acRedo->trigger();
   ExpectMarked(true);
   const QString File = Folder.filePath("saved.720");
   Window->User().OnChooseFile = [&](bool) { return std::optional(File.toStdString()); };
-  Window->acSaveAs->trigger();
+  Window->Actions().acSaveAs->trigger();
   Window->UpdateActions();
   EXPECT_EQ(Window->Pages()->tabText(kKeysTab), KeysCaption) << "the saved image is the baseline";
   EXPECT_NE(Spin->palette().color(QPalette::Base), ChangedTint());

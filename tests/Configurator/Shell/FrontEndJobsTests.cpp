@@ -117,7 +117,7 @@ protected:
     QTimer Canceller;
     QObject::connect(&Canceller, &QTimer::timeout, [&] {
       if (BackupKept()) {
-        Window->acCancelCommand->trigger();
+        Window->Actions().acCancelCommand->trigger();
         Canceller.stop();
       }
     });
@@ -126,9 +126,9 @@ protected:
     if (ACase.Firmware) {
       Window->SetFirmwareFileName(Folder.filePath("new.bin"));
       Window->UpdateActions();
-      Window->acStoreFirmware->trigger();
+      Window->Actions().acStoreFirmware->trigger();
     } else {
-      Window->acStoreConfig->trigger();
+      Window->Actions().acStoreConfig->trigger();
     }
     EXPECT_TRUE(Idle(*Window));
     Unit.reset();

@@ -470,15 +470,15 @@ TEST_F(WindowLayout, StaticCaptionsShowTheHintsWrittenForThem) {
 
 TEST_F(WindowLayout, KeysRunTheDocumentAndDeviceActions) {
   auto Window = Open();
-  EXPECT_EQ(Window->acLoadConfig->toolTip(), "Вычитать (Ctrl+R)");
-  EXPECT_EQ(Window->acStoreConfig->toolTip(), "Записать (Ctrl+Shift+W)");
-  EXPECT_EQ(Window->acOpen->toolTip(), "Открыть (Ctrl+O)");
+  EXPECT_EQ(Window->Actions().acLoadConfig->toolTip(), "Вычитать (Ctrl+R)");
+  EXPECT_EQ(Window->Actions().acStoreConfig->toolTip(), "Записать (Ctrl+Shift+W)");
+  EXPECT_EQ(Window->Actions().acOpen->toolTip(), "Открыть (Ctrl+O)");
   Window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
   QTest::keyClick(Window.get(), Qt::Key_O, Qt::ControlModifier);
   QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Choices, (QList<bool>{false, true})) << "open, then save as";
-  Window->acSave->setEnabled(true);
+  Window->Actions().acSave->setEnabled(true);
   QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(Choices.size(), 3) << "an unnamed document is saved under a name chosen";
 
@@ -503,7 +503,7 @@ TEST_F(WindowLayout, TheRibbonIsReachedByTabAndStaysPutWhenAFirmwareFileIsChosen
   ShowAt(*Window, kMinimumSize, 0);
   QList<QToolButton*> Buttons;
   for (QToolButton* Button : Window->findChildren<QToolButton*>())
-    if (Button->defaultAction() && Button->defaultAction() != Window->acCancelCommand)
+    if (Button->defaultAction() && Button->defaultAction() != Window->Actions().acCancelCommand)
       Buttons << Button;
   ASSERT_EQ(Buttons.size(), 14);
   QStringList Captions;

@@ -53,13 +53,13 @@ TEST_F(MainWindow, StartsReadyWithOnlyTheDocumentActions) {
   EXPECT_EQ(Window->windowTitle(), "Конфигуратор Zelmar720");
   EXPECT_EQ(Window->StatusLabel()->text(), "Готов");
   EXPECT_FALSE(Window->ProgressBar()->isVisible());
-  EXPECT_FALSE(Window->acDefaults->isEnabled()) << "the image holds the defaults";
+  EXPECT_FALSE(Window->Actions().acDefaults->isEnabled()) << "the image holds the defaults";
   for (QAction* Enabled :
-       {Window->acOpen, Window->acSave, Window->acSaveAs, Window->acSelectCommPort,
-        Window->acFirmwareSelect, Window->acCancelCommand})
+       {Window->Actions().acOpen, Window->Actions().acSave, Window->Actions().acSaveAs, Window->Actions().acSelectCommPort,
+        Window->Actions().acFirmwareSelect, Window->Actions().acCancelCommand})
     EXPECT_TRUE(Enabled->isEnabled()) << Enabled->text().toStdString();
-  for (QAction* Disabled : {Window->acLoadConfig, Window->acStoreConfig, Window->acShowFirmwareInfo,
-                            Window->acStoreFirmware})
+  for (QAction* Disabled : {Window->Actions().acLoadConfig, Window->Actions().acStoreConfig, Window->Actions().acShowFirmwareInfo,
+                            Window->Actions().acStoreFirmware})
     EXPECT_FALSE(Disabled->isEnabled()) << Disabled->text().toStdString();
   EXPECT_FALSE(Window->PageButtons().CheckEngine->isEnabled());
   EXPECT_FALSE(Window->PageButtons().TuneAccelerometer->isEnabled()) << "no port";
@@ -130,8 +130,8 @@ TEST_F(MainWindow, AnImageALoadWouldCorrectIsNeverSentToTheUnit) {
   std::istringstream Zero(std::string(8192, '\0'));
   Window->Config().Read(Zero);
   Window->UpdateActions();
-  ASSERT_TRUE(Window->acStoreConfig->isEnabled());
-  Window->acStoreConfig->trigger();
+  ASSERT_TRUE(Window->Actions().acStoreConfig->isEnabled());
+  Window->Actions().acStoreConfig->trigger();
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes[0].Kind, mkError);
   EXPECT_TRUE(Boxes[0].Text.startsWith("Конфигурация не записана"));
@@ -142,7 +142,7 @@ TEST_F(MainWindow, AnImageALoadWouldCorrectIsNeverSentToTheUnit) {
 
   // Once refreshed (as any load does), the same write goes through.
   Window->Configurator().Update();
-  Window->acStoreConfig->trigger();
+  Window->Actions().acStoreConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
   EXPECT_EQ(Boxes.back().Text, "Конфигурация успешно записана");
@@ -183,14 +183,14 @@ TEST_F(MainWindow, ReadsTheUnitsConfigurationWithProgress) {
   Options.Baud = 115200; // slow enough to see the progress
   Attach(*Window, Options);
   Window->UpdateActions();
-  ASSERT_TRUE(Window->acLoadConfig->isEnabled());
+  ASSERT_TRUE(Window->Actions().acLoadConfig->isEnabled());
   std::vector<int> Progress;
   QObject::connect(Window->ProgressBar(), &QProgressBar::valueChanged,
                    [&](int AValue) { Progress.push_back(AValue); });
-  Window->acLoadConfig->trigger();
+  Window->Actions().acLoadConfig->trigger();
   EXPECT_EQ(Window->StatusLabel()->text(), "Выполнение команды");
   Window->UpdateActions();
-  EXPECT_FALSE(Window->acOpen->isEnabled()) << "document actions wait for the command";
+  EXPECT_FALSE(Window->Actions().acOpen->isEnabled()) << "document actions wait for the command";
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Window->StatusLabel()->text() == "Готов"; }, kWaitMs));
   ASSERT_EQ(Boxes.size(), 1u);
@@ -210,11 +210,11 @@ TEST_F(MainWindow, AWriteIsReadBackUnlessTheRememberedSettingTurnsItOff) {
   Options.StoreFlipAddress = 1234; // the unit keeps one byte changed
   Attach(*Window, Options);
   Window->UpdateActions();
-  ASSERT_TRUE(Window->acStoreConfig->isEnabled());
+  ASSERT_TRUE(Window->Actions().acStoreConfig->isEnabled());
   std::vector<int> Progress;
   QObject::connect(Window->ProgressBar(), &QProgressBar::valueChanged,
                    [&](int AValue) { Progress.push_back(AValue); });
-  Window->acStoreConfig->trigger();
+  Window->Actions().acStoreConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
   EXPECT_EQ(Boxes[0].Kind, mkError);
@@ -223,7 +223,7 @@ TEST_F(MainWindow, AWriteIsReadBackUnlessTheRememberedSettingTurnsItOff) {
   EXPECT_EQ(std::count(Progress.begin(), Progress.end(), 100), 3);
 
   QSettings().setValue("VerifyWrites", false);
-  Window->acStoreConfig->trigger();
+  Window->Actions().acStoreConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
   EXPECT_EQ(Boxes[1].Kind, mkSuccess);
@@ -236,7 +236,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
   // Write: the unit keeps the window's image, which then counts as saved to the unit.
   Window->Controls().CheckBox("PassiveArming").SetChecked(true);
   ASSERT_TRUE(Window->Config().Changed());
-  Window->acStoreConfig->trigger();
+  Window->Actions().acStoreConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
   EXPECT_EQ(Boxes.back().Text, "Конфигурация успешно записана");
@@ -246,7 +246,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
 
   // Firmware: the check shows the popup, success a box.
   Window->UpdateActions();
-  EXPECT_FALSE(Window->acStoreFirmware->isEnabled()) << "no file chosen";
+  EXPECT_FALSE(Window->Actions().acStoreFirmware->isEnabled()) << "no file chosen";
   const QString Firmware = Folder.filePath("unit.bin");
   {
     QFile File(Firmware);
@@ -256,7 +256,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
   Window->SetFirmwareFileName(Firmware);
   EXPECT_EQ(Window->FirmwareLabel()->text(), "unit.bin");
   Window->UpdateActions();
-  ASSERT_TRUE(Window->acStoreFirmware->isEnabled());
+  ASSERT_TRUE(Window->Actions().acStoreFirmware->isEnabled());
   bool PopupShown = false, CheckCancellable = false;
   QTimer Watch;
   QObject::connect(&Watch, &QTimer::timeout, [&] {
@@ -267,7 +267,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
     }
   });
   Watch.start(5);
-  Window->acStoreFirmware->trigger();
+  Window->Actions().acStoreFirmware->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
   EXPECT_EQ(Boxes.back().Text, "Программное обеспечение успешно обновлено");
@@ -291,7 +291,7 @@ TEST_F(MainWindow, AFailingCommandShowsOneError) {
   Simulator::TUnitOptions Options;
   Options.Armed = true;
   Attach(*Window, Options);
-  Window->acLoadConfig->trigger();
+  Window->Actions().acLoadConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Boxes.empty(); }, kWaitMs));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Window->StatusLabel()->text() == "Готов"; }, kWaitMs));
@@ -305,9 +305,9 @@ TEST_F(MainWindow, ACancelledCommandShowsNoBox) {
   Simulator::TUnitOptions Slow;
   Slow.Baud = 9600;
   Attach(*Window, Slow);
-  Window->acLoadConfig->trigger();
+  Window->Actions().acLoadConfig->trigger();
   ASSERT_TRUE(Window->Device().Active());
-  Window->acCancelCommand->trigger();
+  Window->Actions().acCancelCommand->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Window->StatusLabel()->text() == "Готов"; }, kWaitMs));
   EXPECT_TRUE(Boxes.empty()) << "cancelled: no box";
@@ -320,7 +320,7 @@ TEST_F(MainWindow, ClosingDuringAReadClosesWhenItHasEnded) {
   Attach(*Window, Options);
   Window->Controls().CheckBox("PassiveArming").SetChecked(true); // a change to ask about
   Answer = anNo;
-  Window->acLoadConfig->trigger();
+  Window->Actions().acLoadConfig->trigger();
   ASSERT_EQ(Questions.size(), 1u) << "the read asks first";
   ASSERT_TRUE(Window->Device().Active());
   EXPECT_FALSE(Window->close()) << "stays open while the command runs";
@@ -338,7 +338,7 @@ TEST_F(MainWindow, ADeclinedDeferredCloseIsForgotten) {
   Attach(*Window, Options);
   Window->Controls().CheckBox("PassiveArming").SetChecked(true);
   Answer = anNo; // the read goes on over the change
-  Window->acLoadConfig->trigger();
+  Window->Actions().acLoadConfig->trigger();
   ASSERT_EQ(Questions.size(), 1u);
   Questions.clear();
   Answer = anCancel;
@@ -351,8 +351,8 @@ TEST_F(MainWindow, ADeclinedDeferredCloseIsForgotten) {
   EXPECT_FALSE(Window->CloseRequest());
   EXPECT_EQ(Window->StatusLabel()->text(), "Готов") << "and the window is idle again";
   Window->UpdateActions();
-  EXPECT_TRUE(Window->acOpen->isEnabled());
-  Window->acShowFirmwareInfo->trigger();
+  EXPECT_TRUE(Window->Actions().acOpen->isEnabled());
+  Window->Actions().acShowFirmwareInfo->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Boxes.empty(); }, kWaitMs)) << "its success box";
   QTest::qWait(50);
@@ -417,7 +417,7 @@ TEST_F(MainWindow, APortThatCannotBeOpenedSaysWhy) {
       "Ошибка инициализации порта\n\nУстройства /dev/ttyZelmarNone нет. "))
       << Boxes.front().Text.toStdString();
   Window->UpdateActions();
-  EXPECT_FALSE(Window->acLoadConfig->isEnabled()) << "no port";
+  EXPECT_FALSE(Window->Actions().acLoadConfig->isEnabled()) << "no port";
 }
 
 TEST_F(MainWindow, DebugTextsAndALostLine) {
@@ -442,7 +442,7 @@ TEST_F(MainWindow, DebugTextsAndALostLine) {
   EXPECT_EQ(Boxes.front().Text, "Канал связи более недоступен");
   EXPECT_EQ(Window->StatusLabel()->text(), "Готов");
   Window->UpdateActions();
-  EXPECT_FALSE(Window->acLoadConfig->isEnabled()) << "no port any more";
+  EXPECT_FALSE(Window->Actions().acLoadConfig->isEnabled()) << "no port any more";
 }
 
 TEST_F(MainWindow, OutputActionsAreEditedInTheirDialog) {
@@ -522,7 +522,7 @@ TEST_F(MainWindow, TheReportForSupportBundlesTheWindowsMaskedTrafficAndItsMasked
   auto Window = Open();
   Attach(*Window);
   TChannelParser::Traffic().Clear(); // this window's talk with the unit only
-  Window->acShowFirmwareInfo->trigger();
+  Window->Actions().acShowFirmwareInfo->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
   // A fob's code as a unit reports it, on a link of its own.
@@ -540,7 +540,7 @@ TEST_F(MainWindow, TheReportForSupportBundlesTheWindowsMaskedTrafficAndItsMasked
     return Path;
   };
 
-  Window->acSaveReport->trigger();
+  Window->Actions().acSaveReport->trigger();
 
   EXPECT_EQ(Asked, std::vector<bool>{true}) << "a save dialog";
   ASSERT_EQ(Boxes.size(), 2u);
@@ -570,13 +570,13 @@ TEST_F(MainWindow, TheReportForSupportBundlesTheWindowsMaskedTrafficAndItsMasked
   Window->User().OnChooseFile = [&](bool) -> std::optional<std::string> {
     return Folder.filePath("gone/отчёт.zip").toStdString();
   };
-  Window->acSaveReport->trigger();
+  Window->Actions().acSaveReport->trigger();
   ASSERT_EQ(Boxes.size(), 3u);
   EXPECT_EQ(Boxes[2].Kind, mkError);
   EXPECT_EQ(Boxes[2].Text, "Не удалось сохранить отчёт \"" + Folder.filePath("gone/отчёт.zip") +
                                "\": No such file or directory");
   Window->User().OnChooseFile = [](bool) { return std::nullopt; };
-  Window->acSaveReport->trigger();
+  Window->Actions().acSaveReport->trigger();
   EXPECT_EQ(Boxes.size(), 3u);
 }
 

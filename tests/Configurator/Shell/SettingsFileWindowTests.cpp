@@ -36,7 +36,7 @@ TEST_F(MainWindow, SettingsFilesAreSavedAndOpenedByTheirExtension) {
     return Path.toStdString();
   };
 
-  Window->acSaveAs->trigger();
+  Window->Actions().acSaveAs->trigger();
 
   ASSERT_TRUE(Boxes.empty()) << Boxes.front().Text.toStdString();
   const std::string Text = Content(Path);
@@ -52,7 +52,7 @@ TEST_F(MainWindow, SettingsFilesAreSavedAndOpenedByTheirExtension) {
   // Edited on, then opened again without saving: the file's settings come back.
   Phones.Phones()[0]->FNumber->SetValue(std::string("+380441234567"));
   ASSERT_TRUE(Image(*Window) != Edited);
-  Window->acOpen->trigger();
+  Window->Actions().acOpen->trigger();
   EXPECT_TRUE(Boxes.empty());
   EXPECT_TRUE(Image(*Window) == Edited);
   EXPECT_EQ(Window->Document().ConfigFileName(), Path.toStdString());
@@ -72,7 +72,7 @@ TEST_F(MainWindow, ARefusedSettingsFileIsNamedAndLeavesTheDocument) {
     return Path.toStdString();
   };
 
-  Window->acOpen->trigger();
+  Window->Actions().acOpen->trigger();
 
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes[0].Kind, mkError);

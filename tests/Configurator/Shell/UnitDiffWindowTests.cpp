@@ -94,8 +94,8 @@ protected:
     });
     Driver.start(10);
     AWindow.UpdateActions();
-    EXPECT_TRUE(AWindow.acCompareUnit->isEnabled());
-    AWindow.acCompareUnit->trigger();
+    EXPECT_TRUE(AWindow.Actions().acCompareUnit->isEnabled());
+    AWindow.Actions().acCompareUnit->trigger();
     if (AAfterStart) AAfterStart();
     EXPECT_TRUE(Idle(AWindow));
     // A failed read has told its box by now; a dialog comes once the read has ended.
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(UnitDiff, ListsTheDifferingSettingsAndTakesOnlyTheChosenOne) {
   auto Window = OpenAgainst(UnitImage);
-  EXPECT_TRUE(Window->OptionsButton()->menu()->actions().contains(Window->acCompareUnit));
+  EXPECT_TRUE(Window->OptionsButton()->menu()->actions().contains(Window->Actions().acCompareUnit));
   const QString Title = Window->windowTitle();
   std::vector<int> Progress;
   QObject::connect(Window->ProgressBar(), &QProgressBar::valueChanged,
@@ -248,7 +248,7 @@ TEST_F(UnitDiff, AReadThatDoesNotEndWellShowsNoDialog) {
         [&] {
           if (!Case.Cancel) return;
           ASSERT_TRUE(Window->Device().Active());
-          Window->acCancelCommand->trigger();
+          Window->Actions().acCancelCommand->trigger();
         });
     EXPECT_FALSE(Shown);
     ASSERT_EQ(Boxes.size(), Case.Boxes);

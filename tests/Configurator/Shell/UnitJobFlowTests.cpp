@@ -58,7 +58,7 @@ TEST_F(MainWindow, AReadOverUnsavedEditsAsksAsClosingDoes) {
     const auto Edited = Window->Config().Data();
     Answer = Case.Answer;
     Window->UpdateActions();
-    Window->acLoadConfig->trigger();
+    Window->Actions().acLoadConfig->trigger();
     ASSERT_TRUE(Idle(*Window));
     ASSERT_EQ(Questions.size(), 1u);
     EXPECT_EQ(Questions[0], kSaveQuestion);
@@ -93,7 +93,7 @@ TEST_F(MainWindow, ADocumentWithoutAFileIsSavedAsOnCtrlSEvenAfterTheUnitTookIt) 
   };
   Window->Controls().CheckBox("PassiveArming").SetChecked(true);
   Window->UpdateActions();
-  Window->acStoreConfig->trigger();
+  Window->Actions().acStoreConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 1; }, kWaitMs));
   ASSERT_EQ(Boxes[0].Kind, mkSuccess);

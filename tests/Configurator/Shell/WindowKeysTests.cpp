@@ -96,7 +96,7 @@ TEST_F(WindowKeys, AfterEachDeviceCommandTheFocusIsWhereItWas) {
       {"a read by its key", 0, "InputTrigger4",
        [](TMainForm&) { Press(Qt::Key_R, Qt::ControlModifier); }},
       {"the information", 1, "OutputMode1",
-       [](TMainForm& AWindow) { AWindow.acShowFirmwareInfo->trigger(); }},
+       [](TMainForm& AWindow) { AWindow.Actions().acShowFirmwareInfo->trigger(); }},
       {"a write by its key", 0, "InputTrigger4",
        [](TMainForm&) { Press(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier); }},
   };
@@ -124,7 +124,7 @@ TEST_F(WindowKeys, EscapeCancelsARunningCommand) {
   FocusControl(*Window, 0, "InputTrigger4");
   Press(Qt::Key_R, Qt::ControlModifier);
   ASSERT_TRUE(Window->Device().Active());
-  EXPECT_EQ(Window->acCancelCommand->toolTip(), "Отмена (Esc)");
+  EXPECT_EQ(Window->Actions().acCancelCommand->toolTip(), "Отмена (Esc)");
   Press(Qt::Key_Escape);
   ASSERT_TRUE(Idle(*Window));
   EXPECT_TRUE(Boxes.empty()) << "cancelled, not read: " << Boxes.front().Text.toStdString();

@@ -286,12 +286,12 @@ TEST_P(WindowLanguage, NoPageOrDialogShowsARussianText) {
   Grid.OnCellDoubleClick(Grid, {5, 4});
 
   // The unit against the document, after its read.
-  EXPECT_TRUE(InDialog([&] { Window->acCompareUnit->trigger(); },
+  EXPECT_TRUE(InDialog([&] { Window->Actions().acCompareUnit->trigger(); },
                        [&](QWidget& ADialog) { CheckShown("compare", ADialog); }));
   ASSERT_TRUE(Idle(*Window));
 
   // The restore dialog with a backup chosen.
-  EXPECT_TRUE(InDialog([&] { Window->acRestore->trigger(); },
+  EXPECT_TRUE(InDialog([&] { Window->Actions().acRestore->trigger(); },
                        [&](QWidget& ADialog) {
                          if (auto* List = ADialog.findChild<QListWidget*>("Backups"))
                            List->setCurrentRow(0);
@@ -300,14 +300,14 @@ TEST_P(WindowLanguage, NoPageOrDialogShowsARussianText) {
   ASSERT_TRUE(Idle(*Window));
 
   // The port assistant.
-  Window->acPortAssistant->trigger();
+  Window->Actions().acPortAssistant->trigger();
   auto* Assistant = Window->findChild<QDialog*>("PortAssistant");
   ASSERT_NE(Assistant, nullptr);
   CheckShown("port assistant", *Assistant);
   Assistant->close();
 
   // A read, then the journal on the about page.
-  Window->acLoadConfig->trigger();
+  Window->Actions().acLoadConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   Window->Pages()->setCurrentIndex(Window->Pages()->count() - 1);
   QApplication::processEvents();
@@ -325,7 +325,7 @@ TEST_P(WindowLanguage, NoPageOrDialogShowsARussianText) {
   EXPECT_TRUE(InDialog([&] { Window->PageButtons().TuneAccelerometer->click(); },
                        [&](QWidget& AWizard) { CheckShown("accelerometer", AWizard); }));
   ASSERT_TRUE(Idle(*Window));
-  EXPECT_TRUE(InDialog([&] { Window->acProvision->trigger(); },
+  EXPECT_TRUE(InDialog([&] { Window->Actions().acProvision->trigger(); },
                        [&](QWidget& ADialog) { CheckShown("several units", ADialog); }));
 
   // A silent unit: the error box.
@@ -334,7 +334,7 @@ TEST_P(WindowLanguage, NoPageOrDialogShowsARussianText) {
   Unit = std::make_unique<Simulator::TUnitServer>(Options);
   Window->AddPort("Silent", QString::fromStdString(Unit->Path()), true);
   Window->UpdateActions();
-  Window->acLoadConfig->trigger();
+  Window->Actions().acLoadConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
 
   ASSERT_GE(Boxes.size(), 2u) << "the read's and the silent unit's";
@@ -441,7 +441,7 @@ TEST_F(MainWindow, AUnitThatDoesNotAnswerSaysWhatToCheckAndOffersThePortAssistan
       return true;
     };
     Window->UpdateActions();
-    Window->acLoadConfig->trigger();
+    Window->Actions().acLoadConfig->trigger();
     ASSERT_TRUE(Idle(*Window));
     ASSERT_EQ(Boxes.size(), 1u);
     auto* Assistant = Window->findChild<QDialog*>("PortAssistant");
@@ -452,7 +452,7 @@ TEST_F(MainWindow, AUnitThatDoesNotAnswerSaysWhatToCheckAndOffersThePortAssistan
     }
     EXPECT_EQ(Boxes[0].Text,
               "Нет связи с устройством: проверьте питание блока, кабель и выбранный порт");
-    EXPECT_EQ(Offers, QStringList{Window->acPortAssistant->text()});
+    EXPECT_EQ(Offers, QStringList{Window->Actions().acPortAssistant->text()});
     ASSERT_NE(Assistant, nullptr) << "taken, the offer opens the assistant";
     EXPECT_TRUE(Assistant->isVisible());
   }
@@ -464,7 +464,7 @@ TEST_F(MainWindow, TheSupportReportIsProposedUnderTheUnitsImeiAndTheDay) {
   Window->User().OnSaveStart = [&](const QString& AStart) { Starts << AStart; };
   Window->User().OnChooseFile = [](bool) { return std::optional<std::string>(); };
   const QString Before = QDate::currentDate().toString("yyyy-MM-dd");
-  Window->acSaveReport->trigger();
+  Window->Actions().acSaveReport->trigger();
   const QString After = QDate::currentDate().toString("yyyy-MM-dd");
   // The day may turn meanwhile: either day's name will do.
   ASSERT_EQ(Starts.size(), 1);
@@ -474,9 +474,9 @@ TEST_F(MainWindow, TheSupportReportIsProposedUnderTheUnitsImeiAndTheDay) {
 
   Attach(*Window);
   Window->UpdateActions();
-  Window->acShowFirmwareInfo->trigger();
+  Window->Actions().acShowFirmwareInfo->trigger();
   ASSERT_TRUE(Idle(*Window));
-  Window->acSaveReport->trigger();
+  Window->Actions().acSaveReport->trigger();
   ASSERT_EQ(Starts.size(), 2);
   EXPECT_TRUE(Starts[1].contains("/zelmar720-report-356938035643809-")) << Starts[1].toStdString();
   EXPECT_TRUE(Starts[1].endsWith(".zip"));

@@ -79,8 +79,8 @@ protected:
     });
     Driver.start(10);
     AWindow.UpdateActions();
-    ASSERT_TRUE(AWindow.acRestore->isEnabled());
-    AWindow.acRestore->trigger();
+    ASSERT_TRUE(AWindow.Actions().acRestore->isEnabled());
+    AWindow.Actions().acRestore->trigger();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return Used && !QApplication::activeModalWidget(); }, kWaitMs));
   }
@@ -119,7 +119,7 @@ TEST_F(WindowRecords, AWriteKeepsTheUnitsImageFirstAndIsJournalledAsItEnded) {
     Case.Unit(Options);
     Attach(*Window, Options);
     Window->UpdateActions();
-    Window->acStoreConfig->trigger();
+    Window->Actions().acStoreConfig->trigger();
     ASSERT_TRUE(Idle(*Window));
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].Kind, Case.Ok ? mkSuccess : mkError) << Boxes[0].Text.toStdString();
@@ -157,7 +157,7 @@ TEST_F(WindowRecords, ABackupThatCannotBeKeptStopsTheWrite) {
   Attach(*Window);
   Window->Controls().CheckBox("PassiveArming").SetChecked(true);
   Window->UpdateActions();
-  Window->acStoreConfig->trigger();
+  Window->Actions().acStoreConfig->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_EQ(Boxes.size(), 1u) << "the job's own result, whatever became of its journal line";
   EXPECT_EQ(Boxes[0].Kind, mkError);
@@ -191,9 +191,9 @@ TEST_F(WindowRecords, EveryJobWithTheUnitLeavesOneJournalLine) {
     std::size_t Backups; // after the job
   };
   const TCase Cases[] = {
-      {TJob::Read, [&] { Window->acLoadConfig->trigger(); }, "Конфигурация успешно вычитана",
+      {TJob::Read, [&] { Window->Actions().acLoadConfig->trigger(); }, "Конфигурация успешно вычитана",
        Sha256Hex(OldImage), 0},
-      {TJob::Firmware, [&] { Window->acStoreFirmware->trigger(); },
+      {TJob::Firmware, [&] { Window->Actions().acStoreFirmware->trigger(); },
        "Программное обеспечение успешно обновлено", "", 1},
       {TJob::Engine, [&] { Window->PageButtons().CheckEngine->click(); },
        "Проверка успешно завершена", "", 1},
@@ -290,7 +290,7 @@ TEST_F(WindowRecords, TheOptionsTurnTheReadBackOffAndLimitTheBackups) {
   Attach(*Window, Options);
   for (int Write = 0; Write < 2; ++Write) {
     Window->UpdateActions();
-    Window->acStoreConfig->trigger();
+    Window->Actions().acStoreConfig->trigger();
     ASSERT_TRUE(Idle(*Window));
   }
   ASSERT_EQ(Boxes.size(), 2u);
@@ -360,7 +360,7 @@ TEST_F(WindowRecords, TheRestoreDialogShowsTheUnitsBackupsAgainstTheDocument) {
   constexpr int kKeysTab = 5;
   EXPECT_EQ(Window->History().UndoCount(), Steps + 1);
   EXPECT_EQ(Window->Pages()->tabText(kKeysTab), "Ключи и постановки");
-  Window->acUndo->trigger();
+  Window->Actions().acUndo->trigger();
   EXPECT_FALSE(PassiveArming.Checked());
   EXPECT_EQ(Window->Pages()->tabText(kKeysTab), "Ключи и постановки\n(1)");
 }

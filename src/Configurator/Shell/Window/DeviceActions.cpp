@@ -157,8 +157,8 @@ void TDeviceActions::ShowFailure(const Jobs::TJobOutcome& AOutcome) {
   QString Text = Sentence(Q(ShownMessage(AOutcome.Message)));
   if (AOutcome.Message == TJournalMessage("Device", DeviceErrorText(errorConnection)))
     // The message says what to check; the assistant looks at the port.
-    FWindow.User().ShowMessage(mkError, Text, {}, {FWindow.acPortAssistant->text(), [this] {
-                                                     FWindow.acPortAssistant->trigger();
+    FWindow.User().ShowMessage(mkError, Text, {}, {FWindow.Actions().acPortAssistant->text(), [this] {
+                                                     FWindow.Actions().acPortAssistant->trigger();
                                                    }});
   else
     FWindow.ShowMessageBox(mkError, Text);

@@ -68,20 +68,24 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   setFont(Font);
   resize(1100, 740);
   FDocument.SetSettingsFileFormat(&FSettingsFormat);
-  CreateActions();
+  FActions = std::make_unique<TWindowActions>(*this);
+  ConnectActions();
 
   // The layout first: the pages then find their widgets with captions in place.
   auto* Central = new QWidget;
   auto* Layout = new QVBoxLayout(Central);
   Layout->setContentsMargins(2, 2, 2, 2);
-  FRibbon = new TRibbon({acOpen, acSave, acSaveAs, acDefaults, acLoadConfig, acStoreConfig,
-                         acRestore, acShowFirmwareInfo, acFirmwareSelect, acStoreFirmware,
-                         acSaveReport, acPortAssistant, acUndo, acRedo},
-                        [this] { RefreshCommPorts(); });
-  connect(PortBox(), &QComboBox::activated, this, [this] { acSelectCommPort->trigger(); });
+  FRibbon = new TRibbon(
+      {FActions->acOpen, FActions->acSave, FActions->acSaveAs, FActions->acDefaults,
+       FActions->acLoadConfig, FActions->acStoreConfig, FActions->acRestore,
+       FActions->acShowFirmwareInfo, FActions->acFirmwareSelect, FActions->acStoreFirmware,
+       FActions->acSaveReport, FActions->acPortAssistant, FActions->acUndo, FActions->acRedo},
+      [this] { RefreshCommPorts(); });
+  connect(PortBox(), &QComboBox::activated, this,
+          [this] { FActions->acSelectCommPort->trigger(); });
   // In the "Сервис" menu: the ribbon has no room for it at the least width.
-  OptionsButton()->menu()->insertAction(acSaveReport, acCompareUnit);
-  OptionsButton()->menu()->insertAction(acSaveReport, acProvision);
+  OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acCompareUnit);
+  OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acProvision);
   BindOptions();
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
@@ -101,10 +105,10 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   FPageArea->setWidget(FPages);
   Layout->addWidget(FPageArea, 1);
   setCentralWidget(Central);
-  FStatus = std::make_unique<TStatusPanels>(*statusBar(), acCancelCommand);
+  FStatus = std::make_unique<TStatusPanels>(*statusBar(), FActions->acCancelCommand);
 
   FPopup = new TfrmPopup(this);
-  FPopup->OnCancel = [this] { acCancelCommand->trigger(); };
+  FPopup->OnCancel = [this] { FActions->acCancelCommand->trigger(); };
 
   RefreshCommPorts();
   CreatePages(FConfigurator);
@@ -113,8 +117,8 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   FMarks = std::make_unique<TChangeMarks>(FConfigurator, FControls, FPages);
   FHistory = std::make_unique<TEditHistory>(FConfigurator, [this] {
     FMarks->Refresh();
-    acUndo->setEnabled(FHistory->CanUndo());
-    acRedo->setEnabled(FHistory->CanRedo());
+    FActions->acUndo->setEnabled(FHistory->CanUndo());
+    FActions->acRedo->setEnabled(FHistory->CanRedo());
   });
   BindPageButtons();
   SetStatus(TrQ("Window", kReady));
@@ -157,107 +161,50 @@ TMainForm::~TMainForm() {
   FDeviceActions.reset();
 }
 
-void TMainForm::CreateActions() {
-  auto Make = [this](const QString& ACaption, const QString& AHint, QStyle::StandardPixmap AIcon,
-                     auto AWork, const QKeySequence& AKeys = {}) {
-    auto* Action = new QAction(style()->standardIcon(AIcon), ACaption, this);
-    Action->setIconText(ACaption); // a tool button would drop the caption's "..."
-    // The key is named with the hint, as the window shows no menu that would name it.
-    const QString Hint =
-        AKeys.isEmpty() ? AHint
-                        : QString("%1 (%2)").arg(AHint, AKeys.toString(QKeySequence::NativeText));
-    Action->setShortcut(AKeys);
-    Action->setToolTip(Hint);
-    Action->setStatusTip(Hint);
-    connect(Action, &QAction::triggered, this, AWork);
-    return Action;
+void TMainForm::ConnectActions() {
+  const TWindowActions& A = *FActions;
+  const auto On = [this](QAction* AAction, auto AWork) {
+    connect(AAction, &QAction::triggered, this, AWork);
   };
   // An opened file replaces the document; a save moves the baseline of the marks.
-  acOpen = Make(
-      TrQ("Window", "Открыть"), TrQ("Window", "Открыть"), QStyle::SP_DialogOpenButton,
-      [this] {
-        DocumentAction([this] {
-          FDocument.Open();
-          if (!FDocument.ActionCanceled()) NewDocument();
-        });
-      },
-      QKeySequence::Open);
-  acSave = Make(
-      TrQ("Window", "Сохранить"), TrQ("Window", "Сохранить"), QStyle::SP_DialogSaveButton,
-      [this] {
-        DocumentAction([this] {
-          const bool Named = !FDocument.IsDefaultDocument(); // else a save as
-          FDocument.Save();
-          if (Named ? !FConfig.Changed() : !FDocument.ActionCanceled())
-            FMarks->SetBaseline(FConfig.Data());
-        });
-      },
-      QKeySequence("Ctrl+S"));
-  acSaveAs = Make(
-      TrQ("Window", "Сохранить как..."), TrQ("Window", "Сохранить как"), QStyle::SP_DriveHDIcon,
-      [this] {
-        DocumentAction([this] {
-          FDocument.SaveAs();
-          if (!FDocument.ActionCanceled()) FMarks->SetBaseline(FConfig.Data());
-        });
-      },
-      QKeySequence("Ctrl+Shift+S"));
-  acDefaults = Make(TrQ("Window", "Сброс настроек"), TrQ("Window", "Сброс настроек"),
-                    QStyle::SP_BrowserReload,
-                    [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
-  acSelectCommPort = Make(TrQ("Window", "Порт"), TrQ("Window", "Порт"), QStyle::SP_ComputerIcon,
-                          [this] { SelectCommPort(); });
-  acLoadConfig = Make(
-      TrQ("Window", "Вычитать"), TrQ("Window", "Вычитать"), QStyle::SP_ArrowDown,
-      [this] { FDeviceActions->LoadConfig(); }, QKeySequence("Ctrl+R"));
-  acStoreConfig = Make(
-      TrQ("Window", "Записать"), TrQ("Window", "Записать"), QStyle::SP_ArrowUp,
-      [this] { FDeviceActions->StoreConfig(); }, QKeySequence("Ctrl+Shift+W"));
-  acRestore = Make(TrQ("Window", "Восстановить…"),
-                   TrQ("Window", "Восстановить конфигурацию из резервной копии"),
-                   QStyle::SP_DialogResetButton, [this] { FDeviceActions->Restore(); });
-  acShowFirmwareInfo =
-      Make(TrQ("Window", "Инфо"), TrQ("Window", "Получить информацию об устройстве"),
-           QStyle::SP_MessageBoxInformation, [this] { FDeviceActions->ShowFirmwareInfo(); });
-  acFirmwareSelect = Make(TrQ("Window", "Выбрать прошивку"), TrQ("Window", "Выбор файла прошивки"),
-                          QStyle::SP_FileIcon, [this] { SelectFirmware(); });
-  acStoreFirmware = Make(TrQ("Window", "Обновить"), TrQ("Window", "Обновить"),
-                         QStyle::SP_BrowserReload, [this] { StoreFirmware(); });
-  acCancelCommand = Make(
-      TrQ("Window", "Отмена"), TrQ("Window", "Отмена"), QStyle::SP_DialogCancelButton,
-      [this] { FDeviceActions->Cancel(); }, QKeySequence(Qt::Key_Escape));
-  acSaveReport =
-      Make(TrQ("Window", "Отчёт для поддержки…"), TrQ("Window", "Сохранить отчёт для поддержки"),
-           QStyle::SP_FileDialogInfoView, [this] { SaveReport(); });
-  acPortAssistant = Make(TrQ("Window", "Помощник порта…"),
-                         TrQ("Window", "Что мешает работать с портом и как это исправить"),
-                         QStyle::SP_MessageBoxQuestion, [this] { ShowPortAssistant(); });
-  acProvision = Make(TrQ("Window", "Настроить несколько устройств…"),
-                     TrQ("Window", "Записать открытую конфигурацию в несколько устройств сразу"),
-                     QStyle::SP_DriveNetIcon, [this] { ShowProvisioningDialog(); });
-  acCompareUnit =
-      Make(TrQ("Window", "Сравнить с устройством…"),
-           TrQ("Window", "Сравнить конфигурацию устройства с документом"),
-           QStyle::SP_FileDialogContentsView, [this] { FDeviceActions->CompareWithUnit(); });
-  acUndo = Make(
-      TrQ("Window", "Отменить"), TrQ("Window", "Отменить"), QStyle::SP_ArrowBack,
-      [this] { StepHistory(true); }, QKeySequence("Ctrl+Z"));
-  acRedo = Make(
-      TrQ("Window", "Повторить"), TrQ("Window", "Повторить"), QStyle::SP_ArrowForward,
-      [this] { StepHistory(false); }, QKeySequence("Ctrl+Shift+Z"));
+  On(A.acOpen, [this] {
+    DocumentAction([this] {
+      FDocument.Open();
+      if (!FDocument.ActionCanceled()) NewDocument();
+    });
+  });
+  On(A.acSave, [this] {
+    DocumentAction([this] {
+      const bool Named = !FDocument.IsDefaultDocument(); // else a save as
+      FDocument.Save();
+      if (Named ? !FConfig.Changed() : !FDocument.ActionCanceled())
+        FMarks->SetBaseline(FConfig.Data());
+    });
+  });
+  On(A.acSaveAs, [this] {
+    DocumentAction([this] {
+      FDocument.SaveAs();
+      if (!FDocument.ActionCanceled()) FMarks->SetBaseline(FConfig.Data());
+    });
+  });
+  On(A.acDefaults, [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
+  On(A.acSelectCommPort, [this] { SelectCommPort(); });
+  On(A.acLoadConfig, [this] { FDeviceActions->LoadConfig(); });
+  On(A.acStoreConfig, [this] { FDeviceActions->StoreConfig(); });
+  On(A.acRestore, [this] { FDeviceActions->Restore(); });
+  On(A.acShowFirmwareInfo, [this] { FDeviceActions->ShowFirmwareInfo(); });
+  On(A.acFirmwareSelect, [this] { SelectFirmware(); });
+  On(A.acStoreFirmware, [this] { StoreFirmware(); });
+  On(A.acCancelCommand, [this] { FDeviceActions->Cancel(); });
+  On(A.acSaveReport, [this] { SaveReport(); });
+  On(A.acPortAssistant, [this] { ShowPortAssistant(); });
+  On(A.acProvision, [this] { ShowProvisioningDialog(); });
+  On(A.acCompareUnit, [this] { FDeviceActions->CompareWithUnit(); });
+  On(A.acUndo, [this] { StepHistory(true); });
+  On(A.acRedo, [this] { StepHistory(false); });
   RouteUndoKeys(this);
-  // Page keys belong to the window, before any control: a combo box with the focus would take
-  // Ctrl+PgDn as a choice, a table Ctrl+Tab.
-  acNextPage = new QAction(this);
-  acNextPage->setShortcuts({QKeySequence("Ctrl+Tab"), QKeySequence("Ctrl+PgDown")});
-  connect(acNextPage, &QAction::triggered, this, [this] { SwitchPage(1); });
-  acPreviousPage = new QAction(this);
-  acPreviousPage->setShortcuts({QKeySequence("Ctrl+Shift+Tab"), QKeySequence("Ctrl+Shift+Backtab"),
-                                QKeySequence("Ctrl+PgUp")});
-  connect(acPreviousPage, &QAction::triggered, this, [this] { SwitchPage(-1); });
-  // The window's own keys, whatever has the focus inside it.
-  addActions({acOpen, acSave, acSaveAs, acLoadConfig, acStoreConfig, acUndo, acRedo, acNextPage,
-              acPreviousPage, acCancelCommand});
+  On(A.acNextPage, [this] { SwitchPage(1); });
+  On(A.acPreviousPage, [this] { SwitchPage(-1); });
 }
 
 void TMainForm::BindOptions() {
@@ -478,29 +425,12 @@ void TMainForm::UpdateActions() {
         Undo ? FHistory->Undo() : FHistory->Redo();
   }
   FMarks->Refresh();
-  acUndo->setEnabled(FHistory->CanUndo());
-  acRedo->setEnabled(FHistory->CanRedo());
-  acOpen->setEnabled(Idle);
-  // A document without a file is saved "as" even when the unit took it (which left it unchanged).
-  acSave->setEnabled(Idle && (FConfig.Changed() || FDocument.IsDefaultDocument()));
-  acSaveAs->setEnabled(Idle);
-  acDefaults->setEnabled(Idle && !FConfig.Defaults());
-  acSelectCommPort->setEnabled(Idle);
+  FActions->Update({Idle, Device().Port() != nullptr, FHistory->CanUndo(), FHistory->CanRedo(),
+                    // A document without a file is saved "as" even when the unit took it (which
+                    // left it unchanged).
+                    FConfig.Changed() || FDocument.IsDefaultDocument(), FConfig.Defaults(),
+                    !FFirmwareFileName.isEmpty() && QFileInfo(FFirmwareFileName).isFile()});
   PortBox()->setEnabled(Idle);
-  acLoadConfig->setEnabled(Ready);
-  acStoreConfig->setEnabled(Ready);
-  acRestore->setEnabled(Ready);
-  acCompareUnit->setEnabled(Ready);
-  acProvision->setEnabled(Idle);
-  acShowFirmwareInfo->setEnabled(Ready);
-  acFirmwareSelect->setEnabled(true);
-  acStoreFirmware->setEnabled(Ready && !FFirmwareFileName.isEmpty() &&
-                              QFileInfo(FFirmwareFileName).isFile());
-  acCancelCommand->setEnabled(true);
-  // Escape is the cancel's only while a command runs: else it belongs to the controls (a list,
-  // an edited cell).
-  const QKeySequence CancelKey = Idle ? QKeySequence() : QKeySequence(Qt::Key_Escape);
-  if (acCancelCommand->shortcut() != CancelKey) acCancelCommand->setShortcut(CancelKey);
   for (int Slot = 0; Slot < 10; ++Slot) {
     FPageButtons.RegisterKey[static_cast<std::size_t>(Slot)]->setEnabled(Ready);
     FPageButtons.DeleteKey[static_cast<std::size_t>(Slot)]->setEnabled(

@@ -25,6 +25,7 @@
 #include "Configurator/Shell/Window/Ribbon.h"
 #include "Configurator/Shell/Window/SettingFinder.h"
 #include "Configurator/Shell/Window/StatusPanels.h"
+#include "Configurator/Shell/Window/WindowActions.h"
 #include "Configurator/Shell/Window/WindowUser.h"
 
 #include <QMainWindow>
@@ -127,26 +128,7 @@ public:
   // Where file dialogs start; remembered between runs.
   QString FirmwareFolder() const { return FFirmwareFolder; }
 
-  QAction* acOpen;
-  QAction* acSave;
-  QAction* acSaveAs;
-  QAction* acDefaults;
-  QAction* acSelectCommPort;
-  QAction* acLoadConfig;
-  QAction* acStoreConfig;
-  QAction* acRestore;
-  QAction* acShowFirmwareInfo;
-  QAction* acFirmwareSelect;
-  QAction* acStoreFirmware;
-  QAction* acCancelCommand;
-  QAction* acSaveReport;
-  QAction* acPortAssistant;
-  QAction* acCompareUnit;
-  QAction* acProvision;
-  QAction* acUndo;
-  QAction* acRedo;
-  QAction* acNextPage;
-  QAction* acPreviousPage;
+  TWindowActions& Actions() { return *FActions; }
 
   // The least size the pages are laid out for; a smaller window scrolls them.
   static constexpr QSize kLeastSize{879, 632};
@@ -156,7 +138,8 @@ protected:
   void showEvent(QShowEvent* AEvent) override;
 
 private:
-  void CreateActions();
+  // Connects each action to the part that does its work.
+  void ConnectActions();
   void BindPageButtons();
   void BindOptions();
   // The window within its screen's available area: its default and least size never larger.
@@ -205,6 +188,7 @@ private:
   QPointer<QWidget> FPostedFocus; // had the focus when the edits were last posted
   bool FScreenWatched = false;
 
+  std::unique_ptr<TWindowActions> FActions;
   TRibbon* FRibbon = nullptr;
   QTabWidget* FPages = nullptr;
   QScrollArea* FPageArea = nullptr;
