@@ -32,35 +32,28 @@ std::optional<TJournalMessage> KeepBackup(const TDevice& ADevice, IJobObserver& 
 
 // ---------------------------------------------------------------------------------------------
 
-TIdentifyJob::TIdentifyJob() : TUnitJob(Zelmar::TJob::Read) { NotJournalled(); }
-
-TCommand* TIdentifyJob::Next() {
+TCommand* TOneCommandJob::Next() {
   if (Over() || FStarted) return nullptr;
   FStarted = true;
-  return &FIdentify;
+  return &FCommand;
 }
 
-void TIdentifyJob::Ended(const TStepEnd& AEnd) {
+void TOneCommandJob::Ended(const TStepEnd& AEnd) {
   if (!AEnd.Ok) return FailStep(AEnd);
-  Succeed({});
+  Succeeded();
 }
 
-// ---------------------------------------------------------------------------------------------
+TIdentifyJob::TIdentifyJob() : TOneCommandJob(Zelmar::TJob::Read, FIdentify) { NotJournalled(); }
+
+void TIdentifyJob::Succeeded() { Succeed({}); }
 
 TReadJob::TReadJob(IJobObserver& AObserver, bool ACheck)
-    : TUnitJob(Zelmar::TJob::Read), FRead(ACheck) {
+    : TOneCommandJob(Zelmar::TJob::Read, FRead), FRead(ACheck) {
   FRead.OnPersentComplete = [&AObserver](int APercent) { AObserver.Progress(APercent); };
   FRead.OnVerifyStarting = [&AObserver] { AObserver.Phase(TJobPhase::ReadCheck); };
 }
 
-TCommand* TReadJob::Next() {
-  if (Over() || FStarted) return nullptr;
-  FStarted = true;
-  return &FRead;
-}
-
-void TReadJob::Ended(const TStepEnd& AEnd) {
-  if (!AEnd.Ok) return FailStep(AEnd);
+void TReadJob::Succeeded() {
   FArea = FRead.Config();
   SetImage(Sha256Hex(FArea), TImageState::Read);
   Succeed({"Jobs", kReadDone});
@@ -195,33 +188,14 @@ void TFirmwareJob::Ended(const TStepEnd& AEnd) {
 // ---------------------------------------------------------------------------------------------
 
 TKeyJob::TKeyJob(int ASlot)
-    : TUnitJob(Zelmar::TJob::Key), FSlot(ASlot), FRegister(static_cast<std::uint8_t>(ASlot - 1)) {}
+    : TOneCommandJob(Zelmar::TJob::Key, FRegister), FSlot(ASlot),
+      FRegister(static_cast<std::uint8_t>(ASlot - 1)) {}
 
-TCommand* TKeyJob::Next() {
-  if (Over() || FStarted) return nullptr;
-  FStarted = true;
-  return &FRegister;
-}
+void TKeyJob::Succeeded() { Succeed(KeyRegistered(FSlot)); } // its slot: the code is no record's
 
-void TKeyJob::Ended(const TStepEnd& AEnd) {
-  if (!AEnd.Ok) return FailStep(AEnd);
-  Succeed(KeyRegistered(FSlot)); // its slot: the code is no record's
-}
+TEngineCheckJob::TEngineCheckJob() : TOneCommandJob(Zelmar::TJob::Engine, FCheck) {}
 
-// ---------------------------------------------------------------------------------------------
-
-TEngineCheckJob::TEngineCheckJob() : TUnitJob(Zelmar::TJob::Engine) {}
-
-TCommand* TEngineCheckJob::Next() {
-  if (Over() || FStarted) return nullptr;
-  FStarted = true;
-  return &FCheck;
-}
-
-void TEngineCheckJob::Ended(const TStepEnd& AEnd) {
-  if (!AEnd.Ok) return FailStep(AEnd);
-  Succeed({"Jobs", kEngineDone});
-}
+void TEngineCheckJob::Succeeded() { Succeed({"Jobs", kEngineDone}); }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -18,34 +18,45 @@
 
 namespace Zelmar::Jobs {
 
-// Who the unit is: its firmware, modem and IMEI, then kept by the connection, and the size of
-// its firmware area. Not journalled.
-class TIdentifyJob : public TUnitJob {
-public:
-  TIdentifyJob();
+// A job of one command, which ends with it.
+class TOneCommandJob : public TUnitJob {
+protected:
+  // ACommand (a member of the derived job) runs once; Succeeded takes its result.
+  TOneCommandJob(Zelmar::TJob AKind, Communication::TCommand& ACommand)
+      : TUnitJob(AKind), FCommand(ACommand) {}
   Communication::TCommand* Next() override;
   void Ended(const TStepEnd& AEnd) override;
+  virtual void Succeeded() = 0;
+
+private:
+  Communication::TCommand& FCommand;
+  bool FStarted = false;
+};
+
+// Who the unit is: its firmware, modem and IMEI, then kept by the connection, and the size of
+// its firmware area. Not journalled.
+class TIdentifyJob : public TOneCommandJob {
+public:
+  TIdentifyJob();
   // The unit's firmware area in bytes; 0 when the unit does not tell.
   std::uint32_t FirmwareArea() const { return FIdentify.DeviceInfo().FirmwareSize; }
 
 private:
+  void Succeeded() override;
   Communication::TCommand FIdentify;
-  bool FStarted = false;
 };
 
 // The unit's configuration area; with ACheck read twice and compared.
-class TReadJob : public TUnitJob {
+class TReadJob : public TOneCommandJob {
 public:
   TReadJob(IJobObserver& AObserver, bool ACheck = false);
-  Communication::TCommand* Next() override;
-  void Ended(const TStepEnd& AEnd) override;
   // The area as the unit gave it, once the job has succeeded.
   const std::vector<std::uint8_t>& Area() const { return FArea; }
 
 private:
+  void Succeeded() override;
   Communication::TCommandGetConfig FRead;
   std::vector<std::uint8_t> FArea;
-  bool FStarted = false;
 };
 
 struct TWriteOptions {
@@ -109,30 +120,26 @@ private:
 
 // The code of the fob held to the reader, for key ASlot (1 to 10). The journal names the slot,
 // never the code.
-class TKeyJob : public TUnitJob {
+class TKeyJob : public TOneCommandJob {
 public:
   explicit TKeyJob(int ASlot);
-  Communication::TCommand* Next() override;
-  void Ended(const TStepEnd& AEnd) override;
   int Slot() const { return FSlot; }
   std::string Key() const { return FRegister.Key(); }
 
 private:
+  void Succeeded() override;
   const int FSlot;
   Communication::TCommandRegisterKey FRegister;
-  bool FStarted = false;
 };
 
 // The engine's idle speed, determined by the unit.
-class TEngineCheckJob : public TUnitJob {
+class TEngineCheckJob : public TOneCommandJob {
 public:
   TEngineCheckJob();
-  Communication::TCommand* Next() override;
-  void Ended(const TStepEnd& AEnd) override;
 
 private:
+  void Succeeded() override;
   Communication::TCommandCheckEngine FCheck;
-  bool FStarted = false;
 };
 
 // The accelerometer's six orientations, one request each; the user turns the board before each.

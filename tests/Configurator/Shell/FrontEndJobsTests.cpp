@@ -44,16 +44,25 @@ struct TEnd {
   std::vector<std::uint8_t> Unit;   // the unit's image afterwards
 };
 
+// Where the user stops the job.
+enum class TCancelAt {
+  None,
+  Backup, // while the unit's configuration is read for the backup
+  Store,  // once the backup is kept, as the image is sent
+  Check   // once the unit has taken the image, while it is read back
+};
+
 struct TCase {
   const char* Name;
   std::function<void(Simulator::TUnitOptions&)> Unit;
-  bool Firmware = false;      // else a write
-  bool NoBackups = false;     // the backups' folder cannot be made
-  bool CancelAtStore = false; // the user stops the job once the backup is kept
-  // What every front end ends with.
-  bool Ok;
+  bool Firmware = false;  // else a write
+  bool NoBackups = false; // the backups' folder cannot be made
+  TCancelAt CancelAt = TCancelAt::None;
+  // What every front end ends with; an empty message is compared across the front ends only.
+  bool Ok = false;
   TJournalMessage Message;
-  TImageState Image;
+  TImageState Image = TImageState::Unconfirmed;
+  bool Unknown = false; // the unit never told its IMEI (provisioning then keeps no record)
 };
 
 class FrontEndJobs : public MainWindow {
@@ -82,10 +91,38 @@ protected:
     Simulator::TUnitOptions Result;
     Result.ConfigFile = Folder.filePath("unit.img").toStdString();
     Result.FirmwareCheckDelay = 10;
-    // Slow enough for a cancel to meet the store under way.
-    if (ACase.CancelAtStore) Result.ReplyDelay = 20;
+    // Slow enough for a cancel to meet the step under way.
+    if (ACase.CancelAt != TCancelAt::None) Result.ReplyDelay = 20;
+    Written = false;
+    Result.Log = [this](const std::string& AText) {
+      if (AText == "configuration written") Written = true;
+    };
     if (ACase.Unit) ACase.Unit(Result);
     return Result;
+  }
+  // Whether the job has reached the step where the user stops it.
+  bool AtCancel(const TCase& ACase, const Simulator::TUnitServer& AUnit) const {
+    switch (ACase.CancelAt) {
+    case TCancelAt::None:
+      return false;
+    case TCancelAt::Backup:
+      for (const Simulator::TBody& Request : AUnit.Requests())
+        if (!Request.empty() && Request[0] == kCommandReadConfig) return true;
+      return false;
+    case TCancelAt::Store:
+      return BackupKept();
+    case TCancelAt::Check: {
+      // A read after the image's last chunk: the read-back.
+      bool Committed = false;
+      for (const Simulator::TBody& Request : AUnit.Requests()) {
+        if (Request.empty()) continue;
+        if (Request[0] == kCommandReadConfig && Committed) return true;
+        if (Request[0] == kCommandWriteConfig) Committed = Written.load();
+      }
+      return false;
+    }
+    }
+    return false;
   }
   bool BackupKept() const {
     try {
@@ -114,14 +151,6 @@ protected:
     auto Window = Open({Folder.filePath("new.720")});
     Attach(*Window, Options(ACase));
     Boxes.clear();
-    QTimer Canceller;
-    QObject::connect(&Canceller, &QTimer::timeout, [&] {
-      if (BackupKept()) {
-        Window->Actions().acCancelCommand->trigger();
-        Canceller.stop();
-      }
-    });
-    if (ACase.CancelAtStore) Canceller.start(1);
     Window->UpdateActions();
     if (ACase.Firmware) {
       Window->SetFirmwareFileName(Folder.filePath("new.bin"));
@@ -130,37 +159,29 @@ protected:
     } else {
       Window->Actions().acStoreConfig->trigger();
     }
+    if (ACase.CancelAt != TCancelAt::None) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return AtCancel(ACase, *Unit); }, kWaitMs));
+      Window->Actions().acCancelCommand->trigger();
+    }
     EXPECT_TRUE(Idle(*Window));
     Unit.reset();
-    TEnd End;
-    if (!Boxes.empty()) End.Told = Boxes.back().Text.toStdString();
-    End.Record = LastRecord();
-    End.Unit = UnitImage();
-    return End;
+    return Ended(Boxes.empty() ? std::string() : Boxes.back().Text.toStdString());
   }
 
   TEnd RunProvisioning(const TCase& ACase) {
     auto Server = std::make_unique<Simulator::TUnitServer>(Options(ACase));
     TProvisionPlan Plan;
     Plan.Template = NewImage();
-    std::unique_ptr<TProvisioning> Run;
-    std::atomic<bool> Cancelled{false};
-    Run = std::make_unique<TProvisioning>(
-        Plan, TProvisioning::TEvents{[&](std::size_t, TUnitPhase APhase, int) {
-                                       if (ACase.CancelAtStore && APhase == TUnitPhase::upWriting &&
-                                           !Cancelled.exchange(true))
-                                         Run->Cancel();
-                                     },
-                                     {}});
+    auto Run = std::make_unique<TProvisioning>(Plan, TProvisioning::TEvents{});
     Run->Add(std::make_shared<Communication::TCommPort>(Server->Path(), Server->Path(), 0));
+    if (ACase.CancelAt != TCancelAt::None) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return AtCancel(ACase, *Server); }, kWaitMs));
+      Run->Cancel();
+    }
     const std::vector<TUnitOutcome> Outcomes = Run->Wait();
     Run.reset();
     Server.reset();
-    TEnd End;
-    if (!Outcomes.empty()) End.Told = Outcomes[0].Message;
-    End.Record = LastRecord();
-    End.Unit = UnitImage();
-    return End;
+    return Ended(Outcomes.empty() ? std::string() : Outcomes[0].Message);
   }
 
   TEnd RunCommandLine(const TCase& ACase) {
@@ -174,89 +195,69 @@ protected:
             : QStringList{"--lang", "ru", "write", "--port", Port, Folder.filePath("new.720")});
     Cli.start();
     EXPECT_TRUE(Cli.waitForStarted(kWaitMs));
-    if (ACase.CancelAtStore) {
+    if (ACase.CancelAt != TCancelAt::None) {
       // As Ctrl-C would: the tool takes SIGTERM the same way.
-      EXPECT_TRUE(QTest::qWaitFor([&] { return BackupKept(); }, kWaitMs));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return AtCancel(ACase, *Server); }, kWaitMs));
       Cli.terminate();
     }
     EXPECT_TRUE(Cli.waitForFinished(kWaitMs));
     Server.reset();
-    TEnd End;
     // A result on the output, an error as the last of the error stream's messages.
     const QString Prefix = "zelmar720-cli: ";
     QString Said = QString::fromUtf8(Cli.exitCode() == 0 ? Cli.readAllStandardOutput()
                                                          : Cli.readAllStandardError())
                        .trimmed();
     if (const auto At = Said.lastIndexOf(Prefix); At >= 0) Said = Said.mid(At + Prefix.size());
-    End.Told = Said.toStdString();
-    End.Record = LastRecord();
-    End.Unit = UnitImage();
-    return End;
+    return Ended(Said.toStdString());
   }
 
+  // A front end's run has ended, having told ATold: what the journal and the unit hold now.
+  TEnd Ended(std::string ATold) const { return {std::move(ATold), LastRecord(), UnitImage()}; }
+
   std::vector<std::uint8_t> Old;
+  std::atomic<bool> Written{false}; // the unit has committed an image
 };
 
 TEST_F(FrontEndJobs, EveryFrontEndEndsAJobAlikeAndJournalsItAlike) {
+  const TJournalMessage Cancelled = Jobs::Cancelled().Failure;
+// The cases name only what sets them apart; the rest keeps its default.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
   const TCase Cases[] = {
-      {"written",
-       {},
-       false,
-       false,
-       false,
-       true,
-       {"Jobs", Jobs::kWriteDone},
-       TImageState::Confirmed},
-      {"armed: nothing read",
-       [](auto& AUnit) { AUnit.Armed = true; },
-       false,
-       false,
-       false,
-       false,
-       {},
-       TImageState::Unconfirmed},
-      {"a chunk refused",
-       [](auto& AUnit) { AUnit.CommandErrors[kCommandWriteConfig] = 4; },
-       false,
-       false,
-       false,
-       false,
-       {},
-       TImageState::Unconfirmed},
-      {"the line lost in the store",
-       [](auto& AUnit) { AUnit.CutAfterStoreChunk = 3; },
-       false,
-       false,
-       false,
-       false,
-       {"Jobs", Jobs::kLineLost},
-       TImageState::Unconfirmed},
-      {"no backup can be kept", {}, false, true, false, false, {}, TImageState::Unconfirmed},
-      {"cancelled in the store",
-       {},
-       false,
-       false,
-       true,
-       false,
-       Jobs::Cancelled().Failure,
-       TImageState::Unconfirmed},
-      {"firmware updated",
-       {},
-       true,
-       false,
-       false,
-       true,
-       {"Jobs", Jobs::kFirmwareDone},
-       TImageState::None},
-      {"firmware larger than the area",
-       [](auto& AUnit) { AUnit.FirmwareSize = 16; },
-       true,
-       false,
-       false,
-       false,
-       {"Jobs", Jobs::kFirmwareTooLarge, {"64", "16"}},
-       TImageState::None},
+      {.Name = "written",
+       .Ok = true,
+       .Message = {"Jobs", Jobs::kWriteDone},
+       .Image = TImageState::Confirmed},
+      {.Name = "a silent unit",
+       .Unit = [](auto& AUnit) { AUnit.Silent = true; },
+       .Unknown = true},
+      {.Name = "armed: nothing read", .Unit = [](auto& AUnit) { AUnit.Armed = true; }},
+      {.Name = "a chunk refused",
+       .Unit = [](auto& AUnit) { AUnit.CommandErrors[kCommandWriteConfig] = 4; }},
+      {.Name = "the line lost in the store",
+       .Unit = [](auto& AUnit) { AUnit.CutAfterStoreChunk = 3; },
+       .Message = {"Jobs", Jobs::kLineLost}},
+      {.Name = "no backup can be kept", .NoBackups = true},
+      {.Name = "cancelled in the backup's read",
+       .CancelAt = TCancelAt::Backup,
+       .Message = Cancelled},
+      {.Name = "cancelled in the store", .CancelAt = TCancelAt::Store, .Message = Cancelled},
+      {.Name = "cancelled in the read-back",
+       .CancelAt = TCancelAt::Check,
+       .Message = Cancelled,
+       .Image = TImageState::Confirmed},
+      {.Name = "firmware updated",
+       .Firmware = true,
+       .Ok = true,
+       .Message = {"Jobs", Jobs::kFirmwareDone},
+       .Image = TImageState::None},
+      {.Name = "firmware larger than the area",
+       .Unit = [](auto& AUnit) { AUnit.FirmwareSize = 16; },
+       .Firmware = true,
+       .Message = {"Jobs", Jobs::kFirmwareTooLarge, {"64", "16"}},
+       .Image = TImageState::None},
   };
+#pragma GCC diagnostic pop
   // The document every front end writes, and a firmware of 64 bytes.
   {
     auto Window = Open(); // the factory settings
@@ -286,29 +287,37 @@ TEST_F(FrontEndJobs, EveryFrontEndEndsAJobAlikeAndJournalsItAlike) {
     ASSERT_TRUE(First.Record.has_value());
     for (const auto& [FrontEnd, End] : Ends) {
       SCOPED_TRACE(Name(FrontEnd));
+      // The same words to the user, the first letter aside (a box's sentence, a tool's line
+      // after the file it names; provisioning says a write that lacks its check was made).
+      const auto Plain = [](const std::string& AText) {
+        return QString::fromStdString(AText).remove('\r').trimmed().toLower().toStdString();
+      };
+      const bool Untold = FrontEnd == TFrontEnd::Window && End.Record &&
+                          End.Record->Message == Cancelled; // the user's own: in no box
+      if (!Untold) {
+        EXPECT_TRUE(Plain(End.Told).ends_with(Plain(ShownMessage(First.Record->Message))))
+            << End.Told;
+      }
+      if (!Case.Firmware) {
+        EXPECT_EQ(End.Unit, Case.Image == TImageState::Confirmed ? New : Old);
+      }
+      if (Case.Unknown && FrontEnd == TFrontEnd::Provisioning) {
+        EXPECT_FALSE(End.Record.has_value()) << "no record of a unit it never knew";
+        continue;
+      }
       ASSERT_TRUE(End.Record.has_value());
       const TJobRecord& Record = *End.Record;
       EXPECT_EQ(Record.Ok, Case.Ok);
       EXPECT_EQ(Record.Job, Case.Firmware ? TJob::Firmware : TJob::Write);
-      EXPECT_EQ(Record.Imei, kImei);
+      EXPECT_EQ(Record.Imei, Case.Unknown ? "" : kImei);
       if (!Case.Message.Text.empty()) {
         EXPECT_EQ(Record.Message, Case.Message);
       }
-      // The same record, the time aside; the same words to the user, the first letter aside.
+      // The same record, the time aside.
       EXPECT_EQ(Record.Message, First.Record->Message);
       EXPECT_EQ(Record.Image, Case.Image);
       EXPECT_EQ(Record.Sha256, First.Record->Sha256);
-      // A cancel is the user's own: the window tells it in no box.
-      const bool Untold =
-          FrontEnd == TFrontEnd::Window && !Case.Ok && Record.Message == Jobs::Cancelled().Failure;
-      const auto Plain = [](const std::string& AText) {
-        return QString::fromStdString(AText).remove('\r').trimmed().toLower().toStdString();
-      };
-      EXPECT_EQ(Plain(End.Told), Untold ? "" : Plain(ShownMessage(Record.Message)));
-      // The unit holds the new image only once the job succeeded.
-      if (!Case.Firmware) {
-        EXPECT_EQ(End.Unit, Case.Ok ? New : Old);
-      }
+      EXPECT_EQ(Record.Firmware, First.Record->Firmware);
     }
   }
 }
