@@ -56,7 +56,7 @@ std::optional<TReportArguments> Parse(const std::vector<std::string>& AArguments
 std::string LastTraffic() {
   std::ifstream File(DefaultTrafficPath(), std::ios::binary);
   const std::string Kept(std::istreambuf_iterator<char>(File), {});
-  return FormatTraffic(Communication::MaskPrivateTraffic(ParseTraffic(Kept)));
+  return FormatTraffic(MaskPrivateTraffic(ParseTraffic(Kept)));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ void TMainForm::SaveReport() {
         ProgramDescription(TModuleInfo::GetInstance().ModulePath(),
                            std::chrono::system_clock::now()),
         TTracer::GetInstance().FileName(),
-        FormatTraffic(Communication::MaskPrivateTraffic(TChannelParser::Traffic().Snapshot())),
+        FormatTraffic(MaskPrivateTraffic(TChannelParser::Traffic().Snapshot())),
         TJobJournal::DefaultPath(), std::vector<std::uint8_t>(Image.begin(), Image.end())};
     TDiagnosticReport(Inputs).Save(*Chosen);
   } catch (const std::system_error& E) {
