@@ -1,6 +1,8 @@
 #include "Configurator/Shell/PageViews/PageLayouts.h"
 
+#include "Common/Check.h"
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Pages/Pages.h"
 #include "Configurator/Shell/Controls/QtControl.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 
@@ -21,6 +23,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <map>
+#include <string_view>
 
 namespace Zelmar::Shell {
 
@@ -452,7 +457,7 @@ QWidget* NotificationsPage(TBuilder& B, TPageButtons& AButtons) {
   return Page;
 }
 
-QWidget* SmsPage(TBuilder& B) {
+QWidget* SmsPage(TBuilder& B, TPageButtons&) {
   auto* Page = new QWidget;
   auto* Layout = new QVBoxLayout(Page);
   Layout->setContentsMargins(4, 4, 4, 4);
@@ -460,7 +465,7 @@ QWidget* SmsPage(TBuilder& B) {
   return Page;
 }
 
-QWidget* RemoteAccessPage(TBuilder& B) {
+QWidget* RemoteAccessPage(TBuilder& B, TPageButtons&) {
   auto* Numbers = B.Group(
       TrNoop("Captions", "Зарегистрированные номера"),
       {{nullptr, B.Head(TrNoop("Captions", "Реакция на звонок"), Qt::AlignLeft | Qt::AlignBottom),
@@ -547,7 +552,7 @@ QWidget* KeysPage(TBuilder& B, TPageButtons& AButtons) {
   return B.Side({B.Column({Keys, Arming}), B.Column({Siren, Locks})});
 }
 
-QWidget* SystemPage(TBuilder& B) {
+QWidget* SystemPage(TBuilder& B, TPageButtons&) {
   auto* Phones = B.Group(TrNoop("Captions", "Номера телефонов"),
                          {{nullptr, nullptr, B.Label(TrNoop("Captions", "Отправлять баланс"))}});
   auto* Grid = static_cast<QGridLayout*>(Phones->layout());
@@ -590,7 +595,7 @@ QWidget* SystemPage(TBuilder& B) {
   return B.Side({B.Column({Phones, Heater}), B.Column({Balance, Calls, Gsm})});
 }
 
-QWidget* GpsPage(TBuilder& B) {
+QWidget* GpsPage(TBuilder& B, TPageButtons&) {
   auto* Modes = B.Group(
       "GPS", {{B.Label(TrNoop("Captions", "Режим работы GPS")),
                B.Radios({"GpsModeOff", "GpsModeSleep", "GpsModePulse", "GpsModeContinuous"}, true)},
@@ -731,19 +736,26 @@ void FitPages(TQtControls& AControls) {
 }
 
 std::vector<TPageLayout> BuildPageLayouts(TQtControls& AControls, TPageButtons& AButtons) {
+  // Each page's layout by the name the page list gives it.
+  using TLayout = QWidget* (*)(TBuilder&, TPageButtons&);
+  static const std::map<std::string_view, TLayout> Layouts{{"Inputs", InputsPage},
+                                                           {"Outputs", OutputsPage},
+                                                           {"Notifications", NotificationsPage},
+                                                           {"Sms", SmsPage},
+                                                           {"RemoteAccess", RemoteAccessPage},
+                                                           {"Keys", KeysPage},
+                                                           {"System", SystemPage},
+                                                           {"Gps", GpsPage},
+                                                           {"EngineModule", EngineModulePage}};
   TBuilder B(AControls);
-  return {
-      {TrNoop("Captions", "Входы"), InputsPage(B, AButtons), ":/icons/TAB.INPUTS.png"},
-      {TrNoop("Captions", "Выходы"), OutputsPage(B, AButtons), ":/icons/TAB.OUTPUTS.png"},
-      {TrNoop("Captions", "Уведомления"), NotificationsPage(B, AButtons),
-       ":/icons/TAB.NOTIFICATIONS.png"},
-      {"SMS", SmsPage(B), ":/icons/TAB.SMS.png"},
-      {TrNoop("Captions", "Доступ"), RemoteAccessPage(B), ":/icons/TAB.ACCESS.png"},
-      {TrNoop("Captions", "Ключи и постановки"), KeysPage(B, AButtons), ":/icons/TAB.KEYS.png"},
-      {TrNoop("Captions", "Системные"), SystemPage(B), ":/icons/TAB.SYSTEM.png"},
-      {"GPS", GpsPage(B), ":/icons/TAB.GPS.png"},
-      {"ECM", EngineModulePage(B, AButtons), ":/icons/TAB.ENGINE.png"},
-  };
+  std::vector<TPageLayout> Result;
+  for (const TPageKind& Kind : PageKinds()) {
+    const auto Layout = Layouts.find(Kind.Name);
+    ZCHECK(Layout != Layouts.end());
+    Result.push_back({Kind.Caption, Layout->second(B, AButtons),
+                      QStringLiteral(":/icons/") + QString::fromUtf8(Kind.Icon)});
+  }
+  return Result;
 }
 
 } // namespace Zelmar::Shell
