@@ -1,5 +1,6 @@
 #include "Configurator/Pages/FormAccessCodes.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Editors/Configurator.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Pages/PageControls.h"
@@ -32,6 +33,29 @@ std::size_t DigitCount(const std::string& ACode) {
 TFormAccessCodes::~TFormAccessCodes() {
   for (IPushButton* Button : {FLockOutputSettings, FUnlockOutputSettings})
     if (Button) Button->SetOnChange({});
+}
+
+std::vector<TTableCell> TFormAccessCodes::TableCells() {
+  const struct {
+    const char* Button;
+    TAddress Address;
+    const char* Caption;
+  } Actions[] = {
+      {"LockOutputSettings", kLockOutput, "ЗапираниеЦЗ Выход"},
+      {"UnlockOutputSettings", kUnlockOutput, "ОтпираниеЦЗ Выход"},
+  };
+  std::vector<TTableCell> Cells;
+  for (const auto& Action : Actions) {
+    IPushButton& Button = Controls().PushButton(Action.Button);
+    TTableCell Cell{Action.Button, Action.Caption, TCellEntry::Action,
+                    Action.Button, std::nullopt,   TOutputAccessor::Location(Action.Address)};
+    Cell.Enabled = [&Button] { return Button.Enabled(); };
+    Cell.Refusal = TrNoop("Values", "настройка сейчас недоступна");
+    Cell.ActionAddress = Action.Address;
+    Cell.ReportDamage = true;
+    Cells.push_back(std::move(Cell));
+  }
+  return Cells;
 }
 
 void TFormAccessCodes::Initialize() {

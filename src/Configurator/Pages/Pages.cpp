@@ -23,9 +23,16 @@ template <class TForm> bool Shows(const TEditorsForm& AForm) {
   return dynamic_cast<const TForm*>(&AForm) != nullptr;
 }
 
+template <class TForm> std::vector<TTableCell> TableCells(TEditorsForm& AForm) {
+  return static_cast<TForm&>(AForm).TableCells();
+}
+
 template <class TForm>
 constexpr TPageKind Page(const char* AName, const char* ACaption, const char* AIcon) {
-  return {AName, ACaption, AIcon, &Create<TForm>, &Shows<TForm>};
+  if constexpr (requires(TForm & AForm) { AForm.TableCells(); })
+    return {AName, ACaption, AIcon, &Create<TForm>, &Shows<TForm>, &TableCells<TForm>};
+  else
+    return {AName, ACaption, AIcon, &Create<TForm>, &Shows<TForm>, nullptr};
 }
 
 constexpr TPageKind kPages[] = {

@@ -4,6 +4,7 @@
 // one list, so a new page is a row here, its form and its layout.
 
 #include "Configurator/Editors/Configurator.h"
+#include "Configurator/Pages/TableCells.h"
 
 #include <span>
 #include <string>
@@ -21,6 +22,9 @@ struct TPageKind {
   TEditorsForm& (*Create)(TConfigurator& AConfigurator);
   // Whether AForm is this page.
   bool (*Shows)(const TEditorsForm& AForm);
+  // The cells of its tables, which the catalogue lists beside the editors' settings; null for a
+  // page without a table.
+  std::vector<TTableCell> (*TableCells)(TEditorsForm& AForm);
 };
 
 // Every page, in the order the window shows them; that order is the order in which the pages

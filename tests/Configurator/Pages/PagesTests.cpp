@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -30,6 +31,40 @@ TEST(PageList, CreatesEachPageOnceInListOrderAndKnowsEachFormsRow) {
     EXPECT_TRUE(Captions.insert(Kinds[i].Caption).second) << Kinds[i].Caption;
     EXPECT_TRUE(Icons.insert(Kinds[i].Icon).second) << Kinds[i].Icon;
   }
+}
+
+// The cells the pages publish are what the catalogue lists and enters: each needs a name and bits
+// of its own, and a cell its grid has.
+TEST(PageList, PublishedCellsHaveNamesAndBitsOfTheirOwnAndLieInTheirGrids) {
+  TConfigAccessor Config;
+  THeadlessControls Controls;
+  TConfigurator Configurator(Config, Controls);
+  CreatePages(Configurator);
+  std::set<std::string> Names;
+  std::map<TAddress, std::uint8_t> Taken;
+  std::size_t Count = 0;
+  for (const auto& Form : Configurator.Forms()) {
+    const TPageKind* Kind = PageKindOf(*Form);
+    ASSERT_NE(Kind, nullptr);
+    if (!Kind->TableCells) continue;
+    for (const TTableCell& Cell : Kind->TableCells(*Form)) {
+      ++Count;
+      EXPECT_TRUE(Names.insert(Cell.Name).second) << Cell.Name;
+      EXPECT_FALSE(Cell.Caption.empty()) << Cell.Name;
+      EXPECT_FALSE(Cell.Location.empty()) << Cell.Name;
+      for (const TLocationByte& Byte : Cell.Location) {
+        EXPECT_EQ(Taken[Byte.Address] & Byte.Mask, 0) << Cell.Name << " at " << Byte.Address;
+        Taken[Byte.Address] |= Byte.Mask;
+      }
+      ASSERT_NE(Controls.Find(Cell.Control), nullptr) << Cell.Name;
+      if (Cell.Cell) {
+        const auto& Grid = Controls.Get<THeadlessGrid>(Cell.Control);
+        EXPECT_LT(Cell.Cell->Row, Grid.RowCount()) << Cell.Name;
+        EXPECT_LT(Cell.Cell->Column, static_cast<int>(Grid.Columns().size())) << Cell.Name;
+      }
+    }
+  }
+  EXPECT_GT(Count, 0u);
 }
 
 } // namespace
