@@ -73,11 +73,23 @@ public:
     C.SpinEdit(AName);
     return C.Widget(AName);
   }
-  QWidget* Spin(const std::string& AName, const QString& AUnit) {
-    return WithUnit(Spin(AName), AUnit);
+  // An edit with its unit beside it, which the editor bound to it gives.
+  QWidget* Measured(const std::string& AName) {
+    QWidget* Edit = Spin(AName);
+    auto* Box = new QWidget;
+    auto* Layout = new QHBoxLayout(Box);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(3);
+    Layout->addWidget(Edit);
+    auto* Unit = new QLabel;
+    C.Get<TQtSpinEdit>(AName).SetUnitLabel(Unit);
+    Layout->addWidget(Unit);
+    Layout->addStretch();
+    return Box;
   }
-  QWidget* Check(const std::string& AName, const QString& ACaption = {}) {
-    C.CheckBox(AName).SetCaption(ACaption.toStdString());
+  // A check box's caption is the page's.
+  QWidget* Check(const std::string& AName) {
+    C.CheckBox(AName);
     return C.Widget(AName);
   }
   QWidget* Combo(const std::string& AName) {
@@ -87,8 +99,8 @@ public:
     Box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return Box;
   }
-  QWidget* Button(const std::string& AName, const QString& ACaption = {}) {
-    C.PushButton(AName).SetCaption(ACaption.toStdString());
+  QWidget* Button(const std::string& AName) {
+    C.PushButton(AName);
     return C.Widget(AName);
   }
   QWidget* Edit(const std::string& AName) {
@@ -134,16 +146,6 @@ public:
     Caption->setWordWrap(true);
     Caption->setAlignment(AAlignment);
     return Caption;
-  }
-  static QWidget* WithUnit(QWidget* AEdit, const QString& AUnit) {
-    auto* Box = new QWidget;
-    auto* Layout = new QHBoxLayout(Box);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->setSpacing(3);
-    Layout->addWidget(AEdit);
-    Layout->addWidget(new QLabel(TrShown(AUnit)));
-    Layout->addStretch();
-    return Box;
   }
   // A group of rows; a null cell stays empty, a row of one cell spans the group. A track bar's
   // column and row keep the room the track bar with its scale takes.
@@ -370,18 +372,18 @@ QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
     Grid->addWidget(B.Label(QString("%1 %2").arg(TrNoop("Captions", "Вход")).arg(k + 1)), k + 1, 0);
     Grid->addWidget(B.Combo(N("InputMode", k)), k + 1, 1);
     Grid->addWidget(B.Button(N("InputPolarity", k)), k + 1, 2);
-    Grid->addWidget(B.Spin(N("InputTrigger", k), TrNoop("Captions", "с")), k + 1, 3);
-    Grid->addWidget(B.Spin(N("InputDelay", k), TrNoop("Captions", "с")), k + 1, 4);
+    Grid->addWidget(B.Measured(N("InputTrigger", k)), k + 1, 3);
+    Grid->addWidget(B.Measured(N("InputDelay", k)), k + 1, 4);
   }
   auto* Sensors = B.Group(
       TrNoop("Captions", "Внешние двухзонные датчики"),
       {{nullptr, B.Head(TrNoop("Captions", "Контроль")), B.Head(TrNoop("Captions", "Сработка")),
         nullptr, B.Head(TrNoop("Captions", "Задержка"))},
        {B.Label(TrNoop("Captions", "Датчик удара")), B.Check("ShockSensorControl"),
-        B.Spin("ShockSensorTrigger", TrNoop("Captions", "с")), B.Check("ShockSensorDelay"),
-        B.Spin("ShockSensorDelayTime", TrNoop("Captions", "с"))},
+        B.Measured("ShockSensorTrigger"), B.Check("ShockSensorDelay"),
+        B.Measured("ShockSensorDelayTime")},
        {B.Label(TrNoop("Captions", "Датчик объема")), B.Check("VolumeSensorControl"),
-        B.Spin("VolumeSensorTrigger", TrNoop("Captions", "с"))},
+        B.Measured("VolumeSensorTrigger")},
        {B.Label(TrNoop("Captions", "Питание при снятии с охраны")),
         B.Radios({"SensorPowerKeep", "SensorPowerOff"})}});
   // The power row's radios run across the columns.
@@ -392,14 +394,14 @@ QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
   AButtons.TuneAccelerometer = new QPushButton(TrQ("Captions", "Настройка акселерометра"));
   auto* Tilt =
       B.Group(TrNoop("Captions", "Датчик наклона и перемещения"),
-              {{B.Check("AccelerometerControl", TrNoop("Captions", "Контроль акселерометра"))},
+              {{B.Check("AccelerometerControl")},
                {B.Captioned(TrNoop("Captions", "Порог предупреждения"), "AccelerometerWarning")},
                {B.Captioned(TrNoop("Captions", "Порог тревоги"), "AccelerometerAlarm")},
                {B.Label(TrNoop("Captions", "Градусы наклона"))},
                {AButtons.TuneAccelerometer}});
   auto* Shock =
       B.Group(TrNoop("Captions", "Встроенный датчик удара"),
-              {{B.Check("BuiltInShockControl", TrNoop("Captions", "Контроль"))},
+              {{B.Check("BuiltInShockControl")},
                {B.Captioned(TrNoop("Captions", "Порог предупреждения"), "BuiltInShockWarning")},
                {B.Captioned(TrNoop("Captions", "Порог тревоги"), "BuiltInShockAlarm")}});
   auto* Voltages = B.Group(
@@ -408,21 +410,18 @@ QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
         B.Head(TrNoop("Captions", "Неисправность")), B.Head(TrNoop("Captions", "Восстановление")),
         B.Head(TrNoop("Captions", "Сработка"))},
        {B.Label(TrNoop("Captions", "Бортовое напряжение")), B.Check("BoardVoltageControl"),
-        B.Spin("BoardVoltageFault", TrNoop("Captions", "В")),
-        B.Spin("BoardVoltageRestore", TrNoop("Captions", "В")),
-        B.Spin("BoardVoltageTrigger", TrNoop("Captions", "с"))},
+        B.Measured("BoardVoltageFault"), B.Measured("BoardVoltageRestore"),
+        B.Measured("BoardVoltageTrigger")},
        {B.Label(TrNoop("Captions", "Резервная батарея")), B.Check("ReserveBatteryControl"),
-        B.Spin("ReserveBatteryFault", TrNoop("Captions", "В")),
-        B.Spin("ReserveBatteryRestore", TrNoop("Captions", "В")),
-        B.Spin("ReserveBatteryTrigger", TrNoop("Captions", "с"))}});
+        B.Measured("ReserveBatteryFault"), B.Measured("ReserveBatteryRestore"),
+        B.Measured("ReserveBatteryTrigger")}});
   auto* Others = B.Group(
       TrNoop("Captions", "Другие"),
       {{nullptr, B.Head(TrNoop("Captions", "Контроль")), B.Head(TrNoop("Captions", "Включение")),
         B.Head(TrNoop("Captions", "Выключение")), B.Head(TrNoop("Captions", "Сработка"))},
        {B.Label(TrNoop("Captions", "Запуск двигателя")), B.Check("EngineStartControl"),
-        B.Spin("EngineStartOn", TrNoop("Captions", "В")),
-        B.Spin("EngineStartOff", TrNoop("Captions", "В")),
-        B.Spin("EngineStartTrigger", TrNoop("Captions", "с"))}});
+        B.Measured("EngineStartOn"), B.Measured("EngineStartOff"),
+        B.Measured("EngineStartTrigger")}});
   // Voltages and the other supplies side by side below: the page keeps room for taller tabs.
   return B.Side({B.Column({B.Side({B.Column({Inputs, Sensors}), B.Column({Tilt, Shock})}, 0),
                            B.Side({Voltages, Others}, 0)})});
@@ -475,8 +474,8 @@ QWidget* RemoteAccessPage(TBuilder& B, TPageButtons&) {
   for (int k = 0; k < 8; ++k) {
     Grid->addWidget(B.Label(QString::number(k + 1)), k + 1, 0);
     Grid->addWidget(B.Combo(N("RemoteReaction", k)), k + 1, 1);
-    Grid->addWidget(B.Check(N("RemoteSms", k), TrNoop("Captions", "SMS доступ")), k + 1, 2);
-    Grid->addWidget(B.Check(N("RemoteDtmf", k), TrNoop("Captions", "DTMF доступ")), k + 1, 3);
+    Grid->addWidget(B.Check(N("RemoteSms", k)), k + 1, 2);
+    Grid->addWidget(B.Check(N("RemoteDtmf", k)), k + 1, 3);
   }
   auto* Access = B.Group(
       TrNoop("Captions", "Доступ"),
@@ -489,7 +488,7 @@ QWidget* RemoteAccessPage(TBuilder& B, TPageButtons&) {
        {nullptr, B.Radios({"SmsConfirmationOff", "SmsConfirmationOn"})}});
   auto* Audio = B.Group(TrNoop("Captions", "Аудиопорт"),
                         {{B.Side({B.Label(TrNoop("Captions", "Макс. время включения аудиопорта")),
-                                  B.Spin("AudioPortTime", TrNoop("Captions", "с"))},
+                                  B.Measured("AudioPortTime")},
                                  0)},
                          {B.Label(TrNoop("Captions", "Уровнь микрофона")),
                           B.Track("MicrophoneLevel", TrNoop("Captions", "Уровнь микрофона"))},
@@ -513,42 +512,35 @@ QWidget* KeysPage(TBuilder& B, TPageButtons& AButtons) {
     Grid->addWidget(AButtons.DeleteKey[static_cast<std::size_t>(k)], k + 1, 3);
   }
   Grid->setColumnStretch(4, 1);
-  auto* Arming =
-      B.Group(TrNoop("Captions", "Постановка"),
-              {{B.Label(TrNoop("Captions", "Время на выход (задержка постановки)")),
-                B.Spin("ExitTime", TrNoop("Captions", "с"))},
-               {B.Check("PassiveArming", TrNoop("Captions", "Пассивная постановка")),
-                B.Spin("PassiveArmingTime", TrNoop("Captions", "с"))},
-               {B.Check("Rearming", TrNoop("Captions", "Перепостановка")),
-                B.Spin("RearmingTime", TrNoop("Captions", "с"))},
-               {B.Label(TrNoop("Captions", "Задержка постановки 2-уровневых датчиков")),
-                B.Spin("TwoLevelArmingDelay", TrNoop("Captions", "с"))},
-               {B.Check("RfidImmobiliser", TrNoop("Captions", "Режим RFID-иммобилайзера"))}});
-  auto* Siren = B.Group(
-      TrNoop("Captions", "Извещение сиреной"),
-      {{B.Check("SirenArming", TrNoop("Captions", "постановка"))},
-       {B.Check("SirenArmingBypass", TrNoop("Captions", "постановка с нарушенными зонами"))},
-       {B.Check("SirenEntryDelay",
-                TrNoop("Captions", "запуск задержки на вход (при открытии двери)"))},
-       {B.Check("SirenDisarming", TrNoop("Captions", "снятие (без тревог за период охраны)"))},
-       {B.Check("SirenDisarmingAfterAlarm", TrNoop("Captions", "снятие после тревоги"))},
-       {B.Check("SirenWarnings", TrNoop("Captions", "предупреждения"))},
-       {B.Check("SirenAlarms", TrNoop("Captions", "тревоги"))}});
+  auto* Arming = B.Group(TrNoop("Captions", "Постановка"),
+                         {{B.Label(TrNoop("Captions", "Время на выход (задержка постановки)")),
+                           B.Measured("ExitTime")},
+                          {B.Check("PassiveArming"), B.Measured("PassiveArmingTime")},
+                          {B.Check("Rearming"), B.Measured("RearmingTime")},
+                          {B.Label(TrNoop("Captions", "Задержка постановки 2-уровневых датчиков")),
+                           B.Measured("TwoLevelArmingDelay")},
+                          {B.Check("RfidImmobiliser")}});
+  auto* Siren =
+      B.Group(TrNoop("Captions", "Извещение сиреной"), {{B.Check("SirenArming")},
+                                                        {B.Check("SirenArmingBypass")},
+                                                        {B.Check("SirenEntryDelay")},
+                                                        {B.Check("SirenDisarming")},
+                                                        {B.Check("SirenDisarmingAfterAlarm")},
+                                                        {B.Check("SirenWarnings")},
+                                                        {B.Check("SirenAlarms")}});
   auto* Locks =
       B.Group(TrNoop("Captions", "Управление ЦЗ"),
-              {{B.Label(TrNoop("Captions", "Запирать ЦЗ при")),
-                B.Button("LockOutputSettings", TrNoop("Captions", "Настройка"))},
-               {B.Check("LockOnArming", TrNoop("Captions", "постановке под охрану"))},
-               {B.Check("LockOnPassiveArming", TrNoop("Captions", "пассивной постановке"))},
-               {B.Check("LockOnIgnition", TrNoop("Captions", "включении зажигания"))},
-               {B.Check("LockOnEngine", TrNoop("Captions", "включении двигателя"))},
-               {B.Check("LockOnMoving", TrNoop("Captions", "начале движения"))},
-               {B.Check("LockOnTrunkClosed", TrNoop("Captions", "закрытии багажника под охраной"))},
-               {B.Label(TrNoop("Captions", "Отпирать ЦЗ при")),
-                B.Button("UnlockOutputSettings", TrNoop("Captions", "Настройка"))},
-               {B.Check("UnlockOnDisarming", TrNoop("Captions", "снятии с охраны"))},
-               {B.Check("UnlockOnIgnitionOff", TrNoop("Captions", "выключении зажигания"))},
-               {B.Check("UnlockOnEngineOff", TrNoop("Captions", "выключении двигателя"))}});
+              {{B.Label(TrNoop("Captions", "Запирать ЦЗ при")), B.Button("LockOutputSettings")},
+               {B.Check("LockOnArming")},
+               {B.Check("LockOnPassiveArming")},
+               {B.Check("LockOnIgnition")},
+               {B.Check("LockOnEngine")},
+               {B.Check("LockOnMoving")},
+               {B.Check("LockOnTrunkClosed")},
+               {B.Label(TrNoop("Captions", "Отпирать ЦЗ при")), B.Button("UnlockOutputSettings")},
+               {B.Check("UnlockOnDisarming")},
+               {B.Check("UnlockOnIgnitionOff")},
+               {B.Check("UnlockOnEngineOff")}});
   return B.Side({B.Column({Keys, Arming}), B.Column({Siren, Locks})});
 }
 
@@ -559,39 +551,34 @@ QWidget* SystemPage(TBuilder& B, TPageButtons&) {
   for (int k = 0; k < 8; ++k) {
     Grid->addWidget(B.Label(QString::number(k + 1)), k + 1, 0);
     Grid->addWidget(B.Edit(N("PhoneNumber", k)), k + 1, 1);
-    Grid->addWidget(B.Check(N("SendBalance", k), TrNoop("Captions", "Отправка баланса")), k + 1, 2);
+    Grid->addWidget(B.Check(N("SendBalance", k)), k + 1, 2);
   }
   auto* Heater = B.Group(TrNoop("Captions", "Обогрев SIM-карты при отрицательных температурах"),
-                         {{B.Check("SimHeaterOn", TrNoop("Captions", "Разрешить обогрев"))},
+                         {{B.Check("SimHeaterOn")},
                           {B.Label(TrNoop("Captions", "50%    мощности")),
                            B.Track("SimHeaterHalfPower", TrNoop("Captions", "50%    мощности"))},
                           {B.Label(TrNoop("Captions", "100%  мощности")),
                            B.Track("SimHeaterFullPower", TrNoop("Captions", "100%  мощности"))}});
-  auto* Balance =
-      B.Group(TrNoop("Captions", "Баланс"),
-              {{B.Label(TrNoop("Captions", "Режим отправки состояния баланса")),
-                B.Radios({"BalanceModePeriodic", "BalanceModeThreshold"}, true)},
-               {B.Label(TrNoop("Captions", "Уровень критичного баланса")),
-                B.Spin("CriticalBalance", TrNoop("Captions", "грн"))},
-               {B.Label(TrNoop("Captions", "Периодичность отправки каждые")),
-                B.Spin("BalancePeriod", TrNoop("Captions", "снятий с охраны"))},
-               {B.Label(TrNoop("Captions", "Строка проверки баланса")), B.Edit("BalanceRequest")}});
-  auto* Calls = B.Group(TrNoop("Captions", "Извещения"),
-                        {{B.Label(TrNoop("Captions", "Счетчик событий")),
-                          B.Spin("EventCounter", TrNoop("Captions", "шт"))},
-                         {B.Label(TrNoop("Captions", "Количество попыток дозвона")),
-                          B.Spin("CallAttempts", TrNoop("Captions", "раз"))},
-                         {B.Label(TrNoop("Captions", "Количество попыток отправки SMS")),
-                          B.Spin("SmsAttempts", TrNoop("Captions", "раз"))},
-                         {B.Label(TrNoop("Captions", "Приоритет отправки SMS извещений")),
-                          B.Radios({"SmsPrioritySmsFirst", "SmsPriorityInTurn"}, true)},
-                         {B.Label(TrNoop("Captions", "Способ перебора попыток")),
-                          B.Radios({"AttemptOrderSequential", "AttemptOrderCyclic"})}});
-  auto* Gsm = B.Group(
-      "GSM", {{B.Check("RoamingAllowed", TrNoop("Captions", "Разрешить работу в роуминге"))},
-              {B.Label(TrNoop("Captions", "Время реакции на пропадание GSM")),
-               B.Spin("GsmLossTimeout", TrNoop("Captions", "с"))},
-              {B.Check("FirstSwitchOnMode", TrNoop("Captions", "Режим первого включения"))}});
+  auto* Balance = B.Group(
+      TrNoop("Captions", "Баланс"),
+      {{B.Label(TrNoop("Captions", "Режим отправки состояния баланса")),
+        B.Radios({"BalanceModePeriodic", "BalanceModeThreshold"}, true)},
+       {B.Label(TrNoop("Captions", "Уровень критичного баланса")), B.Measured("CriticalBalance")},
+       {B.Label(TrNoop("Captions", "Периодичность отправки каждые")), B.Measured("BalancePeriod")},
+       {B.Label(TrNoop("Captions", "Строка проверки баланса")), B.Edit("BalanceRequest")}});
+  auto* Calls = B.Group(
+      TrNoop("Captions", "Извещения"),
+      {{B.Label(TrNoop("Captions", "Счетчик событий")), B.Measured("EventCounter")},
+       {B.Label(TrNoop("Captions", "Количество попыток дозвона")), B.Measured("CallAttempts")},
+       {B.Label(TrNoop("Captions", "Количество попыток отправки SMS")), B.Measured("SmsAttempts")},
+       {B.Label(TrNoop("Captions", "Приоритет отправки SMS извещений")),
+        B.Radios({"SmsPrioritySmsFirst", "SmsPriorityInTurn"}, true)},
+       {B.Label(TrNoop("Captions", "Способ перебора попыток")),
+        B.Radios({"AttemptOrderSequential", "AttemptOrderCyclic"})}});
+  auto* Gsm = B.Group("GSM", {{B.Check("RoamingAllowed")},
+                              {B.Label(TrNoop("Captions", "Время реакции на пропадание GSM")),
+                               B.Measured("GsmLossTimeout")},
+                              {B.Check("FirstSwitchOnMode")}});
   return B.Side({B.Column({Phones, Heater}), B.Column({Balance, Calls, Gsm})});
 }
 
@@ -641,21 +628,17 @@ QWidget* EngineModulePage(TBuilder& B, TPageButtons& AButtons) {
        {B.Label(TrNoop("Captions", "Контроль датчика скорости/пути")),
         B.Radios({"SpeedSensorControlOff", "SpeedSensorControlOn"})},
        {AButtons.CheckEngine, nullptr}});
-  auto* Times =
-      B.Group(TrNoop("Captions", "Запуск"),
-              {{B.Label(TrNoop("Captions", "Максимальное время прогрева свечей накала")),
-                B.Spin("GlowPlugTime", TrNoop("Captions", "с"))},
-               {B.Label(TrNoop("Captions", "Попыток завести двигатель")), B.Spin("StartAttempts")},
-               {B.Label(TrNoop("Captions", "Время работы стартера")),
-                B.Spin("StarterTime", TrNoop("Captions", "с"))},
-               {B.Label(TrNoop("Captions", "Прогрессивная добавка")),
-                B.Spin("ProgressiveAddition", TrNoop("Captions", "с"))},
-               {B.Label(TrNoop("Captions", "Задержка включения ACC")),
-                B.Spin("AccDelay", TrNoop("Captions", "с"))},
-               {B.Label(TrNoop("Captions", "Максимальное время работы двигателя")),
-                B.Spin("MaxRunTime", TrNoop("Captions", "мин"))},
-               {B.Label(TrNoop("Captions", "Время турботаймера")),
-                B.Spin("TurboTimerTime", TrNoop("Captions", "с"))}});
+  auto* Times = B.Group(
+      TrNoop("Captions", "Запуск"),
+      {{B.Label(TrNoop("Captions", "Максимальное время прогрева свечей накала")),
+        B.Measured("GlowPlugTime")},
+       {B.Label(TrNoop("Captions", "Попыток завести двигатель")), B.Spin("StartAttempts")},
+       {B.Label(TrNoop("Captions", "Время работы стартера")), B.Measured("StarterTime")},
+       {B.Label(TrNoop("Captions", "Прогрессивная добавка")), B.Measured("ProgressiveAddition")},
+       {B.Label(TrNoop("Captions", "Задержка включения ACC")), B.Measured("AccDelay")},
+       {B.Label(TrNoop("Captions", "Максимальное время работы двигателя")),
+        B.Measured("MaxRunTime")},
+       {B.Label(TrNoop("Captions", "Время турботаймера")), B.Measured("TurboTimerTime")}});
   auto* Lights = B.Group(
       TrNoop("Captions", "Световая индикация"),
       {{B.Label(TrNoop("Captions", "Работы двигателя")),
