@@ -23,8 +23,15 @@ else
 fi
 "$texts" >"$work/PageTexts.cpp"
 
+# Every language but Russian has its file, translations/zelmar720_<code>.ts.
+languages=()
+for file in "$root"/translations/zelmar720_*.ts; do
+  language=${file##*/zelmar720_}
+  languages+=("${language%.ts}")
+done
+
 files=()
-for language in en uk; do
+for language in "${languages[@]}"; do
   if $check; then
     cp "$root/translations/zelmar720_$language.ts" "$work/"
     files+=("$work/zelmar720_$language.ts")
@@ -40,7 +47,7 @@ done
 
 if $check; then
   status=0
-  for language in en uk; do
+  for language in "${languages[@]}"; do
     if ! diff -u "$root/translations/zelmar720_$language.ts" "$work/zelmar720_$language.ts"; then
       echo "translations/zelmar720_$language.ts is not in step with the sources:" \
         "run scripts/translations.sh and translate the new texts" >&2

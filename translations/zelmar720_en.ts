@@ -3257,8 +3257,8 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
         <translation>Zelmar720 configurator</translation>
     </message>
     <message>
-        <source>Язык окна: ru, uk или en (по умолчанию — язык системы).</source>
-        <translation>Window language: ru, uk or en (by default the system&apos;s).</translation>
+        <source>Язык окна: %1 или %2 (по умолчанию — язык системы).</source>
+        <translation>Window language: %1 or %2 (by default the system&apos;s).</translation>
     </message>
     <message>
         <source>Работать со встроенным демо-блоком (без устройства).</source>

@@ -3257,8 +3257,8 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>Конфігуратор Zelmar720</translation>
     </message>
     <message>
-        <source>Язык окна: ru, uk или en (по умолчанию — язык системы).</source>
-        <translation>Мова вікна: ru, uk або en (типово — мова системи).</translation>
+        <source>Язык окна: %1 или %2 (по умолчанию — язык системы).</source>
+        <translation>Мова вікна: %1 або %2 (типово — мова системи).</translation>
     </message>
     <message>
         <source>Работать со встроенным демо-блоком (без устройства).</source>

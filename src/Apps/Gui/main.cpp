@@ -7,8 +7,8 @@
 #include "Configurator/Core/Language.h"
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Shell/Controls/Fonts.h"
-#include "Configurator/Shell/Window/MainForm.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Window/MainForm.h"
 #include "Simulator/UnitServer.h"
 
 #include <QApplication>
@@ -54,6 +54,16 @@ std::unique_ptr<Simulator::TUnitServer> StartDemoUnit(const QTemporaryDir& AFold
   return std::make_unique<Simulator::TUnitServer>(Options);
 }
 
+// "Язык окна: ru, uk или en (...)", the codes from the list of languages.
+QString LanguageHelp() {
+  QStringList Codes;
+  for (const TLanguageRow& Language : Languages())
+    Codes << QString::fromUtf8(Language.Code);
+  const QString Last = Codes.takeLast();
+  return TrQ("Window", "Язык окна: %1 или %2 (по умолчанию — язык системы).")
+      .arg(Codes.join(", "), Last);
+}
+
 // Every tab of the window as a picture: "01-Входы.png" and so on.
 int SaveScreenshots(Shell::TMainForm& AWindow, const QString& AFolder) {
   QDir().mkpath(AFolder);
@@ -88,9 +98,7 @@ int main(int argc, char** argv) {
   QCommandLineParser Parser;
   Parser.setApplicationDescription(TrQ("Window", "Конфигуратор Zelmar720"));
   Parser.addHelpOption();
-  Parser.addOption({"lang",
-                    TrQ("Window", "Язык окна: ru, uk или en (по умолчанию — язык системы)."),
-                    "ru|uk|en"});
+  Parser.addOption({"lang", LanguageHelp(), QString::fromStdString(LanguageCodes("|"))});
   Parser.addOption({"demo", TrQ("Window", "Работать со встроенным демо-блоком (без устройства).")});
   Parser.addOption({"screenshots", TrQ("Window", "Сохранить снимки всех вкладок в ПАПКУ и выйти."),
                     TrQ("Window", "ПАПКА")});

@@ -1,14 +1,12 @@
-// The cells of the outputs, notifications and SMS tables as settings of the command line.
+// The cells the pages publish (their tables, the output actions behind buttons) as settings of
+// the command line, each entered as the window's user would enter it.
 
-#include "Configurator/Core/Tr.h"
-#include "Configurator/Extended/EditorOutput.h"
-#include "Configurator/Pages/FormAccessCodes.h"
-#include "Configurator/Pages/FormMessages.h"
-#include "Configurator/Pages/FormOutputs.h"
-#include "Configurator/Pages/FormSMS.h"
-#include "Configurator/Pages/Pages.h"
 #include "Configurator/Catalogue/ControlValues.h"
 #include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Core/Tr.h"
+#include "Configurator/Extended/EditorOutput.h"
+#include "Configurator/Extended/OutputAccessor.h"
+#include "Configurator/Pages/Pages.h"
 
 #include <optional>
 #include <regex>
@@ -18,8 +16,6 @@ namespace Zelmar {
 namespace {
 
 constexpr std::uint8_t kMaximalControl = 7;
-
-std::string EventText(int AEvent) { return EventTexts()[static_cast<std::size_t>(AEvent)]; }
 
 // An action as the grid shows it, with the pause of a series of pulses added, so that every
 // field reads back: "...", "2.0 <", "< 7.0 >", "< 1.5 > x 3 пауза 0.5".
@@ -136,160 +132,79 @@ std::optional<std::string> DamagedAction(TConfigAccessor& AConfig, TAddress AAdd
   return "не исправлено, пока действие не задано заново";
 }
 
-void AddOutputs(THeadlessPages& ASession, TFormOutputs& APage, const std::string& APageName,
-                std::vector<TSetting>& ASettings) {
-  TConfigAccessor& Config = ASession.Config;
-  auto Universal = [&APage](int AOutput) { return APage.OutputMode(AOutput) == 0; };
-  for (int Output = 1; Output <= kOutputCount; ++Output) {
-    TSetting Setting{APageName, "OutputCondition." + std::to_string(Output),
-                     TFormOutputs::OutputName(Output) + ": " +
-                         TrNoop("Captions", "условие движения")};
-    Setting.Value = [&APage, Output] {
-      const int Condition = APage.MovementCondition(Output);
-      return Condition == 0 ? std::string("нет")
-             : Condition <= 3
-                 ? TFormOutputs::MovementConditions()[static_cast<std::size_t>(Condition - 1)]
-                 : std::to_string(Condition) + " (нет такого пункта)";
-    };
-    Setting.Enabled = [&APage, Output] {
-      return APage.OutputMode(Output) == 0 || APage.OutputMode(Output) == 5;
-    };
-    Setting.Problem = [] { return std::nullopt; };
-    Setting.Location = TFormOutputs::MovementConditionLocation(Output);
-    Setting.Control = "OutputConditions";
-    Setting.Cell = TGridCell{0, Output};
-    Setting.Items = {"нет"};
-    for (const std::string& Condition : TFormOutputs::MovementConditions())
-      Setting.Items.push_back(Condition);
-    Setting.Enter = [&ASession, &APage, Output, Enabled = Setting.Enabled, Items = Setting.Items,
-                     Caption = Setting.Caption](const std::string& AValue) {
-      const int Wanted = ParseItem(Items, AValue, Caption);
-      if (!Enabled()) throw TValueError(Tr("Values", "в режиме этого выхода условий движения нет"));
-      auto& Grid = ASession.Controls.Get<THeadlessGrid>("OutputConditions");
-      const int Now = APage.MovementCondition(Output);
+TSetting CellSetting(THeadlessPages& ASession, const std::string& APage, TTableCell ACell) {
+  TSetting Setting{APage, ACell.Name, ACell.Caption};
+  Setting.Control = ACell.Control;
+  Setting.Cell = ACell.Cell;
+  Setting.Location = ACell.Location;
+  Setting.Items = ACell.Items;
+  Setting.Enabled = ACell.Enabled;
+  Setting.Problem = [] { return std::nullopt; };
+  Setting.Value = ACell.Value;
+  switch (ACell.Entry) {
+  case TCellEntry::Tick:
+    Setting.Enter = [&ASession, Cell = ACell](const std::string& AValue) {
+      const int Wanted = ParseItem(Cell.Items, AValue, Cell.Caption);
+      if (!Cell.Enabled()) throw TValueError(Tr("Values", Cell.Refusal));
+      auto& Grid = ASession.Controls.Get<THeadlessGrid>(Cell.Control);
+      const int Now = Cell.Chosen();
       if (Wanted == Now) return;
       // A stored value no row shows (4..7) is cleared as at the window: a row ticked, then
       // unticked.
-      const int Row = Wanted != 0 ? Wanted - 1 : Now <= Grid.RowCount() ? Now - 1 : 0;
-      Grid.UserToggle({Row, Output});
-      if (APage.MovementCondition(Output) != Wanted) Grid.UserToggle({Row, Output});
+      const TGridCell Row{Wanted != 0              ? Wanted - 1
+                          : Now <= Grid.RowCount() ? Now - 1
+                                                   : 0,
+                          Cell.Cell->Column};
+      Grid.UserToggle(Row);
+      if (Cell.Chosen() != Wanted) Grid.UserToggle(Row);
     };
-    ASettings.push_back(std::move(Setting));
-  }
-  for (int Event = 0; Event < kEventCount; ++Event)
-    for (int Output = 1; Output <= kOutputCount; ++Output) {
-      const TAddress Address = TFormOutputs::ActionAddress(Event, Output);
-      TSetting Setting{APageName, "Action." + std::to_string(Event) + "." + std::to_string(Output),
-                       TFormOutputs::OutputName(Output) + ", " + EventText(Event)};
-      Setting.Control = "OutputActions";
-      Setting.Cell = TGridCell{Event, Output};
-      Setting.Value = [&Config, Address] { return ActionText(Config, Address); };
-      Setting.Enabled = [Universal, Output] { return Universal(Output); };
-      Setting.Problem = [] { return std::nullopt; };
-      Setting.Location = TOutputAccessor::Location(Address);
-      Setting.Enter = [&ASession, Universal, Event, Output](const std::string& AValue) {
-        if (!Universal(Output))
-          throw TValueError(
-              Tr("Values", "действия выхода задаются только в режиме «Универсальный»"));
-        EnterAction(ASession.Controls, AValue, [&ASession, Event, Output] {
-          ASession.Controls.Get<THeadlessGrid>("OutputActions").UserDoubleClick({Event, Output});
-        });
-      };
-      ASettings.push_back(std::move(Setting));
-    }
-}
-
-// The central-locking output actions of the keys page, each set through its "Настройка" button.
-void AddCentralLocking(THeadlessPages& ASession, const std::string& APageName,
-                       std::vector<TSetting>& ASettings) {
-  const struct {
-    const char* Button;
-    TAddress Address;
-    const char* Caption;
-  } Actions[] = {
-      {"LockOutputSettings", TFormAccessCodes::kLockOutput, "ЗапираниеЦЗ Выход"},
-      {"UnlockOutputSettings", TFormAccessCodes::kUnlockOutput, "ОтпираниеЦЗ Выход"},
-  };
-  for (const auto& Action : Actions) {
-    auto& Button = ASession.Controls.Get<THeadlessPushButton>(Action.Button);
-    TSetting Setting{APageName, Action.Button, Action.Caption};
-    Setting.Value = [&Config = ASession.Config, Address = Action.Address] {
+    break;
+  case TCellEntry::Choice:
+    Setting.Enter = [Cell = ACell](const std::string& AValue) {
+      const int Chosen = ParseItem(Cell.Items, AValue, Cell.Caption);
+      if (!Cell.Enabled()) throw TValueError(Tr("Values", Cell.Refusal));
+      Cell.Choose(Chosen);
+    };
+    break;
+  case TCellEntry::Text:
+    Setting.Enter = [&ASession, Cell = ACell](const std::string& AValue) {
+      if (!Cell.Enabled()) throw TValueError(Tr("Values", Cell.Refusal));
+      RequireUnitText(AValue);
+      if (!ASession.Controls.Get<THeadlessGrid>(Cell.Control).UserEdit(*Cell.Cell, AValue))
+        throw TValueError(Args(Tr("Values", "%1 длиннее %2 символов"),
+                               {Quoted(AValue), std::to_string(Cell.MaxLength)}));
+    };
+    break;
+  case TCellEntry::Action:
+    Setting.Value = [&Config = ASession.Config, Address = ACell.ActionAddress] {
       return ActionText(Config, Address);
     };
-    Setting.Enabled = [&Button] { return Button.Enabled(); };
-    Setting.Problem = [&Config = ASession.Config, Address = Action.Address] {
-      return DamagedAction(Config, Address);
-    };
-    Setting.Location = TOutputAccessor::Location(Action.Address);
-    Setting.Enter = [&ASession, &Button](const std::string& AValue) {
-      if (!Button.Enabled()) throw TValueError(Tr("Values", "настройка сейчас недоступна"));
-      EnterAction(ASession.Controls, AValue, [&Button] { Button.UserClick(); });
-    };
-    ASettings.push_back(std::move(Setting));
-  }
-}
-
-void AddNotifications(TFormMessages& APage, const std::string& APageName,
-                      std::vector<TSetting>& ASettings, TConfigAccessor& AConfig) {
-  for (int Event = 0; Event < kEventCount; ++Event)
-    for (int Number = 1; Number <= kPhoneCount; ++Number) {
-      const TAddress Address = TFormMessages::CellAddress(Event, Number);
-      TSetting Setting{APageName, "Notify." + std::to_string(Event) + "." + std::to_string(Number),
-                       EventText(Event) + ", " + TrNoop("Captions", "номер") + " " +
-                           std::to_string(Number)};
-      Setting.Control = "Notifications";
-      Setting.Cell = TGridCell{Event, Number};
-      Setting.Value = [&AConfig, Address] {
-        const std::uint8_t Value = AConfig.Data()[Address];
-        return Value < TFormMessages::Meanings().size()
-                   ? TFormMessages::Meanings()[Value]
-                   : "недопустимое значение " + std::to_string(Value);
+    if (ACell.ReportDamage)
+      Setting.Problem = [&Config = ASession.Config, Address = ACell.ActionAddress] {
+        return DamagedAction(Config, Address);
       };
-      Setting.Enabled = [] { return true; };
-      Setting.Problem = [] { return std::nullopt; };
-      Setting.Items = TFormMessages::Meanings();
-      Setting.Location = WholeBytes(Address, 1);
-      Setting.Enter = [&APage, Event, Number,
-                       Caption = Setting.Caption](const std::string& AValue) {
-        APage.WriteCell(
-            Event, Number,
-            static_cast<TNotification>(ParseItem(TFormMessages::Meanings(), AValue, Caption)));
-      };
-      ASettings.push_back(std::move(Setting));
-    }
-}
-
-void AddTexts(THeadlessPages& ASession, TFormSMS& APage, const std::string& APageName,
-              std::vector<TSetting>& ASettings) {
-  for (int Event = 0; Event < kEventCount; ++Event) {
-    TSetting Setting{APageName, "Sms." + std::to_string(Event), EventText(Event)};
-    Setting.Control = "SmsTexts";
-    Setting.Cell = TGridCell{Event, 1};
-    Setting.Value = [&APage, Event] { return APage.Text(Event); };
-    Setting.Location = WholeBytes(TFormSMS::SlotAddress(Event), kSmsSlotSize);
-    Setting.Enabled = [] { return true; };
-    Setting.Problem = [] { return std::nullopt; };
-    Setting.Enter = [&ASession, Event](const std::string& AValue) {
-      RequireUnitText(AValue);
-      if (!ASession.Controls.Get<THeadlessGrid>("SmsTexts").UserEdit({Event, 1}, AValue))
-        throw TValueError(Args(Tr("Values", "%1 длиннее %2 символов"),
-                               {Quoted(AValue), std::to_string(kSmsSlotSize)}));
+    Setting.Enter = [&ASession, Cell = ACell](const std::string& AValue) {
+      if (!Cell.Enabled()) throw TValueError(Tr("Values", Cell.Refusal));
+      EnterAction(ASession.Controls, AValue, [&ASession, &Cell] {
+        if (Cell.Cell)
+          ASession.Controls.Get<THeadlessGrid>(Cell.Control).UserDoubleClick(*Cell.Cell);
+        else
+          ASession.Controls.Get<THeadlessPushButton>(Cell.Control).UserClick();
+      });
     };
-    ASettings.push_back(std::move(Setting));
+    break;
   }
+  return Setting;
 }
 
 } // namespace
 
 void AddTableSettings(THeadlessPages& ASession, TEditorsForm& AForm,
                       std::vector<TSetting>& ASettings) {
-  const std::string Page = PageCaption(AForm);
-  if (auto* Outputs = dynamic_cast<TFormOutputs*>(&AForm))
-    AddOutputs(ASession, *Outputs, Page, ASettings);
-  if (auto* Messages = dynamic_cast<TFormMessages*>(&AForm))
-    AddNotifications(*Messages, Page, ASettings, ASession.Config);
-  if (auto* Texts = dynamic_cast<TFormSMS*>(&AForm)) AddTexts(ASession, *Texts, Page, ASettings);
-  if (dynamic_cast<TFormAccessCodes*>(&AForm)) AddCentralLocking(ASession, Page, ASettings);
+  const TPageKind* Kind = PageKindOf(AForm);
+  if (!Kind || !Kind->TableCells) return;
+  for (TTableCell& Cell : Kind->TableCells(AForm))
+    ASettings.push_back(CellSetting(ASession, Kind->Caption, std::move(Cell)));
 }
 
 } // namespace Zelmar

@@ -69,6 +69,10 @@ public:
   virtual void SetFractional(bool AFractional) = 0;
   virtual int MaxLength() const = 0;
   virtual void SetMaxLength(int AMaxLength) = 0;
+  // The unit shown beside the edit ("с", "В"; Russian, translated where it is shown); empty for
+  // none.
+  virtual std::string Unit() const = 0;
+  virtual void SetUnit(const std::string& AUnit) = 0;
 };
 
 class ICheckBox : public IControl {

@@ -12,6 +12,13 @@
 namespace Zelmar {
 namespace {
 
+// A new language is a row here and its translations/zelmar720_<code>.ts (built into :/i18n).
+constexpr TLanguageRow kLanguages[] = {
+    {TLanguage::Russian, "ru", "Русский", "ru_RU", nullptr},
+    {TLanguage::Ukrainian, "uk", "Українська", "uk_UA", ":/i18n/zelmar720_uk.qm"},
+    {TLanguage::English, "en", "English", "en_US", ":/i18n/zelmar720_en.qm"},
+};
+
 // Threads may translate while a test switches the language: the pointers are atomic and a loaded
 // translation is kept for the program's life, so that none is freed under a reader.
 std::atomic<TLanguage> GLanguage{TLanguage::Russian};
@@ -24,9 +31,8 @@ QTranslator* Loaded(TLanguage ALanguage) {
   std::unique_ptr<QTranslator>& Translator = Translators[ALanguage];
   if (!Translator) {
     auto Loading = std::make_unique<QTranslator>();
-    if (!Loading->load(QStringLiteral(":/i18n/zelmar720_%1.qm")
-                           .arg(QString::fromStdString(LanguageCode(ALanguage)))))
-      return nullptr;
+    const char* Translation = LanguageRow(ALanguage).Translation;
+    if (!Translation || !Loading->load(QString::fromUtf8(Translation))) return nullptr;
     Translator = std::move(Loading);
   }
   return Translator.get();
@@ -34,23 +40,27 @@ QTranslator* Loaded(TLanguage ALanguage) {
 
 } // namespace
 
+std::span<const TLanguageRow> Languages() { return kLanguages; }
+
+const TLanguageRow& LanguageRow(TLanguage ALanguage) {
+  for (const TLanguageRow& Row : kLanguages)
+    if (Row.Language == ALanguage) return Row;
+  return kLanguages[0];
+}
+
 std::optional<TLanguage> ParseLanguage(std::string_view ACode) {
-  if (ACode == "ru") return TLanguage::Russian;
-  if (ACode == "uk") return TLanguage::Ukrainian;
-  if (ACode == "en") return TLanguage::English;
+  for (const TLanguageRow& Row : kLanguages)
+    if (ACode == Row.Code) return Row.Language;
   return std::nullopt;
 }
 
-std::string LanguageCode(TLanguage ALanguage) {
-  switch (ALanguage) {
-  case TLanguage::Ukrainian:
-    return "uk";
-  case TLanguage::English:
-    return "en";
-  case TLanguage::Russian:
-    break;
-  }
-  return "ru";
+std::string LanguageCode(TLanguage ALanguage) { return LanguageRow(ALanguage).Code; }
+
+std::string LanguageCodes(const char* ASeparator) {
+  std::string Result;
+  for (const TLanguageRow& Row : kLanguages)
+    Result += (Result.empty() ? "" : ASeparator) + std::string(Row.Code);
+  return Result;
 }
 
 TLanguage ChooseLanguage(const QStringList& AUiLanguages) {
@@ -65,8 +75,9 @@ TLanguage ChooseLanguage(const QStringList& AUiLanguages) {
 TLanguage SystemLanguage() { return ChooseLanguage(QLocale::system().uiLanguages()); }
 
 bool SetLanguage(TLanguage ALanguage) {
-  QTranslator* Translator = ALanguage == TLanguage::Russian ? nullptr : Loaded(ALanguage);
-  const bool Set = ALanguage == TLanguage::Russian || Translator;
+  const bool Own = !LanguageRow(ALanguage).Translation;
+  QTranslator* Translator = Own ? nullptr : Loaded(ALanguage);
+  const bool Set = Own || Translator;
   GTranslator = Translator;
   GLanguage = Set ? ALanguage : TLanguage::Russian;
   return Set;
@@ -77,7 +88,7 @@ TLanguage CurrentLanguage() { return GLanguage; }
 QTranslator* ProgramTranslator() { return GTranslator; }
 
 QTranslator* TranslatorOf(TLanguage ALanguage) {
-  return ALanguage == TLanguage::Russian ? nullptr : Loaded(ALanguage);
+  return LanguageRow(ALanguage).Translation ? Loaded(ALanguage) : nullptr;
 }
 
 bool TakeLanguageOption(std::vector<std::string>& AArguments, std::string& AError) {
@@ -87,7 +98,7 @@ bool TakeLanguageOption(std::vector<std::string>& AArguments, std::string& AErro
     const std::string& Argument = AArguments[i];
     if (Argument == "--lang") {
       if (i + 1 == AArguments.size()) {
-        AError = "--lang: ru, uk, en";
+        AError = "--lang: " + LanguageCodes();
         return false;
       }
       Code = AArguments[++i];
@@ -101,7 +112,7 @@ bool TakeLanguageOption(std::vector<std::string>& AArguments, std::string& AErro
   if (Code) {
     const auto Given = ParseLanguage(*Code);
     if (!Given) {
-      AError = "--lang: " + *Code + ": ru, uk, en";
+      AError = "--lang: " + *Code + ": " + LanguageCodes();
       return false;
     }
     Language = *Given;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,28 @@ namespace Zelmar {
 
 enum class TLanguage { Russian, Ukrainian, English };
 
-// "ru", "uk" or "en"; nothing for any other text.
+// What the program knows of a language it speaks.
+struct TLanguageRow {
+  TLanguage Language;
+  // Its code for --lang and in locale names ("uk").
+  const char* Code;
+  // Its name in that language.
+  const char* Name;
+  // The locale whose dates and Qt texts the window takes ("uk_UA").
+  const char* Locale;
+  // The built translation among the program's resources; null for Russian, the texts' own.
+  const char* Translation;
+};
+
+// Every language the program speaks, Russian first.
+std::span<const TLanguageRow> Languages();
+const TLanguageRow& LanguageRow(TLanguage ALanguage);
+
+// The code of a language the program speaks ("ru", "uk", "en"); nothing for any other text.
 std::optional<TLanguage> ParseLanguage(std::string_view ACode);
 std::string LanguageCode(TLanguage ALanguage);
+// The codes, as a usage text lists them: "ru, uk, en".
+std::string LanguageCodes(const char* ASeparator = ", ");
 
 // The first of the user's languages (most wanted first, as QLocale::uiLanguages gives them) that
 // the program speaks; Russian when there is none, as for the C locale.

@@ -8,6 +8,11 @@ TEditorValue::TEditorValue(std::string ACaption, IControl* AVisualEditor, TAddre
                            TEditorValueSize ASize, double AMin, double AMax)
     : TEditor(std::move(ACaption), AVisualEditor, AAddress), FMax(AMax), FMin(AMin), FSize(ASize) {}
 
+void TEditorValue::SetUnit(std::string AUnit) {
+  FUnit = std::move(AUnit);
+  if (auto* Spin = dynamic_cast<ISpinEdit*>(FVisualEditor)) Spin->SetUnit(FUnit);
+}
+
 std::unique_ptr<TAccessor> TEditorValue::CreateAccessor() {
   switch (FSize) {
   case evByte:

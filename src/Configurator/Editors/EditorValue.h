@@ -18,7 +18,8 @@ public:
 
   // The unit shown beside the edit ("с", "В", ...); empty for none.
   const std::string& Unit() const { return FUnit; }
-  void SetUnit(std::string AUnit) { FUnit = std::move(AUnit); }
+  // Also shown by the edit.
+  void SetUnit(std::string AUnit);
 
   double Max() const { return FMax; }
   double Min() const { return FMin; }

@@ -1,5 +1,6 @@
 #include "Configurator/Pages/FormAccessCodes.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Editors/Configurator.h"
 #include "Configurator/Extended/EditorOutput.h"
 #include "Configurator/Pages/PageControls.h"
@@ -34,6 +35,29 @@ TFormAccessCodes::~TFormAccessCodes() {
     if (Button) Button->SetOnChange({});
 }
 
+std::vector<TTableCell> TFormAccessCodes::TableCells() {
+  const struct {
+    const char* Button;
+    TAddress Address;
+    const char* Caption;
+  } Actions[] = {
+      {"LockOutputSettings", kLockOutput, "ЗапираниеЦЗ Выход"},
+      {"UnlockOutputSettings", kUnlockOutput, "ОтпираниеЦЗ Выход"},
+  };
+  std::vector<TTableCell> Cells;
+  for (const auto& Action : Actions) {
+    IPushButton& Button = Controls().PushButton(Action.Button);
+    TTableCell Cell{Action.Button, Action.Caption, TCellEntry::Action,
+                    Action.Button, std::nullopt,   TOutputAccessor::Location(Action.Address)};
+    Cell.Enabled = [&Button] { return Button.Enabled(); };
+    Cell.Refusal = TrNoop("Values", "настройка сейчас недоступна");
+    Cell.ActionAddress = Action.Address;
+    Cell.ReportDamage = true;
+    Cells.push_back(std::move(Cell));
+  }
+  return Cells;
+}
+
 void TFormAccessCodes::Initialize() {
   const TPageControls C{Controls()};
   FКлючДоступаVALET = Add<TEditorValet>("Ключ доступа VALET", C.Edit("ValetCode"), kValetCode,
@@ -46,9 +70,11 @@ void TFormAccessCodes::Initialize() {
 
   FВремяНаВыход = WithUnit(
       Add<TEditorInteger>("Время на выход", C.Spin("ExitTime"), 5004, evByte, 1, kTimeMax), "с");
-  FПассивнаяПостановка =
-      Add<TEditorFlag>("Пассивная постановка", C.Check("PassiveArming"), 5005, 0);
-  FПерепостановка = Add<TEditorFlag>("Перепостановка", C.Check("Rearming"), 5007, 0);
+  FПассивнаяПостановка = Add<TEditorFlag>(
+      "Пассивная постановка", C.Check("PassiveArming", TrNoop("Captions", "Пассивная постановка")),
+      5005, 0);
+  FПерепостановка = Add<TEditorFlag>(
+      "Перепостановка", C.Check("Rearming", TrNoop("Captions", "Перепостановка")), 5007, 0);
   FВремяПассивнойПостановки =
       WithUnit(Add<TEditorInteger>("Время пассивной постановки", C.Spin("PassiveArmingTime"), 5006,
                                    evByte, 10, kTimeMax),
@@ -62,49 +88,65 @@ void TFormAccessCodes::Initialize() {
                                    evByte, 15, kTimeMax),
                "с");
 
-  auto Flag = [&](const char* ACaption, const char* AName, TAddress AAddress, TBitNumber ABit) {
-    return Add<TEditorFlag>(ACaption, C.Check(AName), AAddress, ABit);
+  auto Flag = [&](const char* ACaption, const char* AName, const char* AShown, TAddress AAddress,
+                  TBitNumber ABit) {
+    return Add<TEditorFlag>(ACaption, C.Check(AName, AShown), AAddress, ABit);
   };
-  FИзвещениеСиренойПостановки =
-      Flag("ИзвещениеСиреной Постановки", "SirenArming", kSirenOptions, 0);
+  FИзвещениеСиренойПостановки = Flag("ИзвещениеСиреной Постановки", "SirenArming",
+                                     TrNoop("Captions", "постановка"), kSirenOptions, 0);
   FИзвещениеСиренойПостановкиПропускЗон =
-      Flag("ИзвещениеСиреной Постановки ПропускЗон", "SirenArmingBypass", kSirenOptions, 1);
+      Flag("ИзвещениеСиреной Постановки ПропускЗон", "SirenArmingBypass",
+           TrNoop("Captions", "постановка с нарушенными зонами"), kSirenOptions, 1);
   FИзвещениеСиренойЗадержкаНаВход =
-      Flag("ИзвещениеСиреной Задержка На Вход", "SirenEntryDelay", kSirenOptions, 2);
-  FИзвещениеСиренойСнятие = Flag("Извещение Сиреной Снятие", "SirenDisarming", kSirenOptions, 3);
+      Flag("ИзвещениеСиреной Задержка На Вход", "SirenEntryDelay",
+           TrNoop("Captions", "запуск задержки на вход (при открытии двери)"), kSirenOptions, 2);
+  FИзвещениеСиренойСнятие =
+      Flag("Извещение Сиреной Снятие", "SirenDisarming",
+           TrNoop("Captions", "снятие (без тревог за период охраны)"), kSirenOptions, 3);
   FИзвещениеСиренойСнятиеПослеТревоги =
-      Flag("ИзвещениеСиреной Снятие ПослеТревоги", "SirenDisarmingAfterAlarm", kSirenOptions, 4);
-  FИзвещениеСиренойПредупреждения =
-      Flag("ИзвещениеСиреной Предупреждения", "SirenWarnings", kSirenOptions, 5);
-  FИзвещениеСиренойТревоги = Flag("ИзвещениеСиреной Тревоги", "SirenAlarms", kSirenOptions, 6);
+      Flag("ИзвещениеСиреной Снятие ПослеТревоги", "SirenDisarmingAfterAlarm",
+           TrNoop("Captions", "снятие после тревоги"), kSirenOptions, 4);
+  FИзвещениеСиренойПредупреждения = Flag("ИзвещениеСиреной Предупреждения", "SirenWarnings",
+                                         TrNoop("Captions", "предупреждения"), kSirenOptions, 5);
+  FИзвещениеСиренойТревоги = Flag("ИзвещениеСиреной Тревоги", "SirenAlarms",
+                                  TrNoop("Captions", "тревоги"), kSirenOptions, 6);
 
   FЗапираниеЦЗприПостановкеПодОхрану =
-      Flag("ЗапираниеЦЗприПостановкеПодОхрану", "LockOnArming", kLockOptions, 0);
+      Flag("ЗапираниеЦЗприПостановкеПодОхрану", "LockOnArming",
+           TrNoop("Captions", "постановке под охрану"), kLockOptions, 0);
   FЗапираниеЦЗприПостановкеПодОхрануПропускЗон =
-      Flag("ЗапираниеЦЗприПостановкеПодОхрануПропускЗон", "LockOnPassiveArming", kLockOptions, 1);
+      Flag("ЗапираниеЦЗприПостановкеПодОхрануПропускЗон", "LockOnPassiveArming",
+           TrNoop("Captions", "пассивной постановке"), kLockOptions, 1);
   FЗапираниеЦЗприВключенииЗажигания =
-      Flag("ЗапираниеЦЗприВключенииЗажигания", "LockOnIgnition", kLockOptions, 2);
+      Flag("ЗапираниеЦЗприВключенииЗажигания", "LockOnIgnition",
+           TrNoop("Captions", "включении зажигания"), kLockOptions, 2);
   FЗапираниеЦЗприВключенииДвигателя =
-      Flag("ЗапираниеЦЗприВключенииДвигателя", "LockOnEngine", kLockOptions, 3);
-  FЗапираниеЦЗприНачалеДвижения =
-      Flag("ЗапираниеЦЗприНачалеДвижения", "LockOnMoving", kLockOptions, 4);
+      Flag("ЗапираниеЦЗприВключенииДвигателя", "LockOnEngine",
+           TrNoop("Captions", "включении двигателя"), kLockOptions, 3);
+  FЗапираниеЦЗприНачалеДвижения = Flag("ЗапираниеЦЗприНачалеДвижения", "LockOnMoving",
+                                       TrNoop("Captions", "начале движения"), kLockOptions, 4);
   FЗапираниеЦЗприЗакрытииБагажникаПодОхраной =
-      Flag("Закрытии багажника под охраной", "LockOnTrunkClosed", kLockOptions, 5);
+      Flag("Закрытии багажника под охраной", "LockOnTrunkClosed",
+           TrNoop("Captions", "закрытии багажника под охраной"), kLockOptions, 5);
 
-  FОтпираниеЦЗприСнятии = Flag("ОтпираниеЦЗприСнятии", "UnlockOnDisarming", kUnlockOptions, 0);
+  FОтпираниеЦЗприСнятии = Flag("ОтпираниеЦЗприСнятии", "UnlockOnDisarming",
+                               TrNoop("Captions", "снятии с охраны"), kUnlockOptions, 0);
   FОтпираниеЦЗприВключенииЗажигания =
-      Flag("ОтпираниеЦЗприВключенииЗажигания", "UnlockOnIgnitionOff", kUnlockOptions, 1);
+      Flag("ОтпираниеЦЗприВключенииЗажигания", "UnlockOnIgnitionOff",
+           TrNoop("Captions", "выключении зажигания"), kUnlockOptions, 1);
   FОтпираниеЦЗприВключенииДвигателя =
-      Flag("ОтпираниеЦЗприВключенииДвигателя", "UnlockOnEngineOff", kUnlockOptions, 2);
+      Flag("ОтпираниеЦЗприВключенииДвигателя", "UnlockOnEngineOff",
+           TrNoop("Captions", "выключении двигателя"), kUnlockOptions, 2);
 
-  FРежимRFIDИммобилайзера = Flag("Режим RFID-иммобилайзера", "RfidImmobiliser", 5015, 2);
+  FРежимRFIDИммобилайзера = Flag("Режим RFID-иммобилайзера", "RfidImmobiliser",
+                                 TrNoop("Captions", "Режим RFID-иммобилайзера"), 5015, 2);
 
   UpdateWhenChanged(this, {FПассивнаяПостановка, FПерепостановка});
 
-  FUnlockOutputSettings = C.Button("UnlockOutputSettings");
+  FUnlockOutputSettings = C.Button("UnlockOutputSettings", TrNoop("Captions", "Настройка"));
   FUnlockOutputSettings->SetOnChange(
       [this](IControl& ASender) { НастроитьВыходОтпиранияЦЗ(ASender); });
-  FLockOutputSettings = C.Button("LockOutputSettings");
+  FLockOutputSettings = C.Button("LockOutputSettings", TrNoop("Captions", "Настройка"));
   FLockOutputSettings->SetOnChange(
       [this](IControl& ASender) { НастроитьВыходЗапиранияЦЗ(ASender); });
 }

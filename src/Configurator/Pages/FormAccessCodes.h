@@ -26,6 +26,7 @@
 #include "Configurator/Editors/EditorValue.h"
 #include "Configurator/Editors/EditorsForm.h"
 #include "Configurator/Extended/EditorsText.h"
+#include "Configurator/Pages/TableCells.h"
 
 #include <array>
 
@@ -56,6 +57,9 @@ public:
   // The id (0..9) of the first key other than AExcept that holds ACode (dashes and case aside),
   // or -1. An empty or all-zero code is no key's.
   int KeyHolding(const std::string& ACode, int AExcept) const;
+  // The central-locking output actions, each set through its "Настройка" button, for the
+  // catalogue of settings.
+  std::vector<TTableCell> TableCells();
   // The output action dialogs of the central locking, for the lock and the unlock output.
   void НастроитьВыходЗапиранияЦЗ(IControl& ASender);
   void НастроитьВыходОтпиранияЦЗ(IControl& ASender);

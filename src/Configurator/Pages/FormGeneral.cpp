@@ -1,5 +1,7 @@
 #include "Configurator/Pages/FormGeneral.h"
 
+#include "Configurator/Core/Tr.h"
+
 namespace Zelmar {
 
 namespace {
@@ -20,8 +22,10 @@ void TEditorPhoneNumberOptions::Initialize(TConfigAccessor& AConfig) {
   FNumber = Add<TEditorPhoneNumber>("Телефонный номер", FControls.Edit(Numbered("PhoneNumber", k)),
                                     static_cast<TAddress>(kPhoneNumbers + kPhoneNumberSize * k),
                                     kPhoneNumberSize);
-  FSendBalans = Add<TEditorFlag>("Отправка баланса", FControls.Check(Numbered("SendBalance", k)),
-                                 static_cast<TAddress>(kSendBalanceFlags + k), 0);
+  FSendBalans = Add<TEditorFlag>(
+      "Отправка баланса",
+      FControls.Check(Numbered("SendBalance", k), TrNoop("Captions", "Отправка баланса")),
+      static_cast<TAddress>(kSendBalanceFlags + k), 0);
   UpdateWhenChanged(this, {FNumber});
 }
 
@@ -41,7 +45,8 @@ void TFormGeneral::Initialize() {
   FНомераТелефонов = Add<TEditorPhones>(Controls());
 
   FВключениеSIMподогрева =
-      Add<TEditorFlag>("Включение SIM-подогрева", C.Check("SimHeaterOn"), 5009, 0);
+      Add<TEditorFlag>("Включение SIM-подогрева",
+                       C.Check("SimHeaterOn", TrNoop("Captions", "Разрешить обогрев")), 5009, 0);
   FТемератураПодогреваSIM = Add<TEditorTemperature>(
       "Темература подогрева SIM", C.Track("SimHeaterHalfPower", kHeaterTrackMin, kHeaterTrackMax),
       C.Track("SimHeaterFullPower", kHeaterTrackMin, kHeaterTrackMax), 5010);
@@ -74,14 +79,16 @@ void TFormGeneral::Initialize() {
   FCпособПеребораПопыток = Add<TEditorEnumerationRadio>(
       "Cпособ перебора попыток", C.Radios({"AttemptOrderSequential", "AttemptOrderCyclic"}), 5014,
       TBitNumbers{0xFF}, std::vector<std::string>{"Последовательный", "Циклический"});
-  FРазрешитьРаботуВроуминге =
-      Add<TEditorFlag>("Разрешить работу в роуминге", C.Check("RoamingAllowed"), 5015, 0);
+  FРазрешитьРаботуВроуминге = Add<TEditorFlag>(
+      "Разрешить работу в роуминге",
+      C.Check("RoamingAllowed", TrNoop("Captions", "Разрешить работу в роуминге")), 5015, 0);
   FGSMТаймаутНапропаданиеСети =
       WithUnit(Add<TEditorInteger>("GSM таймаут напропадание сети", C.Spin("GsmLossTimeout"), 5024,
                                    evByte, 10, 255),
                "с");
-  FРежимПервогоВключения =
-      Add<TEditorFlag>("Режим первого включения", C.Check("FirstSwitchOnMode"), 5015, 1);
+  FРежимПервогоВключения = Add<TEditorFlag>(
+      "Режим первого включения",
+      C.Check("FirstSwitchOnMode", TrNoop("Captions", "Режим первого включения")), 5015, 1);
 
   UpdateWhenChanged(this, {FВключениеSIMподогрева, FРежимОтправкиСостоянияБаланса});
 }

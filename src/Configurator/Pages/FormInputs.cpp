@@ -1,5 +1,7 @@
 #include "Configurator/Pages/FormInputs.h"
 
+#include "Configurator/Core/Tr.h"
+
 #include <algorithm>
 
 namespace Zelmar {
@@ -102,8 +104,9 @@ void TFormInputs::Initialize() {
   FПитаниеДатчиков = Add<TEditorEnumerationRadio>(
       "Питание датчиков при снятии с охраны", C.Radios({"SensorPowerKeep", "SensorPowerOff"}), 4860,
       TBitNumbers{0x01}, std::vector<std::string>{"Не отключать", "Отключать"});
-  FКонтрольAкселерометра =
-      Add<TEditorFlag>("Контроль акселерометра", C.Check("AccelerometerControl"), 4993, 0);
+  FКонтрольAкселерометра = Add<TEditorFlag>(
+      "Контроль акселерометра",
+      C.Check("AccelerometerControl", TrNoop("Captions", "Контроль акселерометра")), 4993, 0);
   // The tilt tracks show thresholds 0..15 (raw 0..60).
   FАкселерометр =
       Add<TEditorAccelerometer>("Акселерометр", C.Track("AccelerometerWarning", 0, kTiltTrackMax),
@@ -135,7 +138,8 @@ void TFormInputs::Initialize() {
   FЗапускаДвигателяСработка = Trigger("EngineStartTrigger", 4855);
 
   FВстроенныйДатчикУдараКонтроль =
-      Add<TEditorFlag>("Контроль Встроенный Датчик Удара", C.Check("BuiltInShockControl"), 5037, 0);
+      Add<TEditorFlag>("Контроль Встроенный Датчик Удара",
+                       C.Check("BuiltInShockControl", TrNoop("Captions", "Контроль")), 5037, 0);
   FВстроенныйДатчикУдара = Add<TEditorAccelerometer>(
       "Встроенный Датчик Удара", C.Track("BuiltInShockWarning", 0, kTiltTrackMax),
       C.Track("BuiltInShockAlarm", 0, kTiltTrackMax), 5038);

@@ -1,5 +1,6 @@
 #include "Configurator/Pages/FormMessages.h"
 
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Editors/Configurator.h"
 #include "Configurator/Pages/PageControls.h"
 
@@ -67,6 +68,33 @@ TNotification TFormMessages::ReadCell(int AEvent, int ANumber) {
     FConfigAccessor.Store(Address);
   }
   return static_cast<TNotification>(FConfigAccessor.Value);
+}
+
+std::vector<TTableCell> TFormMessages::TableCells() {
+  std::vector<TTableCell> Cells;
+  for (int Event = 0; Event < kEventCount; ++Event)
+    for (int Number = 1; Number <= kPhoneCount; ++Number) {
+      const TAddress Address = CellAddress(Event, Number);
+      TTableCell Cell{"Notify." + std::to_string(Event) + "." + std::to_string(Number),
+                      EventTexts()[static_cast<std::size_t>(Event)] + ", " +
+                          TrNoop("Captions", "номер") + " " + std::to_string(Number),
+                      TCellEntry::Choice,
+                      "Notifications",
+                      TGridCell{Event, Number},
+                      WholeBytes(Address, 1)};
+      Cell.Items = Meanings();
+      Cell.Value = [this, Address] {
+        const std::uint8_t Value = Configurator().Config().Data()[Address];
+        return Value < Meanings().size() ? Meanings()[Value]
+                                         : "недопустимое значение " + std::to_string(Value);
+      };
+      Cell.Enabled = [] { return true; };
+      Cell.Choose = [this, Event, Number](int AItem) {
+        WriteCell(Event, Number, static_cast<TNotification>(AItem));
+      };
+      Cells.push_back(std::move(Cell));
+    }
+  return Cells;
 }
 
 void TFormMessages::WriteCell(int AEvent, int ANumber, TNotification AValue) {

@@ -7,6 +7,7 @@
 
 #include "Configurator/Editors/EditorsForm.h"
 #include "Configurator/Pages/PageItems.h"
+#include "Configurator/Pages/TableCells.h"
 
 #include <array>
 #include <optional>
@@ -32,6 +33,8 @@ public:
   static TAddress CellAddress(int AEvent, int ANumber);
   // The meanings of the values 0..3: "Не отправлять" .. "Голос".
   static const std::vector<std::string>& Meanings();
+  // The cells of its tables, for the catalogue of settings.
+  std::vector<TTableCell> TableCells();
   // The symbol a cell shows for a value ("", "*", "+", "$"); nothing for an invalid one.
   static std::string Symbol(int AValue);
 

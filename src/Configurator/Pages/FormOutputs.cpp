@@ -93,6 +93,46 @@ std::string TFormOutputs::OutputName(int AOutput) {
   return std::string(TrNoop("Captions", "Выход")) + " " + std::to_string(AOutput);
 }
 
+std::vector<TTableCell> TFormOutputs::TableCells() {
+  std::vector<TTableCell> Cells;
+  for (int Output = 1; Output <= kOutputCount; ++Output) {
+    TTableCell Cell{"OutputCondition." + std::to_string(Output),
+                    OutputName(Output) + ": " + TrNoop("Captions", "условие движения"),
+                    TCellEntry::Tick,
+                    "OutputConditions",
+                    TGridCell{0, Output},
+                    MovementConditionLocation(Output)};
+    Cell.Items = {"нет"};
+    for (const std::string& Condition : MovementConditions())
+      Cell.Items.push_back(Condition);
+    Cell.Value = [this, Output] {
+      const int Condition = MovementCondition(Output);
+      return Condition == 0   ? std::string("нет")
+             : Condition <= 3 ? MovementConditions()[static_cast<std::size_t>(Condition - 1)]
+                              : std::to_string(Condition) + " (нет такого пункта)";
+    };
+    Cell.Enabled = [this, Output] { return OutputMode(Output) == 0 || OutputMode(Output) == 5; };
+    Cell.Refusal = TrNoop("Values", "в режиме этого выхода условий движения нет");
+    Cell.Chosen = [this, Output] { return MovementCondition(Output); };
+    Cells.push_back(std::move(Cell));
+  }
+  for (int Event = 0; Event < kEventCount; ++Event)
+    for (int Output = 1; Output <= kOutputCount; ++Output) {
+      const TAddress Address = ActionAddress(Event, Output);
+      TTableCell Cell{"Action." + std::to_string(Event) + "." + std::to_string(Output),
+                      OutputName(Output) + ", " + EventTexts()[static_cast<std::size_t>(Event)],
+                      TCellEntry::Action,
+                      "OutputActions",
+                      TGridCell{Event, Output},
+                      TOutputAccessor::Location(Address)};
+      Cell.Enabled = [this, Output] { return OutputMode(Output) == 0; };
+      Cell.Refusal = TrNoop("Values", "действия выхода задаются только в режиме «Универсальный»");
+      Cell.ActionAddress = Address;
+      Cells.push_back(std::move(Cell));
+    }
+  return Cells;
+}
+
 void TFormOutputs::Initialize() {
   std::vector<TGridColumn> Conditions{{"Событие", gkLabel}};
   std::vector<TGridColumn> Actions{{"Событие", gkLabel}};

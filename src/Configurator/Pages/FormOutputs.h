@@ -9,6 +9,7 @@
 #include "Configurator/Editors/EditorsForm.h"
 #include "Configurator/Extended/OutputAccessor.h"
 #include "Configurator/Pages/PageItems.h"
+#include "Configurator/Pages/TableCells.h"
 
 #include <array>
 
@@ -51,6 +52,8 @@ public:
   int MovementCondition(int AOutput);
   // Where the movement condition of output AOutput lies: bits of the byte it shares with the mode.
   static TLocation MovementConditionLocation(int AOutput);
+  // The cells of its tables, for the catalogue of settings.
+  std::vector<TTableCell> TableCells();
 
   std::array<TEditorEnumerationCombo*, kOutputCount> FOutputModes{};
 

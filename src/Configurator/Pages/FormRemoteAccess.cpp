@@ -1,5 +1,7 @@
 #include "Configurator/Pages/FormRemoteAccess.h"
 
+#include "Configurator/Core/Tr.h"
+
 #include "Configurator/Editors/Configurator.h"
 
 namespace Zelmar {
@@ -48,9 +50,12 @@ void TEditorRemotePhone::Initialize(TConfigAccessor& AConfig) {
   FРеакцияНаЗвонок = Add<TEditorEnumerationCombo>("Реакция на звонок",
                                                   FControls.Combo(Numbered("RemoteReaction", k)),
                                                   Byte, TBitNumbers{0x3C}, Reactions());
-  FDTMFДоступ =
-      Add<TEditorFlag>("DTMF доступ", FControls.Check(Numbered("RemoteDtmf", k)), Byte, 1);
-  FSMSДоступ = Add<TEditorFlag>("SMS доступ", FControls.Check(Numbered("RemoteSms", k)), Byte, 0);
+  FDTMFДоступ = Add<TEditorFlag>(
+      "DTMF доступ", FControls.Check(Numbered("RemoteDtmf", k), TrNoop("Captions", "DTMF доступ")),
+      Byte, 1);
+  FSMSДоступ = Add<TEditorFlag>(
+      "SMS доступ", FControls.Check(Numbered("RemoteSms", k), TrNoop("Captions", "SMS доступ")),
+      Byte, 0);
   UpdateWhenChanged(this, {FРеакцияНаЗвонок});
 }
 

@@ -66,6 +66,23 @@ TAddress TFormSMS::SlotAddress(int AEvent) {
   return static_cast<TAddress>(kSlots + kSmsSlotSize * AEvent);
 }
 
+std::vector<TTableCell> TFormSMS::TableCells() {
+  std::vector<TTableCell> Cells;
+  for (int Event = 0; Event < kEventCount; ++Event) {
+    TTableCell Cell{"Sms." + std::to_string(Event),
+                    EventTexts()[static_cast<std::size_t>(Event)],
+                    TCellEntry::Text,
+                    "SmsTexts",
+                    TGridCell{Event, 1},
+                    WholeBytes(SlotAddress(Event), kSmsSlotSize)};
+    Cell.Value = [this, Event] { return Text(Event); };
+    Cell.Enabled = [] { return true; };
+    Cell.MaxLength = kSmsSlotSize;
+    Cells.push_back(std::move(Cell));
+  }
+  return Cells;
+}
+
 void TFormSMS::Initialize() {
   // The editor holds no more than a slot, so nothing the user types is cut when stored.
   FGrid.SetColumns({{"Событие", gkLabel}, {"Текст", gkEditText, kSmsSlotSize}});

@@ -6,6 +6,7 @@
 
 #include "Configurator/Editors/EditorsForm.h"
 #include "Configurator/Pages/PageItems.h"
+#include "Configurator/Pages/TableCells.h"
 
 namespace Zelmar {
 
@@ -27,6 +28,8 @@ public:
   std::string Text(int AEvent);
   // Stores a text (cut to the slot) and shows it.
   void SetText(int AEvent, const std::string& AText);
+  // The cells of its tables, for the catalogue of settings.
+  std::vector<TTableCell> TableCells();
 
 private:
   void RowPosted(int ARow);

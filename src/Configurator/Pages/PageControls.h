@@ -22,6 +22,18 @@ struct TPageControls {
   ICheckBox* Check(const std::string& AName) const { return &Source.CheckBox(AName); }
   IComboBox* Combo(const std::string& AName) const { return &Source.ComboBox(AName); }
   IPushButton* Button(const std::string& AName) const { return &Source.PushButton(AName); }
+  // A check box or button with the caption it shows (Russian; translated where it is shown),
+  // set before an editor binds it, which takes a check box's caption as its hint key.
+  ICheckBox* Check(const std::string& AName, const std::string& ACaption) const {
+    ICheckBox& Box = Source.CheckBox(AName);
+    Box.SetCaption(ACaption);
+    return &Box;
+  }
+  IPushButton* Button(const std::string& AName, const std::string& ACaption) const {
+    IPushButton& Button = Source.PushButton(AName);
+    Button.SetCaption(ACaption);
+    return &Button;
+  }
   IMaskEdit* Edit(const std::string& AName) const { return &Source.MaskEdit(AName); }
   ITrackBar* Track(const std::string& AName) const { return &Source.TrackBar(AName); }
   // A track with its scale set.

@@ -1,7 +1,12 @@
 #include "Configurator/Core/Language.h"
 #include "Configurator/Core/Tr.h"
 
+#include <QDir>
+#include <QLocale>
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Zelmar {
 namespace {
@@ -33,6 +38,29 @@ TEST(Language, CodesReadBackAndOthersAreRefused) {
     EXPECT_EQ(ParseLanguage(LanguageCode(Language)), Language);
   for (const char* Wrong : {"", "RU", "ua", "en_US", "english", "ru "})
     EXPECT_FALSE(ParseLanguage(Wrong)) << Wrong;
+}
+
+// A language comes with its translation file and a locale of its own; a file without a row in
+// the list, or a row whose translation is not built in, would leave a language half there.
+TEST(Language, EachTranslationFileIsAListedLanguageAndEachListedLanguageLoads) {
+  std::set<std::string> Files;
+  for (const QString& File :
+       QDir(ZELMAR_SOURCE_DIR "/translations").entryList({"zelmar720_*.ts"}, QDir::Files))
+    Files.insert(File.mid(10, File.size() - 13).toStdString());
+  ASSERT_FALSE(Files.empty());
+  std::set<std::string> Translated;
+  for (const TLanguageRow& Row : Languages()) {
+    EXPECT_EQ(ParseLanguage(Row.Code), Row.Language) << Row.Code;
+    EXPECT_EQ(LanguageCode(Row.Language), Row.Code);
+    EXPECT_TRUE(QLocale(QString::fromUtf8(Row.Locale)).name().startsWith(Row.Code)) << Row.Locale;
+    if (!Row.Translation) {
+      EXPECT_EQ(Row.Language, TLanguage::Russian) << "only Russian, the texts' own, has no file";
+      continue;
+    }
+    Translated.insert(Row.Code);
+    EXPECT_NE(TranslatorOf(Row.Language), nullptr) << Row.Code;
+  }
+  EXPECT_EQ(Translated, Files);
 }
 
 class LanguageOption : public testing::Test {

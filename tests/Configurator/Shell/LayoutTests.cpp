@@ -2,14 +2,18 @@
 // every text of every page is whole and no two widgets lie on each other; the outputs page keeps
 // its mode boxes over their columns; the static captions carry their hints; the keys.
 
+#include "Configurator/Catalogue/HeadlessPages.h"
+#include "Configurator/Catalogue/Settings.h"
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Core/Language.h"
 #include "Configurator/Shell/Controls/Fonts.h"
+#include "Configurator/Shell/Controls/QtTranslations.h"
 #include "Configurator/Shell/Window/MainForm.h"
 #include "Simulator/UnitServer.h"
 #include "Support/WindowSettings.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,9 +29,9 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
@@ -441,6 +445,39 @@ TEST_F(WindowLayout, TheAboutPageKeepsItsHeadingTogetherAtTheTop) {
       EXPECT_LE(Labels[k]->y() - Labels[k - 1]->geometry().bottom(), 10)
           << "gap above " << Labels[k]->text().toStdString();
   }
+}
+
+// The unit beside an edit and the caption of a check box or button are the page's own: the window
+// shows what the pages give their controls without a window, as the command line sees them.
+TEST_F(WindowLayout, EditsShowTheirSettingsUnitsAndBoxesThePagesCaptions) {
+  auto Window = Open();
+  THeadlessPages Headless;
+  int Units = 0;
+  for (const TSetting& Setting : Settings(Headless)) {
+    auto* Edit = qobject_cast<QAbstractSpinBox*>(Window->Controls().Widget(Setting.Name));
+    if (Setting.Unit.empty() || !Edit) continue; // a track shows its unit on its scale
+    QStringList Beside;
+    for (const QLabel* Label :
+         Edit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      Beside << Label->text();
+    EXPECT_TRUE(Beside.contains(TrShown(Setting.Unit))) << Setting.Name << ": " << Setting.Unit;
+    ++Units;
+  }
+  EXPECT_GT(Units, 30);
+  int Captions = 0;
+  for (const std::string& Name : Headless.Controls.Names()) {
+    std::string Caption;
+    if (auto* Box = dynamic_cast<ICheckBox*>(Headless.Controls.Find(Name)))
+      Caption = Box->Caption();
+    if (auto* Button = dynamic_cast<IPushButton*>(Headless.Controls.Find(Name)))
+      Caption = Button->Caption();
+    auto* Shown = qobject_cast<QAbstractButton*>(Window->Controls().Widget(Name));
+    if (Caption.empty() || !Shown) continue;
+    EXPECT_EQ(Shown->text(), TrShown(Caption)) << Name;
+    ++Captions;
+  }
+  // The check boxes of the keys, system, inputs and access pages and the two locking buttons.
+  EXPECT_GT(Captions, 40);
 }
 
 TEST_F(WindowLayout, StaticCaptionsShowTheHintsWrittenForThem) {

@@ -42,6 +42,8 @@ public:
   void SetFractional(bool AFractional) override { FFractional = AFractional; }
   int MaxLength() const override { return FMaxLength; }
   void SetMaxLength(int AMaxLength) override { FMaxLength = AMaxLength; }
+  std::string Unit() const override { return FUnit; }
+  void SetUnit(const std::string& AUnit) override { FUnit = AUnit; }
 
   // The value as the control shows it, formatted by its display format.
   std::string Text() const;
@@ -54,6 +56,7 @@ private:
   std::string FDisplayFormat = "0";
   bool FFractional = false;
   int FMaxLength = 0;
+  std::string FUnit;
 };
 
 class THeadlessCheckBox : public THeadlessControl<ICheckBox> {

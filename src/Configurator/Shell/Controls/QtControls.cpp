@@ -162,6 +162,16 @@ void TQtSpinEdit::SetValue(double AValue) {
   if (Changed) FireChange();
 }
 
+void TQtSpinEdit::SetUnit(const std::string& AUnit) {
+  FUnit = AUnit;
+  if (FUnitLabel) FUnitLabel->setText(Shell::TrShown(FUnit));
+}
+
+void TQtSpinEdit::SetUnitLabel(QLabel* ALabel) {
+  FUnitLabel = ALabel;
+  if (FUnitLabel) FUnitLabel->setText(Shell::TrShown(FUnit));
+}
+
 void TQtSpinEdit::SetIncrement(double AIncrement) {
   FIncrement = AIncrement;
   Synchronize();

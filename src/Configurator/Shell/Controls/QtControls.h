@@ -15,7 +15,9 @@
 #include "Configurator/Shell/Controls/QtGrid.h"
 #include "Configurator/Shell/PageViews/TrackView.h"
 
+#include <QLabel>
 #include <QLocale>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -49,8 +51,9 @@ using TErrorPresenter = std::function<void(QWidget& AEdit, const std::string& AE
 // the real limits, after which the widget's range is the real one again. The user's typing is
 // taken when committed (Enter, leaving the field, the arrows), not on every keystroke; a number
 // typed outside the limits is corrected to the nearest. Either "," or "." marks the decimals;
-// a text that is no number is refused when committed, through the error presenter. MaxLength limits the typed characters
-// but never below the length of a number of the range, which would be shown cut off.
+// a text that is no number is refused when committed, through the error presenter. MaxLength limits
+// the typed characters but never below the length of a number of the range, which would be shown
+// cut off.
 class TQtSpinEdit : public TQtControl<ISpinEdit, QDoubleSpinBox> {
 public:
   TQtSpinEdit();
@@ -69,6 +72,10 @@ public:
   void SetFractional(bool AFractional) override;
   int MaxLength() const override { return FMaxLength; }
   void SetMaxLength(int AMaxLength) override;
+  std::string Unit() const override { return FUnit; }
+  void SetUnit(const std::string& AUnit) override;
+  // The label the page's layout places beside the edit for its unit.
+  void SetUnitLabel(QLabel* ALabel);
 
   // Brings the widget in line with the adapter: decimals, step, widened range, value, length.
   // Whoever gives the widget a prefix or suffix calls it afterwards, for the length.
@@ -88,6 +95,8 @@ private:
   std::string FDisplayFormat = "0";
   bool FFractional = false;
   int FMaxLength = 0;
+  std::string FUnit;
+  QPointer<QLabel> FUnitLabel;
 };
 
 class TQtCheckBox : public TQtControl<ICheckBox, QCheckBox> {

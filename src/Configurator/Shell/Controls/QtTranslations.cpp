@@ -12,16 +12,8 @@ namespace Zelmar::Shell {
 
 namespace {
 
-QLocale::Language QtLanguage(TLanguage ALanguage) {
-  switch (ALanguage) {
-  case TLanguage::Ukrainian:
-    return QLocale::Ukrainian;
-  case TLanguage::English:
-    return QLocale::English;
-  case TLanguage::Russian:
-    break;
-  }
-  return QLocale::Russian;
+QLocale LocaleOf(TLanguage ALanguage) {
+  return QLocale(QString::fromUtf8(LanguageRow(ALanguage).Locale));
 }
 
 } // namespace
@@ -29,9 +21,9 @@ QLocale::Language QtLanguage(TLanguage ALanguage) {
 bool InstallQtTranslations(QCoreApplication& AApplication, TLanguage ALanguage) {
   if (QTranslator* Program = ProgramTranslator()) QCoreApplication::installTranslator(Program);
   // Qt's texts are written in English.
-  if (ALanguage == TLanguage::English) return true;
+  if (LocaleOf(ALanguage).language() == QLocale::English) return true;
   auto* Translator = new QTranslator(&AApplication);
-  if (!Translator->load(QLocale(QtLanguage(ALanguage)), "qtbase", "_",
+  if (!Translator->load(LocaleOf(ALanguage), "qtbase", "_",
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete Translator;
     return false;
@@ -43,7 +35,7 @@ QString TrQ(const char* AContext, const char* AText) {
   return QCoreApplication::translate(AContext, AText);
 }
 
-QLocale LanguageLocale() { return QLocale(QtLanguage(CurrentLanguage())); }
+QLocale LanguageLocale() { return LocaleOf(CurrentLanguage()); }
 
 QString LocalTimeText(std::chrono::system_clock::time_point ATime) {
   const auto Seconds =

@@ -1,10 +1,10 @@
 #include "Configurator/Shell/Window/SettingFinder.h"
 
+#include "Configurator/Catalogue/ShowText.h"
 #include "Configurator/Core/Language.h"
 #include "Configurator/Core/Tr.h"
-#include "Configurator/Catalogue/ShowText.h"
-#include "Configurator/Shell/Window/HintHandler.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Window/HintHandler.h"
 #include "Configurator/Shell/Window/SettingPopup.h"
 
 #include <QAbstractButton>
@@ -70,8 +70,9 @@ TSettingFinder::TSettingFinder(QLineEdit* ABox, QTabWidget* APages, TQtControls&
   for (const TSetting& Setting : FSettings) {
     TSearchEntry Entry{Setting.Name, Setting.Caption, WindowTexts(Setting)};
     // Found by its caption in each of the program's languages, whichever the window speaks.
-    for (const TLanguage Language : {TLanguage::Ukrainian, TLanguage::English})
-      Entry.Translations.push_back(TrCaption(Setting.Caption, Language));
+    for (const TLanguageRow& Language : Languages())
+      if (Language.Translation)
+        Entry.Translations.push_back(TrCaption(Setting.Caption, Language.Language));
     Entries.push_back(std::move(Entry));
   }
   FIndex = std::make_unique<TSettingIndex>(Entries);
