@@ -35,7 +35,7 @@ std::optional<TJournalMessage> KeepBackup(const TDevice& ADevice, IJobObserver& 
 TCommand* TOneCommandJob::Next() {
   if (Over() || FStarted) return nullptr;
   FStarted = true;
-  return &FCommand;
+  return &Command();
 }
 
 void TOneCommandJob::Ended(const TStepEnd& AEnd) {
@@ -43,12 +43,12 @@ void TOneCommandJob::Ended(const TStepEnd& AEnd) {
   Succeeded();
 }
 
-TIdentifyJob::TIdentifyJob() : TOneCommandJob(Zelmar::TJob::Read, FIdentify) { NotJournalled(); }
+TIdentifyJob::TIdentifyJob() : TOneCommandJob(Zelmar::TJob::Read) { NotJournalled(); }
 
 void TIdentifyJob::Succeeded() { Succeed({}); }
 
 TReadJob::TReadJob(IJobObserver& AObserver, bool ACheck)
-    : TOneCommandJob(Zelmar::TJob::Read, FRead), FRead(ACheck) {
+    : TOneCommandJob(Zelmar::TJob::Read), FRead(ACheck) {
   FRead.OnPersentComplete = [&AObserver](int APercent) { AObserver.Progress(APercent); };
   FRead.OnVerifyStarting = [&AObserver] { AObserver.Phase(TJobPhase::ReadCheck); };
 }
@@ -188,12 +188,12 @@ void TFirmwareJob::Ended(const TStepEnd& AEnd) {
 // ---------------------------------------------------------------------------------------------
 
 TKeyJob::TKeyJob(int ASlot)
-    : TOneCommandJob(Zelmar::TJob::Key, FRegister), FSlot(ASlot),
+    : TOneCommandJob(Zelmar::TJob::Key), FSlot(ASlot),
       FRegister(static_cast<std::uint8_t>(ASlot - 1)) {}
 
 void TKeyJob::Succeeded() { Succeed(KeyRegistered(FSlot)); } // its slot: the code is no record's
 
-TEngineCheckJob::TEngineCheckJob() : TOneCommandJob(Zelmar::TJob::Engine, FCheck) {}
+TEngineCheckJob::TEngineCheckJob() : TOneCommandJob(Zelmar::TJob::Engine) {}
 
 void TEngineCheckJob::Succeeded() { Succeed({"Jobs", kEngineDone}); }
 

@@ -21,15 +21,14 @@ namespace Zelmar::Jobs {
 // A job of one command, which ends with it.
 class TOneCommandJob : public TUnitJob {
 protected:
-  // ACommand (a member of the derived job) runs once; Succeeded takes its result.
-  TOneCommandJob(Zelmar::TJob AKind, Communication::TCommand& ACommand)
-      : TUnitJob(AKind), FCommand(ACommand) {}
+  using TUnitJob::TUnitJob;
   Communication::TCommand* Next() override;
   void Ended(const TStepEnd& AEnd) override;
+  // The command, which runs once; Succeeded takes its result.
+  virtual Communication::TCommand& Command() = 0;
   virtual void Succeeded() = 0;
 
 private:
-  Communication::TCommand& FCommand;
   bool FStarted = false;
 };
 
@@ -42,6 +41,7 @@ public:
   std::uint32_t FirmwareArea() const { return FIdentify.DeviceInfo().FirmwareSize; }
 
 private:
+  Communication::TCommand& Command() override { return FIdentify; }
   void Succeeded() override;
   Communication::TCommand FIdentify;
 };
@@ -54,6 +54,7 @@ public:
   const std::vector<std::uint8_t>& Area() const { return FArea; }
 
 private:
+  Communication::TCommand& Command() override { return FRead; }
   void Succeeded() override;
   Communication::TCommandGetConfig FRead;
   std::vector<std::uint8_t> FArea;
@@ -127,6 +128,7 @@ public:
   std::string Key() const { return FRegister.Key(); }
 
 private:
+  Communication::TCommand& Command() override { return FRegister; }
   void Succeeded() override;
   const int FSlot;
   Communication::TCommandRegisterKey FRegister;
@@ -138,6 +140,7 @@ public:
   TEngineCheckJob();
 
 private:
+  Communication::TCommand& Command() override { return FCheck; }
   void Succeeded() override;
   Communication::TCommandCheckEngine FCheck;
 };

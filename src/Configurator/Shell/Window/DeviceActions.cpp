@@ -136,8 +136,7 @@ void TDeviceActions::Ended(Jobs::TUnitJob& AJob, const TSucceeded& ASucceeded,
   if (FWindow.CloseRequest()) {
     // Closed once this notification is over: the window must not wait for the connection while
     // its thread waits for the window. Should the user then keep it open, it is idle again.
-    if (AJob.Journalled() && Outcome.ReachedUnit)
-      Record(Jobs::JobRecord(AJob, FDevice.IMEI(), FDevice.Version()));
+    Record(AJob);
     FWindow.CommandEnded();
     QTimer::singleShot(0, &FWindow, &QWidget::close);
     return;
@@ -147,8 +146,7 @@ void TDeviceActions::Ended(Jobs::TUnitJob& AJob, const TSucceeded& ASucceeded,
   } else if (!Outcome.Cancelled) {
     ShowFailure(Outcome);
   }
-  if (AJob.Journalled() && Outcome.ReachedUnit)
-    Record(Jobs::JobRecord(AJob, FDevice.IMEI(), FDevice.Version()));
+  Record(AJob);
   FWindow.CommandEnded();
   if (Outcome.Ok && AThen) AThen(AJob);
 }
@@ -157,16 +155,20 @@ void TDeviceActions::ShowFailure(const Jobs::TJobOutcome& AOutcome) {
   QString Text = Sentence(Q(ShownMessage(AOutcome.Message)));
   if (AOutcome.Message == TJournalMessage("Device", DeviceErrorText(errorConnection)))
     // The message says what to check; the assistant looks at the port.
-    FWindow.User().ShowMessage(mkError, Text, {}, {FWindow.Actions().acPortAssistant->text(), [this] {
-                                                     FWindow.Actions().acPortAssistant->trigger();
-                                                   }});
+    FWindow.User().ShowMessage(mkError, Text, {},
+                               {FWindow.Actions().acPortAssistant->text(),
+                                [this] { FWindow.Actions().acPortAssistant->trigger(); }});
   else
     FWindow.ShowMessageBox(mkError, Text);
 }
 
-void TDeviceActions::Record(const TJobRecord& ARecord) {
+void TDeviceActions::Record(const Jobs::TUnitJob& AJob) {
+  Recorded(FRecorder.Record(AJob, FDevice.IMEI(), FDevice.Version()));
+}
+
+void TDeviceActions::Recorded(const std::optional<std::string>& AFailure) {
   // The job's own result has been told; a journal that cannot be written must not hide it.
-  if (const auto Failure = FRecorder.Record(ARecord))
+  if (const auto& Failure = AFailure)
     TTracer::GetInstance().Trace(
         "[TDeviceActions] the journal of jobs was not written: " + *Failure, ttError);
   FWindow.JournalChanged();
@@ -357,7 +359,7 @@ void TDeviceActions::TuneAccelerometer() {
       [this](const QString& AText) { FWindow.ShowMessageBox(mkError, AText); },
       [this](const QString& AText) { return AgreesToStop(AText); });
   // A wizard closed before its first step did nothing to the unit.
-  if (Outcome.Ran) Record(Outcome.Record);
+  if (Outcome.Ran) Recorded(FRecorder.Record(Outcome.Record));
   FWindow.UpdateActions();
 }
 

@@ -63,7 +63,9 @@ private:
   void Run(std::unique_ptr<Jobs::TUnitJob> AJob, TSucceeded ASucceeded, TSucceeded AThen = {});
   void Ended(Jobs::TUnitJob& AJob, const TSucceeded& ASucceeded, const TSucceeded& AThen);
   void ShowFailure(const Jobs::TJobOutcome& AOutcome);
-  void Record(const TJobRecord& ARecord);
+  // The job's record, when the journal keeps it; then the about page's journal is refreshed.
+  void Record(const Jobs::TUnitJob& AJob);
+  void Recorded(const std::optional<std::string>& AFailure);
   // Writes AImage once the unit's configuration is kept as a backup; refused as a whole when a
   // load would correct it.
   void StoreImage(std::vector<std::uint8_t> AImage, Jobs::TWriteOptions AOptions);
