@@ -28,6 +28,13 @@ std::optional<TJournalMessage> KeepBackup(const TDevice& ADevice, IJobObserver& 
   }
 }
 
+// The read of the unit's configuration that a backup keeps, its progress shown; AHeld keeps it.
+TCommand* BackupRead(std::unique_ptr<TCommandGetConfig>& AHeld, IJobObserver& AObserver) {
+  AHeld = std::make_unique<TCommandGetConfig>();
+  AHeld->OnPersentComplete = [&AObserver](int APercent) { AObserver.Progress(APercent); };
+  return AHeld.get();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -77,9 +84,7 @@ TCommand* TWriteJob::Next() {
   if (Over()) return nullptr;
   switch (FStage) {
   case TStage::Backup:
-    FRead = std::make_unique<TCommandGetConfig>();
-    FRead->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
-    return FRead.get();
+    return BackupRead(FRead, FObserver);
   case TStage::Store:
     FStore = std::make_unique<TCommandStoreConfig>(FImage);
     FStore->Verify = FOptions.Check;
@@ -141,9 +146,7 @@ TCommand* TFirmwareJob::Next() {
     FIdentify = std::make_unique<TCommand>();
     return FIdentify.get();
   case TStage::Backup:
-    FRead = std::make_unique<TCommandGetConfig>();
-    FRead->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
-    return FRead.get();
+    return BackupRead(FRead, FObserver);
   case TStage::Store:
     FStore = std::make_unique<TCommandStoreFirmware>(FFirmware);
     FStore->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
