@@ -267,10 +267,7 @@ void TMainForm::AddPort(const QString& AName, const QString& APath, bool ASelect
 
 // --- what the window asks of its device actions
 
-void TMainForm::SelectCommPort() {
-  FDeviceActions->SelectPort(SelectedPort());
-  UpdateActions();
-}
+void TMainForm::SelectCommPort() { FDeviceActions->SelectPort(SelectedPort()); }
 
 void TMainForm::ShowPortAssistant() {
   auto* Dialog = new TPortAssistantDialog(this, [this] { return SelectedPort(); });
