@@ -12,12 +12,14 @@ std::optional<TStepEnd> TUnitJob::StartNext(Communication::TDevice& ADevice, boo
     return std::nullopt;
   }
   FOutcome.ReachedUnit = true;
+  // Running before it starts: its end may be told before Execute returns.
+  FRunning = FLast = Command;
   try {
     ADevice.Execute(*Command);
   } catch (const Communication::TDeviceError& E) {
+    FRunning = nullptr;
     return StartRefused(ADevice, E, ALineLost);
   }
-  FRunning = FLast = Command;
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@ TJobRunner::TJobRunner(Communication::TDevice& ADevice, TJobHolder& AHolder, QOb
 void TJobRunner::Start(std::unique_ptr<Jobs::TUnitJob> AJob, TEnded AEnded) {
   if (FJob || AJob->Over()) return;
   FJob = std::move(AJob);
+  ++FJobs;
   FEnded = std::move(AEnded);
   FCancelled = false;
   StartNext();
@@ -28,7 +29,9 @@ void TJobRunner::Cancel() {
 
 void TJobRunner::StartNext() {
   if (const auto Refused = FJob->StartNext(FDevice)) FJob->Stop(*Refused);
-  if (FJob->Over()) Finish();
+  // A command that started tells its end to CommandEnded, which goes on from there (also when
+  // it has told it already, before Execute returned); a job that started none has ended here.
+  if (FJob->Over() && !FEndDue) Finish();
 }
 
 bool TJobRunner::CommandEnded() {
@@ -37,8 +40,10 @@ bool TJobRunner::CommandEnded() {
   FJob->CommandEnded(FDevice, false);
   // The next command starts, or the window is told the job's end, once the framework's thread
   // has left this one's end: a box or a dialog held open must not hold it.
-  QTimer::singleShot(0, this, [this] {
-    if (!FJob) return; // its line went meanwhile
+  FEndDue = true;
+  QTimer::singleShot(0, this, [this, Job = FJobs] {
+    if (FJobs != Job || !FJob) return; // its line went meanwhile
+    FEndDue = false;
     if (FJob->Over()) return Finish();
     // A cancel may have come after the command's last look at it, or since it ended.
     if (FCancelled) {
@@ -63,6 +68,7 @@ void TJobRunner::Finish() {
   std::unique_ptr<Jobs::TUnitJob> Job = std::move(FJob);
   const TEnded Ended = std::exchange(FEnded, nullptr);
   FCancelled = false;
+  FEndDue = false;
   // The holder frees it off this thread, also should the window's handling throw.
   struct THandOver {
     TJobHolder& Holder;

@@ -50,6 +50,8 @@ private:
   std::unique_ptr<Jobs::TUnitJob> FJob;
   TEnded FEnded;
   bool FCancelled = false; // no further command starts
+  bool FEndDue = false;    // a command's end is told: the job goes on from there
+  std::uint64_t FJobs = 0; // jobs started: tells the running one from those before
 };
 
 } // namespace Zelmar::Shell
