@@ -35,6 +35,11 @@ public:
   // A hint key; the window turns it into the hint text.
   virtual std::string Hint() const = 0;
   virtual void SetHint(const std::string& AHint) = 0;
+  // The caption of the setting the control shows, which a layout places beside it or over its
+  // column (Russian; translated where it is shown). Set by the editor that binds the control;
+  // empty before.
+  virtual std::string Label() const = 0;
+  virtual void SetLabel(const std::string& ALabel) = 0;
 
   const TControlEvent& OnChange() const { return FOnChange; }
   void SetOnChange(TControlEvent AHandler) { FOnChange = std::move(AHandler); }

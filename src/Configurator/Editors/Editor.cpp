@@ -52,7 +52,10 @@ std::unique_ptr<TAccessor> TEditor::CreateAccessor() { return nullptr; }
 void TEditor::Initialize(TConfigAccessor& AConfig) {
   FConfig = &AConfig;
   FAccessor = CreateAccessor();
-  if (FVisualEditor) FVisualEditor->SetHint(GetHint());
+  if (FVisualEditor) {
+    FVisualEditor->SetHint(GetHint());
+    FVisualEditor->SetLabel(FCaption);
+  }
 }
 
 void TEditor::StoreValue() {

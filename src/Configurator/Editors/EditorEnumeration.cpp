@@ -48,6 +48,7 @@ TEditorEnumerationRadio::TEditorEnumerationRadio(std::string ACaption,
     ZCHECK(Radio != nullptr);
     Radio->SetCaption(FStrings[i]);
     Radio->SetHint(FCaption + "." + FStrings[i]);
+    Radio->SetLabel(FCaption);
     Radio->SetTag(static_cast<int>(i));
     SubscribeChange(*Radio);
   }

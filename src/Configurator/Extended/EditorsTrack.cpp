@@ -12,6 +12,10 @@ std::unique_ptr<TAccessor> TEditorTrack::CreateAccessor() {
 void TEditorTrack::Initialize(TConfigAccessor& AConfig) {
   TEditor::Initialize(AConfig);
   ZCHECK(FTrack != nullptr);
+  // The track is this setting's alone: its caption names it beside the track, and as hint key
+  // where the layout gave none.
+  FTrack->SetLabel(FCaption);
+  if (FTrack->Hint().empty()) FTrack->SetHint(FCaption);
 }
 
 TVariant TEditorTrack::GetValue() {

@@ -45,6 +45,8 @@ void AddControlTexts(THeadlessControls& AControls, std::set<std::string>& ATexts
     IControl* Control = AControls.Find(Name);
     // "Caption.Item" keys only find hints; the parts are shown, and are captions and items.
     if (Control->Hint().find('.') == std::string::npos) ATexts.insert(Control->Hint());
+    // The caption a layout shows beside the control or over its column.
+    ATexts.insert(Control->Label());
     if (auto* Box = dynamic_cast<ICheckBox*>(Control)) ATexts.insert(Box->Caption());
     if (auto* Radio = dynamic_cast<IRadioButton*>(Control)) ATexts.insert(Radio->Caption());
     if (auto* Button = dynamic_cast<IPushButton*>(Control)) ATexts.insert(Button->Caption());

@@ -1,9 +1,12 @@
 #include "Configurator/Pages/Pages.h"
 
 #include "Configurator/Controls/Headless/HeadlessControls.h"
+#include "Configurator/Editors/EditorEnumeration.h"
+#include "Configurator/Extended/EditorsTrack.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -65,6 +68,37 @@ TEST(PageList, PublishedCellsHaveNamesAndBitsOfTheirOwnAndLieInTheirGrids) {
     }
   }
   EXPECT_GT(Count, 0u);
+}
+
+// A layout shows a row's or a column's caption by asking the control for it: every control an
+// editor binds carries that editor's caption, as do a radio group's buttons and a single track.
+TEST(PageList, EveryBoundControlCarriesItsEditorsCaptionAsLabel) {
+  TConfigAccessor Config;
+  THeadlessControls Controls;
+  TConfigurator Configurator(Config, Controls);
+  CreatePages(Configurator);
+  int Labelled = 0;
+  std::function<void(TEditor&)> Check = [&](TEditor& AEditor) {
+    if (IControl* Control = AEditor.VisualEditor()) {
+      EXPECT_EQ(Control->Label(), AEditor.Caption()) << Controls.NameOf(Control);
+      ++Labelled;
+    }
+    if (auto* Group = dynamic_cast<TEditorEnumerationRadio*>(&AEditor))
+      for (IRadioButton* Radio : Group->RadioButtons()) {
+        EXPECT_EQ(Radio->Label(), AEditor.Caption()) << Controls.NameOf(Radio);
+        ++Labelled;
+      }
+    if (auto* Track = dynamic_cast<TEditorTrack*>(&AEditor)) {
+      EXPECT_EQ(Track->Track()->Label(), AEditor.Caption()) << Controls.NameOf(Track->Track());
+      ++Labelled;
+    }
+    if (auto* List = dynamic_cast<TEditorsList*>(&AEditor))
+      for (int k = 0; k < List->Editors().Count(); ++k)
+        Check(List->Editors().Item(k));
+  };
+  for (const auto& Form : Configurator.Forms())
+    Check(Form->Editors());
+  EXPECT_GT(Labelled, 150);
 }
 
 } // namespace

@@ -480,6 +480,30 @@ TEST_F(WindowLayout, EditsShowTheirSettingsUnitsAndBoxesThePagesCaptions) {
   EXPECT_GT(Captions, 40);
 }
 
+// The captions of rows and columns the layouts place for controls are the pages' own: each shows
+// the caption the page's editor gives its control without a window, as the command line sees it.
+TEST_F(WindowLayout, RowAndColumnCaptionsAreThePagesOwn) {
+  auto Window = Open();
+  THeadlessPages Headless;
+  int Captions = 0;
+  for (const std::string& Name : Headless.Controls.Names()) {
+    auto* Control = dynamic_cast<TQtControlBase*>(Window->Controls().Find(Name));
+    const QLabel* Shown = Control ? Control->CaptionLabel() : nullptr;
+    if (!Shown) continue;
+    const std::string Caption = Headless.Controls.Find(Name)->Label();
+    EXPECT_FALSE(Caption.empty()) << Name;
+    EXPECT_EQ(Shown->text(), TrShown(Caption)) << Name;
+    EXPECT_EQ(Shown->property(kHintKeyProperty).toString().toStdString(), Caption) << Name;
+    // A track named by its caption beside it shows that caption's hint over it too.
+    if (auto* Track = dynamic_cast<ITrackBar*>(Window->Controls().Find(Name))) {
+      EXPECT_EQ(Track->Hint(), Caption) << Name;
+    }
+    ++Captions;
+  }
+  // The engine, system, access and GPS pages' rows, the inputs' and numbers' columns.
+  EXPECT_GT(Captions, 40);
+}
+
 TEST_F(WindowLayout, StaticCaptionsShowTheHintsWrittenForThem) {
   auto Window = Open();
   for (const QString Caption : {"Порог предупреждения", "Время на выход (задержка постановки)",

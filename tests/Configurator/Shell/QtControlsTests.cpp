@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 
 namespace Zelmar {
@@ -285,9 +286,8 @@ TEST(QtSpinEditTyping, EitherDecimalMarkReadsAsOneAndOtherTextsAreRefusedInWords
     std::optional<double> Taken; // none: refused, the value stays
   };
   const TCase Cases[] = {
-      {"1,5", 1.5},   {"1.5", 1.5},   {"7.5", 7.5},  {"7,5", 7.5}, {"15", 15},
-      {"-0,5", 0.1},  {"30", 25.5},   {"2,25", 2.2}, {"abc", {}},  {"1,5,3", {}},
-      {"1.5x", {}},   {" 3.5 ", 3.5},
+      {"1,5", 1.5}, {"1.5", 1.5},  {"7.5", 7.5}, {"7,5", 7.5},  {"15", 15},   {"-0,5", 0.1},
+      {"30", 25.5}, {"2,25", 2.2}, {"abc", {}},  {"1,5,3", {}}, {"1.5x", {}}, {" 3.5 ", 3.5},
   };
   for (const char* Name : {"ru_RU", "uk_UA", "en_US", "C"}) {
     const TDefaultLocale Locale{QLocale(QString::fromLatin1(Name))};
@@ -321,8 +321,8 @@ TEST(QtSpinEditTyping, EitherDecimalMarkReadsAsOneAndOtherTextsAreRefusedInWords
         if (Case.Taken) {
           EXPECT_DOUBLE_EQ(Spin.Value(), *Case.Taken) << At;
           EXPECT_TRUE(Refusals.empty()) << At;
-          EXPECT_EQ(Widget->text(), NumberLocale().toString(*Case.Taken, 'f', 1) +
-                                        (WithSuffix ? " с." : ""))
+          EXPECT_EQ(Widget->text(),
+                    NumberLocale().toString(*Case.Taken, 'f', 1) + (WithSuffix ? " с." : ""))
               << At;
         } else {
           EXPECT_DOUBLE_EQ(Spin.Value(), 4) << At;
@@ -332,7 +332,8 @@ TEST(QtSpinEditTyping, EitherDecimalMarkReadsAsOneAndOtherTextsAreRefusedInWords
             std::replace(AText.begin(), AText.end(), ',', '.');
             return AText;
           };
-          EXPECT_NE(Marks(Refusals.front()).find(Marks(QString::fromUtf8(Case.Typed).trimmed().toStdString())),
+          EXPECT_NE(Marks(Refusals.front())
+                        .find(Marks(QString::fromUtf8(Case.Typed).trimmed().toStdString())),
                     std::string::npos)
               << At << ": " << Refusals.front();
           EXPECT_EQ(Widget->text(), "4" + Point + "0" + (WithSuffix ? " с." : "")) << At;
@@ -655,6 +656,36 @@ TEST(QtControlsSource, OwnsTheWidgetsUntilTheyArePlaced) {
   qobject_cast<QCheckBox*>(Placed.data())->setChecked(true);
 }
 
+// A layout places a row's or column's caption before the page binds the control and gives it:
+// the label shows the caption when it comes, with it as hint key, whatever the control's kind.
+TEST(QtControlsSource, ACaptionLabelShowsItsControlsCaptionWhenItComes) {
+  TQtControls Controls;
+  const std::string Caption = "Время работы стартера";
+  for (IControl* Control : std::initializer_list<IControl*>{
+           &Controls.SpinEdit("Spin"), &Controls.RadioButton("Radio"), &Controls.TrackBar("Track"),
+           &Controls.PushButton("Button"), &Controls.ComboBox("Combo")}) {
+    const std::string Name = Controls.NameOf(Control);
+    auto& Adapter = dynamic_cast<TQtControlBase&>(*Control);
+    QLabel Early;
+    Adapter.SetCaptionLabel(&Early);
+    EXPECT_TRUE(Early.text().isEmpty()) << Name;
+    Control->SetLabel(Caption);
+    EXPECT_EQ(Control->Label(), Caption) << Name;
+    EXPECT_EQ(Early.text().toStdString(), Caption) << Name;
+    EXPECT_EQ(Early.property(kHintKeyProperty).toString().toStdString(), Caption) << Name;
+    QLabel Late; // placed once the caption is there
+    Adapter.SetCaptionLabel(&Late);
+    EXPECT_EQ(Late.text().toStdString(), Caption) << Name;
+    EXPECT_EQ(Adapter.CaptionLabel(), &Late) << Name;
+    {
+      QLabel Gone;
+      Adapter.SetCaptionLabel(&Gone);
+    }
+    EXPECT_EQ(Adapter.CaptionLabel(), nullptr) << Name;
+    Control->SetLabel(Caption); // a label gone is let go
+  }
+}
+
 TEST(QtControlsSource, AnAdapterWhoseWidgetIsGoneStaysQuiet) {
   TQtControls Controls;
   auto Window = std::make_unique<QWidget>();
@@ -971,16 +1002,16 @@ TEST_F(QtOutputDialog, TakesEitherDecimalMarkAndRefusesOtherTextInWords) {
     constexpr TAddress kRecord = 48;
     Refusals.clear();
     bool OpenAfterEnter = false;
-    Controls.SetDialogScript(
-        kOutputDialog, [&](QDialog& ADialog, TQtControls& AControls, const std::string&) {
-          auto* Type = WidgetOf<QPushButton>(AControls, "Type");
-          for (int Click = 0; Click < 3; ++Click) // a pulse
-            QTest::mouseClick(Type, Qt::LeftButton);
-          auto* Pulse = WidgetOf<QDoubleSpinBox>(AControls, "PulseTime");
-          TypeOver(Pulse, QString::fromUtf8(Case.Typed));
-          QTest::keyClick(Pulse, Qt::Key_Return);
-          OpenAfterEnter = ADialog.isVisible();
-        });
+    Controls.SetDialogScript(kOutputDialog,
+                             [&](QDialog& ADialog, TQtControls& AControls, const std::string&) {
+                               auto* Type = WidgetOf<QPushButton>(AControls, "Type");
+                               for (int Click = 0; Click < 3; ++Click) // a pulse
+                                 QTest::mouseClick(Type, Qt::LeftButton);
+                               auto* Pulse = WidgetOf<QDoubleSpinBox>(AControls, "PulseTime");
+                               TypeOver(Pulse, QString::fromUtf8(Case.Typed));
+                               QTest::keyClick(Pulse, Qt::Key_Return);
+                               OpenAfterEnter = ADialog.isVisible();
+                             });
     const bool Applied = TEditorOutput::Edit(Controls, Config, kRecord, "caption");
     EXPECT_EQ(Applied, Case.Tenths.has_value()) << Case.Typed;
     EXPECT_EQ(OpenAfterEnter, !Case.Tenths) << Case.Typed;

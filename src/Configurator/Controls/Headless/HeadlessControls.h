@@ -19,11 +19,14 @@ public:
   void SetEnabled(bool AEnabled) override { FEnabled = AEnabled; }
   std::string Hint() const override { return FHint; }
   void SetHint(const std::string& AHint) override { FHint = AHint; }
+  std::string Label() const override { return FLabel; }
+  void SetLabel(const std::string& ALabel) override { FLabel = ALabel; }
 
 private:
   bool FVisible = true;
   bool FEnabled = true;
   std::string FHint;
+  std::string FLabel;
 };
 
 class THeadlessSpinEdit : public THeadlessControl<ISpinEdit> {

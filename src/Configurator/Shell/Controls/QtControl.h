@@ -3,6 +3,7 @@
 // one widget, which it watches through a QPointer (see QtControls.h for who owns what).
 
 #include <QColor>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -31,6 +32,10 @@ public:
 
   // The widget, or null once its Qt parent destroyed it.
   QWidget* Widget() const { return FWidget.data(); }
+  // The label a layout places for the control's caption: it shows the caption the editor gives
+  // (and carries it as hint key), now or when the editor binds the control.
+  void SetCaptionLabel(QLabel* ALabel);
+  QLabel* CaptionLabel() const { return FCaptionLabel.data(); }
 
 protected:
   // Receiver of the adapter's connections: they end with the adapter.
@@ -45,12 +50,19 @@ protected:
   std::string HintKey() const { return FHint; }
   void SetHintKey(const std::string& AHint);
 
+  std::string LabelText() const { return FLabel; }
+  void SetLabelText(const std::string& ALabel);
+
 private:
+  void ShowLabel();
+
   QPointer<QWidget> FWidget;
   std::unique_ptr<QObject> FContext;
   bool FVisible = true;
   bool FEnabled = true;
   std::string FHint;
+  std::string FLabel;
+  QPointer<QLabel> FCaptionLabel;
 };
 
 template <class TInterface, class TWidget>
@@ -64,6 +76,8 @@ public:
   void SetEnabled(bool AEnabled) override { SetWidgetEnabled(AEnabled); }
   std::string Hint() const override { return HintKey(); }
   void SetHint(const std::string& AHint) override { SetHintKey(AHint); }
+  std::string Label() const override { return LabelText(); }
+  void SetLabel(const std::string& ALabel) override { SetLabelText(ALabel); }
 
   TWidget* View() const { return static_cast<TWidget*>(Widget()); }
 };

@@ -112,6 +112,22 @@ void TQtControlBase::SetHintKey(const std::string& AHint) {
   if (FWidget) FWidget->setProperty(kHintKeyProperty, ToQt(AHint));
 }
 
+void TQtControlBase::SetCaptionLabel(QLabel* ALabel) {
+  FCaptionLabel = ALabel;
+  ShowLabel();
+}
+
+void TQtControlBase::SetLabelText(const std::string& ALabel) {
+  FLabel = ALabel;
+  ShowLabel();
+}
+
+void TQtControlBase::ShowLabel() {
+  if (!FCaptionLabel) return;
+  FCaptionLabel->setText(Shell::TrShown(FLabel));
+  FCaptionLabel->setProperty(kHintKeyProperty, ToQt(FLabel));
+}
+
 QLocale NumberLocale() {
   const QLocale User;
   const QString Point = User.decimalPoint();

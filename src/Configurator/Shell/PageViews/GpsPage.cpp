@@ -4,14 +4,13 @@ namespace Zelmar::Shell {
 
 QWidget* GpsPage(TBuilder& B, TPageButtons& /*AButtons*/) {
   auto* Modes = B.Group(
-      "GPS", {{B.Label(TrNoop("Captions", "Режим работы GPS")),
+      "GPS", {{B.CaptionOf("GpsModeOff"),
                B.Radios({"GpsModeOff", "GpsModeSleep", "GpsModePulse", "GpsModeContinuous"}, true)},
               {B.Label(TrNoop("Captions", "Формат координат")),
                B.Radios({"CoordinatesNmea", "CoordinatesDecimal"}, true)}});
   auto* Speeds =
       B.Group(TrNoop("Captions", "Скорость"),
-              {{B.Label(TrNoop("Captions", "Безопасная скорость")),
-                B.Track("SafeSpeed", TrNoop("Captions", "Безопасная скорость"))},
+              {{B.CaptionOf("SafeSpeed"), B.Track("SafeSpeed")},
                {B.Label(TrNoop("Captions", "Порог превышения скорости 1")),
                 B.Track("Speed1Excess", TrNoop("Captions", "Порог превышения скорости 1"))},
                {B.Label(TrNoop("Captions", "Порог восстановления скорости 1")),

@@ -6,11 +6,9 @@
 namespace Zelmar::Shell {
 
 QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
-  auto* Inputs =
-      B.Group(TrNoop("Captions", "Входы"),
-              {{nullptr, B.Head(TrNoop("Captions", "Режим")),
-                B.Head(TrNoop("Captions", "Полярность сработки")),
-                B.Head(TrNoop("Captions", "Сработка")), B.Head(TrNoop("Captions", "Задержка"))}});
+  auto* Inputs = B.Group(TrNoop("Captions", "Входы"),
+                         {{nullptr, B.HeadOf("InputMode1"), B.HeadOf("InputPolarity1"),
+                           B.HeadOf("InputTrigger1"), B.HeadOf("InputDelay1")}});
   auto* Grid = static_cast<QGridLayout*>(Inputs->layout());
   for (int k = 0; k < 6; ++k) {
     Grid->addWidget(B.Label(QString("%1 %2").arg(TrNoop("Captions", "Вход")).arg(k + 1)), k + 1, 0);
@@ -48,24 +46,23 @@ QWidget* InputsPage(TBuilder& B, TPageButtons& AButtons) {
               {{B.Check("BuiltInShockControl")},
                {B.Captioned(TrNoop("Captions", "Порог предупреждения"), "BuiltInShockWarning")},
                {B.Captioned(TrNoop("Captions", "Порог тревоги"), "BuiltInShockAlarm")}});
-  auto* Voltages = B.Group(
-      TrNoop("Captions", "Напряжения"),
-      {{nullptr, B.Head(TrNoop("Captions", "Контроль")),
-        B.Head(TrNoop("Captions", "Неисправность")), B.Head(TrNoop("Captions", "Восстановление")),
-        B.Head(TrNoop("Captions", "Сработка"))},
-       {B.Label(TrNoop("Captions", "Бортовое напряжение")), B.Check("BoardVoltageControl"),
-        B.Measured("BoardVoltageFault"), B.Measured("BoardVoltageRestore"),
-        B.Measured("BoardVoltageTrigger")},
-       {B.Label(TrNoop("Captions", "Резервная батарея")), B.Check("ReserveBatteryControl"),
-        B.Measured("ReserveBatteryFault"), B.Measured("ReserveBatteryRestore"),
-        B.Measured("ReserveBatteryTrigger")}});
-  auto* Others = B.Group(
-      TrNoop("Captions", "Другие"),
-      {{nullptr, B.Head(TrNoop("Captions", "Контроль")), B.Head(TrNoop("Captions", "Включение")),
-        B.Head(TrNoop("Captions", "Выключение")), B.Head(TrNoop("Captions", "Сработка"))},
-       {B.Label(TrNoop("Captions", "Запуск двигателя")), B.Check("EngineStartControl"),
-        B.Measured("EngineStartOn"), B.Measured("EngineStartOff"),
-        B.Measured("EngineStartTrigger")}});
+  auto* Voltages =
+      B.Group(TrNoop("Captions", "Напряжения"),
+              {{nullptr, B.HeadOf("BoardVoltageControl"), B.HeadOf("BoardVoltageFault"),
+                B.HeadOf("BoardVoltageRestore"), B.HeadOf("BoardVoltageTrigger")},
+               {B.Label(TrNoop("Captions", "Бортовое напряжение")), B.Check("BoardVoltageControl"),
+                B.Measured("BoardVoltageFault"), B.Measured("BoardVoltageRestore"),
+                B.Measured("BoardVoltageTrigger")},
+               {B.Label(TrNoop("Captions", "Резервная батарея")), B.Check("ReserveBatteryControl"),
+                B.Measured("ReserveBatteryFault"), B.Measured("ReserveBatteryRestore"),
+                B.Measured("ReserveBatteryTrigger")}});
+  auto* Others =
+      B.Group(TrNoop("Captions", "Другие"),
+              {{nullptr, B.Head(TrNoop("Captions", "Контроль")), B.HeadOf("EngineStartOn"),
+                B.HeadOf("EngineStartOff"), B.HeadOf("EngineStartTrigger")},
+               {B.Label(TrNoop("Captions", "Запуск двигателя")), B.Check("EngineStartControl"),
+                B.Measured("EngineStartOn"), B.Measured("EngineStartOff"),
+                B.Measured("EngineStartTrigger")}});
   // Voltages and the other supplies side by side below: the page keeps room for taller tabs.
   return B.Side({B.Column({B.Side({B.Column({Inputs, Sensors}), B.Column({Tilt, Shock})}, 0),
                            B.Side({Voltages, Others}, 0)})});

@@ -2,6 +2,7 @@
 // What the layouts of the pages share: the builder that places the window's controls by the names
 // the pages know them by, in grids and groups, and the layout of each page (one file each).
 
+#include "Common/Check.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Shell/Controls/QtControl.h"
 #include "Configurator/Shell/Controls/QtControls.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Zelmar::Shell {
 
@@ -94,7 +97,8 @@ public:
     C.MaskEdit(AName);
     return C.Widget(AName);
   }
-  // A track carries its caption as hint key; the editor of a single track sets its own later.
+  // A track carries its caption as hint key; a single track's editor gives it one where none is
+  // given here.
   QWidget* Track(const std::string& AName, const QString& ACaption = {}) {
     ITrackBar& Bar = C.TrackBar(AName);
     if (!ACaption.isEmpty()) Bar.SetHint(ACaption.toStdString());
@@ -124,6 +128,31 @@ public:
     auto* Label = new QLabel(TrShown(AText));
     Label->setProperty(kHintKeyProperty, AText);
     return Label;
+  }
+  // The caption of the setting control AName shows (a radio group's: its first button's), which
+  // the page gives when its editor binds the control; the control may be placed after it.
+  QLabel* CaptionOf(const std::string& AName) {
+    auto* Caption = new QLabel;
+    FCaptions.emplace_back(AName, Caption);
+    return Caption;
+  }
+  // A column's head with the caption of control AName, a control of that column.
+  QLabel* HeadOf(const std::string& AName,
+                 Qt::Alignment AAlignment = Qt::AlignHCenter | Qt::AlignBottom) {
+    auto* Caption = new THeadLabel;
+    Caption->setWordWrap(true);
+    Caption->setAlignment(AAlignment);
+    FCaptions.emplace_back(AName, Caption);
+    return Caption;
+  }
+  // Hands each caption label to its control, once every page has placed its controls.
+  void BindCaptions() {
+    for (const auto& [Name, Caption] : FCaptions) {
+      auto* Control = dynamic_cast<TQtControlBase*>(C.Find(Name));
+      ZCHECK(Control != nullptr);
+      Control->SetCaptionLabel(Caption);
+    }
+    FCaptions.clear();
   }
   // A column's head, on as many lines as the column's width needs.
   static QLabel* Head(const QString& AText,
@@ -195,6 +224,9 @@ public:
   }
 
   TQtControls& C;
+
+private:
+  std::vector<std::pair<std::string, QLabel*>> FCaptions;
 };
 
 // The layout of each page, its widgets taken from the builder's controls; AButtons gets the

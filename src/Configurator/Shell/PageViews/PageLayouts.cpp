@@ -105,6 +105,7 @@ std::vector<TPageLayout> BuildPageLayouts(TQtControls& AControls, TPageButtons& 
     Result.push_back({Kind.Caption, Layout->second(B, AButtons),
                       QStringLiteral(":/icons/") + QString::fromUtf8(Kind.Icon)});
   }
+  B.BindCaptions();
   return Result;
 }
 

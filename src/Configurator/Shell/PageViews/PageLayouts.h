@@ -1,7 +1,7 @@
 #pragma once
 // The screen layout of the nine configuration pages: the window's widgets placed by the names
-// the pages know their controls by. Built before the pages, so that captions the pages read as
-// hints (check boxes) are in place when the pages bind them.
+// the pages know their controls by. Built before the pages: the captions the pages give (check
+// boxes', units, rows' and columns' that name one setting) show as the pages bind the controls.
 
 #include "Configurator/Shell/Controls/QtControls.h"
 

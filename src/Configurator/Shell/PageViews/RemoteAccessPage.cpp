@@ -5,11 +5,10 @@
 namespace Zelmar::Shell {
 
 QWidget* RemoteAccessPage(TBuilder& B, TPageButtons& /*AButtons*/) {
-  auto* Numbers = B.Group(
-      TrNoop("Captions", "Зарегистрированные номера"),
-      {{nullptr, B.Head(TrNoop("Captions", "Реакция на звонок"), Qt::AlignLeft | Qt::AlignBottom),
-        B.Head(TrNoop("Captions", "SMS доступ"), Qt::AlignLeft | Qt::AlignBottom),
-        B.Head(TrNoop("Captions", "DTMF доступ"), Qt::AlignLeft | Qt::AlignBottom)}});
+  auto* Numbers = B.Group(TrNoop("Captions", "Зарегистрированные номера"),
+                          {{nullptr, B.HeadOf("RemoteReaction1", Qt::AlignLeft | Qt::AlignBottom),
+                            B.HeadOf("RemoteSms1", Qt::AlignLeft | Qt::AlignBottom),
+                            B.HeadOf("RemoteDtmf1", Qt::AlignLeft | Qt::AlignBottom)}});
   auto* Grid = static_cast<QGridLayout*>(Numbers->layout());
   for (int k = 0; k < 8; ++k) {
     Grid->addWidget(B.Label(QString::number(k + 1)), k + 1, 0);
@@ -19,17 +18,13 @@ QWidget* RemoteAccessPage(TBuilder& B, TPageButtons& /*AButtons*/) {
   }
   auto* Access = B.Group(
       TrNoop("Captions", "Доступ"),
-      {{B.Label(TrNoop("Captions", "Режим доступа")),
-        B.Radios({"AccessModeAny", "AccessModeRegistered"}, true)},
-       {B.Label(TrNoop("Captions", "Запрос пароля")), B.Combo("PasswordRequest")},
-       {B.Label(TrNoop("Captions", "Пароль")),
-        B.Side({B.Edit("Password"), B.Button("PasswordShow")}, 0)},
-       {B.Label(TrNoop("Captions", "Подтверждение SMS-команд сообщением о состоянии системы"))},
+      {{B.CaptionOf("AccessModeAny"), B.Radios({"AccessModeAny", "AccessModeRegistered"}, true)},
+       {B.CaptionOf("PasswordRequest"), B.Combo("PasswordRequest")},
+       {B.CaptionOf("Password"), B.Side({B.Edit("Password"), B.Button("PasswordShow")}, 0)},
+       {B.CaptionOf("SmsConfirmationOff")},
        {nullptr, B.Radios({"SmsConfirmationOff", "SmsConfirmationOn"})}});
   auto* Audio = B.Group(TrNoop("Captions", "Аудиопорт"),
-                        {{B.Side({B.Label(TrNoop("Captions", "Макс. время включения аудиопорта")),
-                                  B.Measured("AudioPortTime")},
-                                 0)},
+                        {{B.Side({B.CaptionOf("AudioPortTime"), B.Measured("AudioPortTime")}, 0)},
                          {B.Label(TrNoop("Captions", "Уровнь микрофона")),
                           B.Track("MicrophoneLevel", TrNoop("Captions", "Уровнь микрофона"))},
                          {B.Label(TrNoop("Captions", "Уровнь динамика")),

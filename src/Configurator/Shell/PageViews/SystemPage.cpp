@@ -19,22 +19,20 @@ QWidget* SystemPage(TBuilder& B, TPageButtons& /*AButtons*/) {
                            B.Track("SimHeaterHalfPower", TrNoop("Captions", "50%    мощности"))},
                           {B.Label(TrNoop("Captions", "100%  мощности")),
                            B.Track("SimHeaterFullPower", TrNoop("Captions", "100%  мощности"))}});
-  auto* Balance = B.Group(
-      TrNoop("Captions", "Баланс"),
-      {{B.Label(TrNoop("Captions", "Режим отправки состояния баланса")),
-        B.Radios({"BalanceModePeriodic", "BalanceModeThreshold"}, true)},
-       {B.Label(TrNoop("Captions", "Уровень критичного баланса")), B.Measured("CriticalBalance")},
-       {B.Label(TrNoop("Captions", "Периодичность отправки каждые")), B.Measured("BalancePeriod")},
-       {B.Label(TrNoop("Captions", "Строка проверки баланса")), B.Edit("BalanceRequest")}});
-  auto* Calls = B.Group(
-      TrNoop("Captions", "Извещения"),
-      {{B.Label(TrNoop("Captions", "Счетчик событий")), B.Measured("EventCounter")},
-       {B.Label(TrNoop("Captions", "Количество попыток дозвона")), B.Measured("CallAttempts")},
-       {B.Label(TrNoop("Captions", "Количество попыток отправки SMS")), B.Measured("SmsAttempts")},
-       {B.Label(TrNoop("Captions", "Приоритет отправки SMS извещений")),
-        B.Radios({"SmsPrioritySmsFirst", "SmsPriorityInTurn"}, true)},
-       {B.Label(TrNoop("Captions", "Способ перебора попыток")),
-        B.Radios({"AttemptOrderSequential", "AttemptOrderCyclic"})}});
+  auto* Balance = B.Group(TrNoop("Captions", "Баланс"),
+                          {{B.CaptionOf("BalanceModePeriodic"),
+                            B.Radios({"BalanceModePeriodic", "BalanceModeThreshold"}, true)},
+                           {B.CaptionOf("CriticalBalance"), B.Measured("CriticalBalance")},
+                           {B.CaptionOf("BalancePeriod"), B.Measured("BalancePeriod")},
+                           {B.CaptionOf("BalanceRequest"), B.Edit("BalanceRequest")}});
+  auto* Calls = B.Group(TrNoop("Captions", "Извещения"),
+                        {{B.CaptionOf("EventCounter"), B.Measured("EventCounter")},
+                         {B.CaptionOf("CallAttempts"), B.Measured("CallAttempts")},
+                         {B.CaptionOf("SmsAttempts"), B.Measured("SmsAttempts")},
+                         {B.CaptionOf("SmsPrioritySmsFirst"),
+                          B.Radios({"SmsPrioritySmsFirst", "SmsPriorityInTurn"}, true)},
+                         {B.Label(TrNoop("Captions", "Способ перебора попыток")),
+                          B.Radios({"AttemptOrderSequential", "AttemptOrderCyclic"})}});
   auto* Gsm = B.Group("GSM", {{B.Check("RoamingAllowed")},
                               {B.Label(TrNoop("Captions", "Время реакции на пропадание GSM")),
                                B.Measured("GsmLossTimeout")},
