@@ -13,10 +13,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Zelmar::Shell {
 namespace {
@@ -165,7 +169,7 @@ protected:
     }
     EXPECT_TRUE(Idle(*Window));
     Unit.reset();
-    return Ended(Boxes.empty() ? std::string() : Boxes.back().Text.toStdString());
+    return RunEnded(Boxes.empty() ? std::string() : Boxes.back().Text.toStdString());
   }
 
   TEnd RunProvisioning(const TCase& ACase) {
@@ -181,38 +185,64 @@ protected:
     const std::vector<TUnitOutcome> Outcomes = Run->Wait();
     Run.reset();
     Server.reset();
-    return Ended(Outcomes.empty() ? std::string() : Outcomes[0].Message);
+    return RunEnded(Outcomes.empty() ? std::string() : Outcomes[0].Message);
   }
 
+  // The tool as a program of its own: spawned without a fork of this process (which the thread
+  // sanitizer cannot follow), its output and errors in files.
   TEnd RunCommandLine(const TCase& ACase) {
     auto Server = std::make_unique<Simulator::TUnitServer>(Options(ACase));
-    QProcess Cli;
-    Cli.setProgram(ZELMAR720_CLI);
-    const QString Port = QString::fromStdString(Server->Path());
-    Cli.setArguments(
-        ACase.Firmware
-            ? QStringList{"--lang", "ru", "firmware", "--port", Port, Folder.filePath("new.bin")}
-            : QStringList{"--lang", "ru", "write", "--port", Port, Folder.filePath("new.720")});
-    Cli.start();
-    EXPECT_TRUE(Cli.waitForStarted(kWaitMs));
+    const std::string Output = Folder.filePath("cli.out").toStdString();
+    const std::string Errors = Folder.filePath("cli.err").toStdString();
+    std::vector<std::string> Arguments{
+        ZELMAR720_CLI,
+        "--lang",
+        "ru",
+        ACase.Firmware ? "firmware" : "write",
+        "--port",
+        Server->Path(),
+        Folder.filePath(ACase.Firmware ? "new.bin" : "new.720").toStdString()};
+    std::vector<char*> Argv;
+    for (std::string& Argument : Arguments)
+      Argv.push_back(Argument.data());
+    Argv.push_back(nullptr);
+    posix_spawn_file_actions_t Files;
+    posix_spawn_file_actions_init(&Files);
+    posix_spawn_file_actions_addopen(&Files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&Files, STDOUT_FILENO, Output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&Files, STDERR_FILENO, Errors.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t Cli = 0;
+    const int Spawned = posix_spawn(&Cli, Argv[0], &Files, nullptr, Argv.data(), environ);
+    posix_spawn_file_actions_destroy(&Files);
+    EXPECT_EQ(Spawned, 0);
+    int Status = 0;
+    const auto Ended = [&] { return ::waitpid(Cli, &Status, WNOHANG) == Cli; };
     if (ACase.CancelAt != TCancelAt::None) {
       // As Ctrl-C would: the tool takes SIGTERM the same way.
       EXPECT_TRUE(QTest::qWaitFor([&] { return AtCancel(ACase, *Server); }, kWaitMs));
-      Cli.terminate();
+      ::kill(Cli, SIGTERM);
     }
-    EXPECT_TRUE(Cli.waitForFinished(kWaitMs));
+    const bool Done = QTest::qWaitFor(Ended, kWaitMs);
+    if (!Done) {
+      ::kill(Cli, SIGKILL);
+      ::waitpid(Cli, &Status, 0);
+    }
+    EXPECT_TRUE(Done);
     Server.reset();
+    const bool Succeeded = WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+    std::ifstream Said(Succeeded ? Output : Errors);
     // A result on the output, an error as the last of the error stream's messages.
     const QString Prefix = "zelmar720-cli: ";
-    QString Said = QString::fromUtf8(Cli.exitCode() == 0 ? Cli.readAllStandardOutput()
-                                                         : Cli.readAllStandardError())
-                       .trimmed();
-    if (const auto At = Said.lastIndexOf(Prefix); At >= 0) Said = Said.mid(At + Prefix.size());
-    return Ended(Said.toStdString());
+    QString Text =
+        QString::fromStdString(std::string(std::istreambuf_iterator<char>(Said), {})).trimmed();
+    if (const auto At = Text.lastIndexOf(Prefix); At >= 0) Text = Text.mid(At + Prefix.size());
+    return RunEnded(Text.toStdString());
   }
 
   // A front end's run has ended, having told ATold: what the journal and the unit hold now.
-  TEnd Ended(std::string ATold) const { return {std::move(ATold), LastRecord(), UnitImage()}; }
+  TEnd RunEnded(std::string ATold) const { return {std::move(ATold), LastRecord(), UnitImage()}; }
 
   std::vector<std::uint8_t> Old;
   std::atomic<bool> Written{false}; // the unit has committed an image
@@ -228,9 +258,7 @@ TEST_F(FrontEndJobs, EveryFrontEndEndsAJobAlikeAndJournalsItAlike) {
        .Ok = true,
        .Message = {"Jobs", Jobs::kWriteDone},
        .Image = TImageState::Confirmed},
-      {.Name = "a silent unit",
-       .Unit = [](auto& AUnit) { AUnit.Silent = true; },
-       .Unknown = true},
+      {.Name = "a silent unit", .Unit = [](auto& AUnit) { AUnit.Silent = true; }, .Unknown = true},
       {.Name = "armed: nothing read", .Unit = [](auto& AUnit) { AUnit.Armed = true; }},
       {.Name = "a chunk refused",
        .Unit = [](auto& AUnit) { AUnit.CommandErrors[kCommandWriteConfig] = 4; }},
