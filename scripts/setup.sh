@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libssl-dev libzip-dev nlohmann-json3-dev libcli11-dev
+  fonts-dejavu-core poppler-utils
 )
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev help2man lintian appstream desktop-file-utils debootstrap)

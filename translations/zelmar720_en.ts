@@ -2138,6 +2138,27 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
         <translation>&quot;%1&quot;: import writes a configuration, its name does not end in .json</translation>
     </message>
+    <message>
+        <source>Лист настроек для клиента и мастерской:
+  sheet ФАЙЛ -o ФАЙЛ.pdf [--mask-phones] [--workshop НАЗВАНИЕ] [--technician ИМЯ]
+                            PDF (A4) с настройками ФАЙЛА (.720 или .json), отличными от
+                            заводских, занятыми ячейками ключей и телефонными номерами;
+                            коды ключей, пароль и код VALET не выводятся; --mask-phones
+                            скрывает номера, кроме двух последних цифр
+</source>
+        <translation>The settings sheet for the customer and the workshop:
+  sheet FILE -o FILE.pdf [--mask-phones] [--workshop NAME] [--technician NAME]
+                            a PDF (A4) with the settings of FILE (.720 or .json) that
+                            differ from the factory ones, the key slots in use and the
+                            phone numbers; key codes, the password and the VALET code are
+                            never shown; --mask-phones hides the numbers but their last
+                            two digits
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: sheet пишет PDF, его имя оканчивается на .pdf</source>
+        <translation>&quot;%1&quot;: sheet writes a PDF, its name ends in .pdf</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -3092,6 +3113,61 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>Лист настроек Zelmar720</source>
+        <translation>Zelmar720 settings sheet</translation>
+    </message>
+    <message>
+        <source>Мастерская</source>
+        <translation>Workshop</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Technician</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>IMEI</source>
+        <translation>IMEI</translation>
+    </message>
+    <message>
+        <source>Прошивка</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Настройки, отличные от заводских</source>
+        <translation>Settings that differ from the factory ones</translation>
+    </message>
+    <message>
+        <source>Все настройки — заводские.</source>
+        <translation>All settings are as the factory set them.</translation>
+    </message>
+    <message>
+        <source>Ключи</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Ключи не записаны.</source>
+        <translation>No keys are stored.</translation>
+    </message>
+    <message>
+        <source>Телефонные номера</source>
+        <translation>Phone numbers</translation>
+    </message>
+    <message>
+        <source>Телефонные номера не заданы.</source>
+        <translation>No phone numbers are set.</translation>
+    </message>
+    <message>
+        <source>записан</source>
+        <translation>stored</translation>
+    </message>
+</context>
+<context>
     <name>Values</name>
     <message>
         <source>настройка сейчас недоступна</source>
@@ -3883,6 +3959,50 @@ Each unit keeps either its previous configuration or the new one in full.</trans
     <message>
         <source>Время</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Лист настроек</source>
+        <translation>Settings sheet</translation>
+    </message>
+    <message>
+        <source>Скрыть телефонные номера</source>
+        <translation>Hide the phone numbers</translation>
+    </message>
+    <message>
+        <source>Мастерская:</source>
+        <translation>Workshop:</translation>
+    </message>
+    <message>
+        <source>Мастер:</source>
+        <translation>Technician:</translation>
+    </message>
+    <message>
+        <source>Указать устройство: IMEI %1, прошивка %2</source>
+        <translation>Name the unit: IMEI %1, firmware %2</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить лист &quot;%1&quot;: %2</source>
+        <translation>Could not save the sheet &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Лист настроек сохранён: </source>
+        <translation>Settings sheet saved: </translation>
+    </message>
+    <message>
+        <source>Лист настроек…</source>
+        <translation>Settings sheet…</translation>
+    </message>
+    <message>
+        <source>Лист настроек для клиента: печать или PDF</source>
+        <translation>The settings sheet for the customer: print or PDF</translation>
     </message>
 </context>
 </TS>

@@ -2138,6 +2138,27 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
         <translation>&quot;%1&quot;: import записує конфігурацію, її ім&apos;я не закінчується на .json</translation>
     </message>
+    <message>
+        <source>Лист настроек для клиента и мастерской:
+  sheet ФАЙЛ -o ФАЙЛ.pdf [--mask-phones] [--workshop НАЗВАНИЕ] [--technician ИМЯ]
+                            PDF (A4) с настройками ФАЙЛА (.720 или .json), отличными от
+                            заводских, занятыми ячейками ключей и телефонными номерами;
+                            коды ключей, пароль и код VALET не выводятся; --mask-phones
+                            скрывает номера, кроме двух последних цифр
+</source>
+        <translation>Лист налаштувань для клієнта і майстерні:
+  sheet ФАЙЛ -o ФАЙЛ.pdf [--mask-phones] [--workshop НАЗВА] [--technician ІМʼЯ]
+                            PDF (A4) з налаштуваннями ФАЙЛУ (.720 або .json), що
+                            відрізняються від заводських, зайнятими комірками ключів і
+                            телефонними номерами; коди ключів, пароль і код VALET не
+                            виводяться; --mask-phones приховує номери, крім двох
+                            останніх цифр
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: sheet пишет PDF, его имя оканчивается на .pdf</source>
+        <translation>&quot;%1&quot;: sheet записує PDF, його назва закінчується на .pdf</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -3092,6 +3113,61 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>Лист настроек Zelmar720</source>
+        <translation>Лист налаштувань Zelmar720</translation>
+    </message>
+    <message>
+        <source>Мастерская</source>
+        <translation>Майстерня</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Майстер</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>IMEI</source>
+        <translation>IMEI</translation>
+    </message>
+    <message>
+        <source>Прошивка</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Настройки, отличные от заводских</source>
+        <translation>Налаштування, що відрізняються від заводських</translation>
+    </message>
+    <message>
+        <source>Все настройки — заводские.</source>
+        <translation>Усі налаштування — заводські.</translation>
+    </message>
+    <message>
+        <source>Ключи</source>
+        <translation>Ключі</translation>
+    </message>
+    <message>
+        <source>Ключи не записаны.</source>
+        <translation>Ключі не записані.</translation>
+    </message>
+    <message>
+        <source>Телефонные номера</source>
+        <translation>Телефонні номери</translation>
+    </message>
+    <message>
+        <source>Телефонные номера не заданы.</source>
+        <translation>Телефонні номери не задані.</translation>
+    </message>
+    <message>
+        <source>записан</source>
+        <translation>записаний</translation>
+    </message>
+</context>
+<context>
     <name>Values</name>
     <message>
         <source>настройка сейчас недоступна</source>
@@ -3883,6 +3959,50 @@ IMEI: %3</translation>
     <message>
         <source>Время</source>
         <translation>Час</translation>
+    </message>
+    <message>
+        <source>Лист настроек</source>
+        <translation>Лист налаштувань</translation>
+    </message>
+    <message>
+        <source>Скрыть телефонные номера</source>
+        <translation>Приховати телефонні номери</translation>
+    </message>
+    <message>
+        <source>Мастерская:</source>
+        <translation>Майстерня:</translation>
+    </message>
+    <message>
+        <source>Мастер:</source>
+        <translation>Майстер:</translation>
+    </message>
+    <message>
+        <source>Указать устройство: IMEI %1, прошивка %2</source>
+        <translation>Вказати пристрій: IMEI %1, прошивка %2</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Друк…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Зберегти PDF…</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить лист &quot;%1&quot;: %2</source>
+        <translation>Не вдалося зберегти лист &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Лист настроек сохранён: </source>
+        <translation>Лист налаштувань збережено: </translation>
+    </message>
+    <message>
+        <source>Лист настроек…</source>
+        <translation>Лист налаштувань…</translation>
+    </message>
+    <message>
+        <source>Лист настроек для клиента: печать или PDF</source>
+        <translation>Лист налаштувань для клієнта: друк або PDF</translation>
     </message>
 </context>
 </TS>

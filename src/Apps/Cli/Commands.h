@@ -43,6 +43,11 @@ extern const char* const kSettingsFileUsage;
 bool IsSettingsFileCommand(const std::string& ACommand);
 int RunSettingsFileCommand(const std::vector<std::string>& AArguments);
 
+// The settings sheet as PDF: sheet.
+extern const char* const kSheetUsage;
+bool IsSheetCommand(const std::string& ACommand);
+int RunSheetCommand(const std::vector<std::string>& AArguments);
+
 // Many units at once: provision.
 extern const char* const kProvisionUsage;
 bool IsProvisionCommand(const std::string& ACommand);

@@ -203,6 +203,7 @@ const TDeclared<TFileArguments> kFileCommands[] = {
 void PrintUsage(std::ostream& AOut) {
   AOut << Tr("Cli", kUsage) << "\n"
        << Tr("Cli", kSettingsFileUsage) << "\n"
+       << Tr("Cli", kSheetUsage) << "\n"
        << Tr("Cli", kDeviceUsage) << "\n"
        << Tr("Cli", kProvisionUsage) << "\n"
        << Tr("Cli", kDoctorUsage) << "\n"
@@ -226,6 +227,7 @@ int Run(const std::vector<std::string>& AArguments) {
   if (IsReportCommand(Command)) return RunReportCommand(AArguments);
   if (IsSettingsFileCommand(Command)) return RunSettingsFileCommand(AArguments);
   if (IsProvisionCommand(Command)) return RunProvisionCommand(AArguments);
+  if (IsSheetCommand(Command)) return RunSheetCommand(AArguments);
   const TDeclared<TFileArguments>* const Declared = FindDeclared(kFileCommands, Command);
   if (!Declared) {
     Error(Args(Tr("Cli", "неизвестная команда %1"), {Quoted(Command)}));

@@ -105,6 +105,11 @@ public:
       Setting.Value = [&AEditor] { return VarToBoolean(AEditor.GetValue()) ? "да" : "нет"; };
     } else {
       Setting.Secret = dynamic_cast<TEditorPassword*>(&AEditor) != nullptr;
+      // By the editor's kind, as masking finds them, so that such a field added later counts.
+      if (dynamic_cast<TEditorPhoneNumber*>(&AEditor))
+        Setting.Private = TSetting::TPrivate::PhoneNumber;
+      else if (dynamic_cast<TEditorCodeiButton*>(&AEditor))
+        Setting.Private = TSetting::TPrivate::KeyCode;
       Setting.Value = [&AEditor] { return VarToString(AEditor.GetValue()); };
     }
     Setting.Enter = [Control, Items, Caption = AEditor.Caption()](const std::string& AValue) {

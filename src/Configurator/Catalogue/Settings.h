@@ -23,6 +23,9 @@ struct TSetting {
   std::string Unit = {};
   // Passwords and codes: shown only when asked for.
   bool Secret = false;
+  // The customer's own data, which a document for other eyes leaves out or masks.
+  enum class TPrivate { No, PhoneNumber, KeyCode };
+  TPrivate Private = TPrivate::No;
   // The items of a setting that picks one of several, value i being item i ("нет", "да" for a
   // flag); empty otherwise.
   std::vector<std::string> Items = {};

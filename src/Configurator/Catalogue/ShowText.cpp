@@ -12,16 +12,11 @@ std::string ShownValue(const TSetting& ASetting, bool ASecrets) {
   return ASetting.Secret && !ASecrets && !Value.empty() ? "****" : Value;
 }
 
-namespace {
-
-// An item (yes and no included) in the chosen language, which 'set' takes back; other values are
-// data and stay as they are.
+// An item is translated, which 'set' takes back; other values are data and stay as they are.
 std::string ShownItem(const TSetting& ASetting, bool ASecrets) {
   const std::string Value = ShownValue(ASetting, ASecrets);
   return ASetting.Items.empty() ? Value : TrCaption(Value);
 }
-
-} // namespace
 
 std::string ShownState(const TSetting& ASetting, bool ASecrets) {
   std::string Text = ShownItem(ASetting, ASecrets);

@@ -13,6 +13,9 @@ namespace Zelmar {
 // The value as shown: secrets as "****" unless ASecrets.
 std::string ShownValue(const TSetting& ASetting, bool ASecrets);
 
+// The value as shown, an item (yes and no included) in the chosen language; no unit.
+std::string ShownItem(const TSetting& ASetting, bool ASecrets);
+
 // The value as a line of show gives it: with its unit, whether it is unavailable, its problem.
 std::string ShownState(const TSetting& ASetting, bool ASecrets);
 

@@ -8,6 +8,7 @@
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 #include "Configurator/Shell/Dialogs/PortAssistantDialog.h"
+#include "Configurator/Shell/Dialogs/SettingsSheetDialog.h"
 #include "Configurator/Shell/Window/SupportReport.h"
 #include "Configurator/Shell/Window/UndoKeys.h"
 #include "Configurator/Shell/Window/WindowProperties.h"
@@ -86,6 +87,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   // In the "Сервис" menu: the ribbon has no room for it at the least width.
   OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acCompareUnit);
   OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acProvision);
+  OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acSettingsSheet);
   BindOptions();
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
@@ -197,6 +199,7 @@ void TMainForm::ConnectActions() {
   On(A.acStoreFirmware, [this] { StoreFirmware(); });
   On(A.acCancelCommand, [this] { FDeviceActions->Cancel(); });
   On(A.acSaveReport, [this] { SaveReport(); });
+  On(A.acSettingsSheet, [this] { ShowSettingsSheet(); });
   On(A.acPortAssistant, [this] { ShowPortAssistant(); });
   On(A.acProvision, [this] { ShowProvisioningDialog(); });
   On(A.acCompareUnit, [this] { FDeviceActions->CompareWithUnit(); });
@@ -307,6 +310,15 @@ void TMainForm::ShowProvisioningDialog() {
 void TMainForm::SaveReport() {
   CommitEdits(); // the document as the user sees it, with what is still being typed
   SaveSupportReport(FUser, FDocument, FConfig, Device().IMEI());
+}
+
+void TMainForm::ShowSettingsSheet() {
+  CommitEdits(); // the document as the user sees it, with what is still being typed
+  std::optional<TSheetUnit> Unit;
+  if (!Device().IMEI().empty()) Unit = TSheetUnit{Device().IMEI(), Device().Version()};
+  TSettingsSheetDialog Dialog(this, FUser, {FConfig.Data().begin(), FConfig.Data().end()}, Unit,
+                              QString::fromStdString(FDocument.ConfigurationsFolder()));
+  Dialog.exec();
 }
 
 void TMainForm::JobStarting() {

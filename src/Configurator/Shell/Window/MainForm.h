@@ -167,6 +167,7 @@ private:
   void ShowProvisioningDialog();
   // The diagnostic bundle, to a file the user chooses.
   void SaveReport();
+  void ShowSettingsSheet();
 
   // Declared first, so it is freed last: the connection's threads may still be waiting on it.
   TWindowThread FWindowThread;

@@ -49,6 +49,9 @@ TWindowActions::TWindowActions(QWidget& AWindow) {
   acSaveReport =
       Make(TrQ("Window", "Отчёт для поддержки…"), TrQ("Window", "Сохранить отчёт для поддержки"),
            QStyle::SP_FileDialogInfoView);
+  acSettingsSheet = Make(TrQ("Window", "Лист настроек…"),
+                         TrQ("Window", "Лист настроек для клиента: печать или PDF"),
+                         QStyle::SP_FileDialogListView);
   acPortAssistant = Make(TrQ("Window", "Помощник порта…"),
                          TrQ("Window", "Что мешает работать с портом и как это исправить"),
                          QStyle::SP_MessageBoxQuestion);
@@ -89,6 +92,7 @@ void TWindowActions::Update(const TWindowState& AState) {
   acRestore->setEnabled(Ready);
   acCompareUnit->setEnabled(Ready);
   acProvision->setEnabled(Idle);
+  acSettingsSheet->setEnabled(Idle);
   acShowFirmwareInfo->setEnabled(Ready);
   acFirmwareSelect->setEnabled(true);
   acStoreFirmware->setEnabled(Ready && AState.FirmwareChosen);

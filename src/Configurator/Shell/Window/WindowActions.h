@@ -42,6 +42,7 @@ public:
   QAction* acStoreFirmware;
   QAction* acCancelCommand;
   QAction* acSaveReport;
+  QAction* acSettingsSheet;
   QAction* acPortAssistant;
   QAction* acCompareUnit;
   QAction* acProvision;
