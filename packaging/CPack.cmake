@@ -15,8 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "electronics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
-# Qt's own Russian texts for the window's buttons and file dialogs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own Russian texts for the window's buttons and file dialogs; a font with Cyrillic for the
+# settings sheet's PDF.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/debian/description ZelmarDescription)
 string(STRIP "${ZelmarDescription}" ZelmarDescription)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${ZelmarDescription}")

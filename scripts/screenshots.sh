@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${1:-docs/screenshots}"
 cmake --preset default >/dev/null
-cmake --build --preset default --target zelmar720
+cmake --build --preset default --target zelmar720 zelmar720-cli
 # As a Russian technician sees it: decimal commas, Russian dates; with a data folder of its own,
 # so the about page shows the demo's journal, not this machine's.
 data=$(mktemp -d)
@@ -26,4 +26,13 @@ for locale in en_US uk_UA; do
     -qwindowgeometry 879x632
   cp "$pictures"/01-*.png "$folder/main-${locale%_*}.png"
 done
+# The settings sheet's first page, for a configuration with a few settings and a phone changed.
+cli=build/default/src/Apps/Cli/zelmar720-cli
+"$cli" new "$data/car.720"
+"$cli" set "$data/car.720" ExitTime=45 OutputMode2=Блокировка PhoneNumber1=+79161234567 \
+  PhoneNumber2=+79169876543 Key1=0a1b2c3d4e5f Key2=112233445566 GpsMode=Непрерывный SafeSpeed=20 \
+  InputMode4=Немедленный InputDelay3=15 AccDelay=60 MaxRunTime=20
+XDG_DATA_HOME="$data" LANGUAGE= LC_ALL=C.UTF-8 "$cli" sheet "$data/car.720" -o "$data/sheet.pdf" \
+  --workshop "Автосервис «Север»" --technician "Иванов И. И."
+pdftoppm -png -r 70 -singlefile "$data/sheet.pdf" "$folder/sheet"
 ls "$folder"

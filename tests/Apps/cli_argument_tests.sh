@@ -15,7 +15,7 @@ help=$("$cli" help)
 
 # --- COMMAND --help: the usage of the command's group, whole, on the output, and 0
 commands="new show set check diff dump ports info read write restore firmware register-key
-  check-engine calibrate doctor backups history report export import provision"
+  check-engine calibrate doctor backups history report export import provision sheet"
 for command in $commands; do
   for asked in --help -h; do
     out=$("$cli" "$command" "$asked" 2>"$dir/err"); rc=$?
@@ -137,6 +137,16 @@ import car.json -o y.720 --base
 import car.json -o y.720 --base ''
 import car.json -o y.720 -o z.720
 import car.json -o y.720 --base car.720 --base other.720
+sheet
+sheet car.720
+sheet car.720 -o
+sheet car.720 -o ''
+sheet -o x.pdf
+sheet car.720 other.720 -o x.pdf
+sheet car.720 -o x.pdf --mask-phones --mask-phones
+sheet car.720 -o x.pdf --workshop
+sheet car.720 -o x.pdf --technician ''
+sheet car.720 -o x.pdf --base other.720
 provision
 provision --watch
 provision --template car.720

@@ -14,7 +14,6 @@ namespace Zelmar {
 namespace {
 
 constexpr qreal kFontPoints = 7.5;
-constexpr qreal kMarginMillimetres = 12;
 
 QString Html(const std::string& AText) { return QString::fromStdString(AText).toHtmlEscaped(); }
 
@@ -31,7 +30,7 @@ QString GroupTable(const TSheetGroup& AGroup) {
   QString Text = "<table width='100%' cellspacing='0' cellpadding='1'>";
   for (std::size_t I = 0; I < Left; ++I) {
     const std::size_t Right = Left + I;
-    Text += "<tr>" + Cells(&AGroup.Rows[I]) + "<td width='12'></td>" +
+    Text += "<tr>" + Cells(&AGroup.Rows[I]) + "<td width='4%'></td>" +
             Cells(Right < Count ? &AGroup.Rows[Right] : nullptr) + "</tr>";
   }
   return Text + "</table>";
@@ -83,11 +82,9 @@ QByteArray SheetPdf(const TSheet& ASheet) {
     QPdfWriter Writer(&Buffer);
     Writer.setTitle(QString::fromStdString(ASheet.Title));
     Writer.setCreator(QStringLiteral("Zelmar720"));
-    Writer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
-        QPageLayout::Millimeter));
-    // Pages numbered at their foot by the document's own pagination.
+    // No margins of the page's own: the document's pagination keeps 2 cm all round and numbers
+    // the pages at their foot.
+    Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     SheetDocument(ASheet)->print(&Writer);
   }
   return Bytes;
