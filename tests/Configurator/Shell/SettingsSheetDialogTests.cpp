@@ -2,8 +2,15 @@
 // technician are remembered, and the PDF it saves reads back as text without any secret.
 
 #include "Configurator/Shell/Dialogs/SettingsSheetDialog.h"
+#include "MainWindowFixture.h"
 #include "Support/SettingsImage.h"
 #include "Support/WindowSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 
 #include <QCheckBox>
 #include <QFile>
@@ -124,6 +131,55 @@ TEST_F(SettingsSheetDialog, SavesAPdfWhoseTextReadsBackOrSaysWhyNot) {
     EXPECT_THAT(Text, HasSubstr(Present));
   for (const char* Secret : kSecrets)
     EXPECT_THAT(Text, Not(HasSubstr(Secret)));
+}
+
+class SettingsSheetWindow : public MainWindow {
+protected:
+  // The sheet's dialog as "Лист настроек…" opens it, closed once AUse has looked at it.
+  static void InSheetDialog(TMainForm& AWindow,
+                            const std::function<void(TSettingsSheetDialog&)>& AUse) {
+    bool Used = false;
+    QTimer Driver;
+    QObject::connect(&Driver, &QTimer::timeout, [&] {
+      auto* Dialog = dynamic_cast<TSettingsSheetDialog*>(QApplication::activeModalWidget());
+      if (!Dialog || Used) return;
+      Used = true;
+      AUse(*Dialog);
+      Dialog->close();
+    });
+    Driver.start(10);
+    AWindow.Actions().acSettingsSheet->trigger();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Used && !QApplication::activeModalWidget(); }, kWaitMs));
+  }
+};
+
+TEST_F(SettingsSheetWindow, ShowsTheOpenDocumentAndOffersTheUnitOnceOneIsIdentified) {
+  const QString File = Folder.filePath("car.720");
+  {
+    const std::vector<std::uint8_t> Image = ImageWith({{"ExitTime", "45"}});
+    QFile Out(File);
+    ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+    Out.write(reinterpret_cast<const char*>(Image.data()), static_cast<qint64>(Image.size()));
+  }
+  auto Window = Open({File});
+  EXPECT_TRUE(
+      Window->OptionsButton()->menu()->actions().contains(Window->Actions().acSettingsSheet));
+  InSheetDialog(*Window, [](TSettingsSheetDialog& ADialog) {
+    EXPECT_EQ(ADialog.UnitBox(), nullptr);
+    EXPECT_THAT(ADialog.Preview()->toPlainText().toStdString(), HasSubstr("45 с"));
+  });
+
+  Attach(*Window);
+  Window->Actions().acShowFirmwareInfo->trigger();
+  ASSERT_TRUE(Idle(*Window));
+  InSheetDialog(*Window, [](TSettingsSheetDialog& ADialog) {
+    ASSERT_NE(ADialog.UnitBox(), nullptr);
+    EXPECT_TRUE(ADialog.UnitBox()->isChecked());
+    const std::string Text = ADialog.Preview()->toPlainText().toStdString();
+    EXPECT_THAT(Text, HasSubstr("356938035643809"));
+    EXPECT_THAT(Text, HasSubstr("45 с"));
+  });
 }
 
 } // namespace

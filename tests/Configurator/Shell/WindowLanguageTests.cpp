@@ -312,6 +312,8 @@ TEST_P(WindowLanguage, NoPageOrDialogShowsARussianText) {
   Window->Pages()->setCurrentIndex(Window->Pages()->count() - 1);
   QApplication::processEvents();
   CheckShown("about", *Window->Pages()->currentWidget());
+  EXPECT_TRUE(InDialog([&] { Window->Actions().acSettingsSheet->trigger(); },
+                       [&](QWidget& ADialog) { CheckShown("settings sheet", ADialog); }));
 
   // The key registration's popup while it waits for a fob, then cancelled.
   Window->PageButtons().RegisterKey[0]->click();
