@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -95,6 +96,14 @@ TEST_F(SettingsSheetDialog, RemembersTheWorkshopAndTheTechnicianAndOffersNoUnitI
   EXPECT_THAT(Preview(*Second), HasSubstr("Автосервис Север"));
 }
 
+// The text of a PDF as pdftotext reads it.
+std::string PdfText(const QString& APdftotext, const QString& AFile) {
+  QProcess Reader;
+  Reader.start(APdftotext, {AFile, "-"});
+  if (!Reader.waitForFinished(-1) || Reader.exitCode() != 0) return "(pdftotext failed)";
+  return QString::fromUtf8(Reader.readAllStandardOutput()).toStdString();
+}
+
 TEST_F(SettingsSheetDialog, SavesAPdfWhoseTextReadsBackOrSaysWhyNot) {
   const QString Pdftotext = QStandardPaths::findExecutable("pdftotext");
   if (Pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -121,16 +130,20 @@ TEST_F(SettingsSheetDialog, SavesAPdfWhoseTextReadsBackOrSaysWhyNot) {
   Dialog->SaveButton()->click();
   ASSERT_EQ(Messages.size(), 2u);
   EXPECT_EQ(Messages[1].first, mkSuccess);
-  QProcess Reader;
-  Reader.start(Pdftotext, {QString::fromStdString(Chosen), "-"});
-  ASSERT_TRUE(Reader.waitForFinished(-1));
-  ASSERT_EQ(Reader.exitCode(), 0);
-  const std::string Text = QString::fromUtf8(Reader.readAllStandardOutput()).toStdString();
-  for (const char* Present :
-       {"Лист настроек", "Автосервис Север", "Время на выход", "+79161234567"})
-    EXPECT_THAT(Text, HasSubstr(Present));
-  for (const char* Secret : kSecrets)
-    EXPECT_THAT(Text, Not(HasSubstr(Secret)));
+  // What the print dialog's printer prints is the same sheet.
+  QPrinter Printer;
+  Printer.setOutputFormat(QPrinter::PdfFormat);
+  Printer.setOutputFileName(Folder.filePath("printed.pdf"));
+  Dialog->PrintOn(Printer);
+  for (const QString& File : {QString::fromStdString(Chosen), Printer.outputFileName()}) {
+    const std::string Text = PdfText(Pdftotext, File);
+    SCOPED_TRACE(File.toStdString() + ":\n" + Text);
+    for (const char* Present :
+         {"Лист настроек", "Автосервис Север", "Время на выход", "+79161234567"})
+      EXPECT_THAT(Text, HasSubstr(Present));
+    for (const char* Secret : kSecrets)
+      EXPECT_THAT(Text, Not(HasSubstr(Secret)));
+  }
 }
 
 class SettingsSheetWindow : public MainWindow {

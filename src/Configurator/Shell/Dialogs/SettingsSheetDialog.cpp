@@ -101,8 +101,11 @@ void TSettingsSheetDialog::Print() {
   QPrinter Printer(QPrinter::HighResolution);
   Printer.setPageSize(QPageSize(QPageSize::A4));
   QPrintDialog Dialog(&Printer, this);
-  if (Dialog.exec() != QDialog::Accepted) return;
-  SheetDocument(Sheet())->print(&Printer);
+  if (Dialog.exec() == QDialog::Accepted) PrintOn(Printer);
+}
+
+void TSettingsSheetDialog::PrintOn(QPrinter& APrinter) const {
+  SheetDocument(Sheet())->print(&APrinter);
 }
 
 bool TSettingsSheetDialog::SavePdf() {

@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QTextBrowser;
 
@@ -34,6 +35,8 @@ public:
 
   // The sheet as the dialog's fields make it now.
   TSheet Sheet() const;
+  // Prints the sheet as it is now on APrinter, set up already (by the print dialog).
+  void PrintOn(QPrinter& APrinter) const;
   // Asks for a file and writes the PDF there; false when the user backed out or it failed (said).
   bool SavePdf();
 
