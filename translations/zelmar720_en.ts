@@ -2148,11 +2148,10 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
 </source>
         <translation>The settings sheet for the customer and the workshop:
   sheet FILE -o FILE.pdf [--mask-phones] [--workshop NAME] [--technician NAME]
-                            a PDF (A4) with the settings of FILE (.720 or .json) that
-                            differ from the factory ones, the key slots in use and the
-                            phone numbers; key codes, the password and the VALET code are
-                            never shown; --mask-phones hides the numbers but their last
-                            two digits
+                            a PDF (A4) of FILE&apos;s (.720 or .json) settings that differ
+                            from the factory ones, the key slots in use and the phone
+                            numbers; never a key code, the password or the VALET code;
+                            --mask-phones hides the numbers but their last two digits
 </translation>
     </message>
     <message>
