@@ -55,6 +55,10 @@ check "--lang en: no Russian caption" not has "$pdf" "Время на выход
 check "an output not named .pdf is a usage error" test $? -eq 2
 check "...said" grep -q "\.pdf" "$dir/err"
 check "...and the configuration is kept" sh -c "\"$cli\" show \"$car\" | grep -q \"ExitTime = 45\""
+cp "$car" "$dir/car-as.pdf"
+"$cli" sheet "$dir/car-as.pdf" -o "$dir/car-as.pdf" 2>"$dir/err"
+check "the input as the output fails" test $? -eq 1
+check "...and the input is kept" cmp -s "$car" "$dir/car-as.pdf"
 "$cli" sheet "$car" -o "$dir/missing/car.pdf" 2>"$dir/err"
 check "a missing folder fails" test $? -eq 1
 check "...said with the file's name" grep -q "missing/car.pdf" "$dir/err"

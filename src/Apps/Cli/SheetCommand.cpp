@@ -81,6 +81,11 @@ int RunSheetCommand(const std::vector<std::string>& AArguments) {
                {Arguments.Output}));
     return kExitUsage;
   }
+  std::error_code Missing; // an output not there yet is no input
+  if (std::filesystem::equivalent(Arguments.Input, Arguments.Output, Missing)) {
+    Error(Arguments.Output + ": " + Tr("Cli", "файл, из которого читают, не перезаписывается"));
+    return kExitError;
+  }
   try {
     return MakeSheetFile(Arguments);
   } catch (const TDocumentError& E) {
