@@ -36,6 +36,11 @@ for input in car.720 car.json; do
   check "$input: one A4 page" sh -c "pdfinfo '$pdf' | grep -q '^Pages: *1\$' && pdfinfo '$pdf' | grep -q 'A4'"
 done
 
+# A root without a session (CI, a service) has no runtime folder: Qt's word on it is no error.
+env -u XDG_RUNTIME_DIR "$cli" sheet "$car" -o "$dir/quiet.pdf" 2>"$dir/err"
+check "no runtime folder: made without a word on the error stream" \
+  sh -c "test -s '$dir/quiet.pdf' && ! test -s '$dir/err'"
+
 pdf="$dir/masked.pdf"
 "$cli" sheet "$car" -o "$pdf" --mask-phones
 check "--mask-phones: the number is gone" not has "$pdf" "+79161234567"

@@ -47,6 +47,14 @@ int MakeSheetFile(const TSheetArguments& AArguments) {
   Options.MaskPhones = AArguments.MaskPhones;
   // The fonts and the PDF need Qt's GUI, never a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's note that a root without a session has no runtime folder is no news to a script reading
+  // the tool's errors; every other message of Qt goes on to the error stream.
+  static QtMessageHandler Previous = nullptr;
+  Previous = qInstallMessageHandler(
+      [](QtMsgType AType, const QMessageLogContext& AContext, const QString& AText) {
+        if (!AText.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+          Previous(AType, AContext, AText);
+      });
   int Count = 1;
   char Name[] = "zelmar720-cli";
   char* Arguments[] = {Name, nullptr};
