@@ -123,7 +123,7 @@ void TConfigDocument::AskSaveChanges() {
   }
 }
 
-void TConfigDocument::LoadConfig(const std::string& AFileName) {
+std::string TConfigDocument::ImageOf(const std::string& AFileName) {
   if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
     std::vector<std::uint8_t> Image;
     try {
@@ -132,15 +132,18 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
       throw TDocumentError(
           Args(Tr("Document", "Не удалось открыть файл \"%1\": %2"), {AFileName, E.what()}));
     }
-    SetConfigFileName(AFileName);
-    TakeImage(std::string(Image.begin(), Image.end()));
-    return;
+    return std::string(Image.begin(), Image.end());
   }
-  const std::string Bytes = ReadHead(AFileName);
+  std::string Bytes = ReadHead(AFileName);
   if (Bytes.size() < kConfigSize)
     throw TDocumentError(
         Args(Tr("Document", "Файл \"%1\" не является файлом конфигурации: в нём %2 байт вместо %3"),
              {AFileName, std::to_string(Bytes.size()), std::to_string(kConfigSize)}));
+  return Bytes;
+}
+
+void TConfigDocument::LoadConfig(const std::string& AFileName) {
+  const std::string Bytes = ImageOf(AFileName);
   SetConfigFileName(AFileName);
   TakeImage(Bytes);
 }
@@ -203,6 +206,19 @@ void TConfigDocument::Open() {
     LoadConfig(*FileName);
   else
     FActionCanceled = true;
+}
+
+void TConfigDocument::OpenFile(const std::string& AFileName) {
+  AskSaveChanges();
+  if (!FActionCanceled) LoadConfig(AFileName);
+}
+
+void TConfigDocument::NewFromFile(const std::string& AFileName) {
+  AskSaveChanges();
+  if (FActionCanceled) return;
+  const std::string Bytes = ImageOf(AFileName);
+  SetName(kDefaultDocumentName, true);
+  TakeImage(Bytes);
 }
 
 void TConfigDocument::Save() {
