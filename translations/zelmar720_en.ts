@@ -2021,30 +2021,6 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>Report saved: </translation>
     </message>
     <message>
-        <source>Много устройств сразу:
-  provision --template ФАЙЛ.720 [--values ТАБЛИЦА.csv]
-            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]
-                            каждое подключённое устройство (все одновременно): опознать,
-                            вычитать в резервную копию, записать шаблон со строкой таблицы
-                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),
-                            прочитать обратно для сравнения, записать в журнал работ;
-                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —
-                            всё, кроме записи, с перечнем настроек, которые изменятся;
-                            код выхода 0, только если все устройства успешно
-</source>
-        <translation>Many units at once:
-  provision --template FILE.720 [--values TABLE.csv]
-            [--ports P1,P2,...|--all-ports|--watch] [--report REPORT.csv] [--dry-run]
-                            every unit plugged in (all at the same time): identify it,
-                            read it into a backup, write the template with the table row
-                            for its IMEI (column IMEI, the others setting names, as set takes),
-                            read back to compare, record it in the job log;
-                            --watch: also those plugged in later, until Ctrl-C; --dry-run:
-                            all but the write, listing the settings that would change;
-                            exit code 0 only if every unit succeeded
-</translation>
-    </message>
-    <message>
         <source>успешно</source>
         <translation>done</translation>
     </message>
@@ -2109,6 +2085,42 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>--slot is a key number from 1 to 10: &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: export пишет файл настроек, его имя оканчивается на .json</source>
+        <translation>&quot;%1&quot;: export writes a settings file, its name ends in .json</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
+        <translation>&quot;%1&quot;: import writes a configuration, its name does not end in .json</translation>
+    </message>
+    <message>
+        <source>Много устройств сразу:
+  provision --template ШАБЛОН [--values ТАБЛИЦА.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]
+                            каждое подключённое устройство (все одновременно): опознать,
+                            вычитать в резервную копию, записать шаблон со строкой таблицы
+                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),
+                            прочитать обратно для сравнения, записать в журнал работ;
+                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —
+                            всё, кроме записи, с перечнем настроек, которые изменятся;
+                            код выхода 0, только если все устройства успешно; ШАБЛОН —
+                            файл, если такой есть, если в нём есть &quot;/&quot; или он оканчивается
+                            на .720 или .json, иначе имя шаблона (см. templates)
+</source>
+        <translation>Many units at once:
+  provision --template TEMPLATE [--values TABLE.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report REPORT.csv] [--dry-run]
+                            every unit plugged in (all at the same time): identify it,
+                            read it into a backup, write the template with the table row
+                            for its IMEI (column IMEI, the others setting names, as set takes),
+                            read back to compare, record it in the job log;
+                            --watch: also those plugged in later, until Ctrl-C; --dry-run:
+                            all but the write, listing the settings that would change;
+                            exit code 0 only if every unit succeeded; TEMPLATE is a
+                            file if one exists, if it holds &quot;/&quot; or ends in .720 or
+                            .json, else the name of a template (see templates)
+</translation>
+    </message>
+    <message>
         <source>Резервные копии и журнал работ:
   backups [--imei N]        резервные копии конфигураций блоков, новые первыми
   backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
@@ -2118,6 +2130,8 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
                             результат, сообщение, SHA-256 образа и что с ним стало
                             (прочитан, записан или отправлен без подтверждения); с --json
                             объект {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
+  templates                 шаблоны конфигураций, сохранённые окном, по имени: имя и время
+                            записи через табуляцию; их имена принимает provision --template
 </source>
         <translation>Backups and the job log:
   backups [--imei N]        the units&apos; configuration backups, newest first
@@ -2128,15 +2142,10 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
                             result, message, SHA-256 of the image and what became of it
                             (read, written, or sent without confirmation); with --json an
                             object {&quot;records&quot;: [...], &quot;skipped&quot;: N} for programs
+  templates                 the configuration templates saved by the window, by name: name
+                            and time written, tab-separated; provision --template takes
+                            their names
 </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: export пишет файл настроек, его имя оканчивается на .json</source>
-        <translation>&quot;%1&quot;: export writes a settings file, its name ends in .json</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
-        <translation>&quot;%1&quot;: import writes a configuration, its name does not end in .json</translation>
     </message>
 </context>
 <context>
@@ -3089,6 +3098,42 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
     <message>
         <source>%1 (отправлен, устройство приём не подтвердило)</source>
         <translation>%1 (sent, the unit did not confirm receiving it)</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не задано</source>
+        <translation>No template name given</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не является текстом UTF-8</source>
+        <translation>The template name is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может начинаться с точки</source>
+        <translation>A template name cannot begin with a dot</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может содержать &quot;/&quot;</source>
+        <translation>A template name cannot contain &quot;/&quot;</translation>
+    </message>
+    <message>
+        <source>Имя шаблона содержит управляющий символ</source>
+        <translation>The template name contains a control character</translation>
+    </message>
+    <message>
+        <source>Имя шаблона длиннее %1 символов</source>
+        <translation>The template name is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может оканчиваться на .720 или .json</source>
+        <translation>A template name cannot end in .720 or .json</translation>
+    </message>
+    <message>
+        <source>Шаблона &quot;%1&quot; нет: шаблонов ещё нет</source>
+        <translation>There is no template &quot;%1&quot;: there are no templates yet</translation>
+    </message>
+    <message>
+        <source>Шаблона &quot;%1&quot; нет; есть шаблоны: %2</source>
+        <translation>There is no template &quot;%1&quot;; the templates are: %2</translation>
     </message>
 </context>
 <context>

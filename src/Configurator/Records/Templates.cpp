@@ -42,6 +42,28 @@ void CheckTemplateName(const std::string& AName) {
     Refuse(Tr("Records", "Имя шаблона не может оканчиваться на .720 или .json"));
 }
 
+std::string TemplateFileOf(const std::string& AArgument, const TTemplateStore& AStore) {
+  std::error_code Ignored;
+  if (fs::exists(AArgument, Ignored) || AArgument.find('/') != std::string::npos ||
+      HasFileExtension(AArgument, kConfigFileExtension) || HasFileExtension(AArgument, "json"))
+    return AArgument;
+  bool Known = false;
+  try {
+    Known = AStore.Exists(AArgument);
+  } catch (const TTemplateNameError&) {
+    // No file any name gives: no template either.
+  }
+  if (Known) return AStore.PathOf(AArgument);
+  std::string Names;
+  for (const TTemplate& Template : AStore.List())
+    Names += (Names.empty() ? "" : ", ") + Template.Name;
+  if (Names.empty())
+    throw TTemplateNotFound(
+        Args(Tr("Records", "Шаблона \"%1\" нет: шаблонов ещё нет"), {AArgument}));
+  throw TTemplateNotFound(
+      Args(Tr("Records", "Шаблона \"%1\" нет; есть шаблоны: %2"), {AArgument, Names}));
+}
+
 std::string TTemplateStore::DefaultFolder() { return DataFolder() + "/templates"; }
 
 TTemplateStore::TTemplateStore(std::string AFolder) : FFolder(std::move(AFolder)) {}

@@ -37,6 +37,19 @@ struct TTemplate {
   std::chrono::system_clock::time_point Time; // last written
 };
 
+// No template of the name asked for; the text names the templates there are.
+class TTemplateNotFound : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class TTemplateStore;
+
+// The file a template argument names, for a front end that takes a template by path or by name:
+// a path when it names an existing file, holds a '/' or ends in ".720" or ".json" (any case), else
+// the template of that name in AStore. Throws TTemplateNotFound when there is no such template.
+std::string TemplateFileOf(const std::string& AArgument, const TTemplateStore& AStore);
+
 class TTemplateStore {
 public:
   // <DataFolder()>/templates.
