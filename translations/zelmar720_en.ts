@@ -2142,9 +2142,8 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
                             result, message, SHA-256 of the image and what became of it
                             (read, written, or sent without confirmation); with --json an
                             object {&quot;records&quot;: [...], &quot;skipped&quot;: N} for programs
-  templates                 the configuration templates saved by the window, by name: name
-                            and time written, tab-separated; provision --template takes
-                            their names
+  templates                 the configuration templates the window saved, by name: name
+                            and time written, tab-separated; provision --template takes them
 </translation>
     </message>
 </context>
@@ -3786,10 +3785,6 @@ Its factory settings will be lost.</translation>
         <translation>Set up several units</translation>
     </message>
     <message>
-        <source>Шаблон — открытая конфигурация; таблица машин не выбрана</source>
-        <translation>Template: the open configuration; no car table chosen</translation>
-    </message>
-    <message>
         <source>Ход</source>
         <translation>Progress</translation>
     </message>
@@ -3828,10 +3823,6 @@ Its factory settings will be lost.</translation>
     <message>
         <source>Таблица машин не принята: </source>
         <translation>The car table was not accepted: </translation>
-    </message>
-    <message>
-        <source>Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)</source>
-        <translation>Template: the open configuration; car table: %1 (rows: %2)</translation>
     </message>
     <message>
         <source>Устройств: %1, успешно: %2, с ошибкой: %3</source>
@@ -3928,6 +3919,70 @@ Each unit keeps either its previous configuration or the new one in full.</trans
     <message>
         <source>Время</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Файла &quot;%1&quot; больше нет; он убран из списка недавних файлов</source>
+        <translation>The file &quot;%1&quot; is gone; it was removed from the recent files</translation>
+    </message>
+    <message>
+        <source>Шаблонов ещё нет: их сохраняет «%1»</source>
+        <translation>There are no templates yet: «%1» saves them</translation>
+    </message>
+    <message>
+        <source>Шаблон:</source>
+        <translation>Template:</translation>
+    </message>
+    <message>
+        <source>Имя шаблона:</source>
+        <translation>Template name:</translation>
+    </message>
+    <message>
+        <source>Шаблон &quot;%1&quot; уже есть. Заменить его?</source>
+        <translation>The template &quot;%1&quot; exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить шаблон &quot;%1&quot;: %2</source>
+        <translation>Could not save the template &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Перетащите один файл: окно открывает один документ</source>
+        <translation>Drop one file: the window opens one document</translation>
+    </message>
+    <message>
+        <source>Создать из шаблона…</source>
+        <translation>New from template…</translation>
+    </message>
+    <message>
+        <source>Новая конфигурация из сохранённого шаблона</source>
+        <translation>A new configuration from a saved template</translation>
+    </message>
+    <message>
+        <source>Сохранить как шаблон…</source>
+        <translation>Save as template…</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию как шаблон под именем</source>
+        <translation>Save the configuration as a template under a name</translation>
+    </message>
+    <message>
+        <source>Открытая конфигурация</source>
+        <translation>The open configuration</translation>
+    </message>
+    <message>
+        <source>Шаблон не открывается: </source>
+        <translation>The template does not open: </translation>
+    </message>
+    <message>
+        <source>открытая конфигурация</source>
+        <translation>the open configuration</translation>
+    </message>
+    <message>
+        <source>Шаблон — %1; таблица машин не выбрана</source>
+        <translation>Template: %1; no car table chosen</translation>
+    </message>
+    <message>
+        <source>Шаблон — %1; таблица машин: %2 (строк: %3)</source>
+        <translation>Template: %1; car table: %2 (rows: %3)</translation>
     </message>
 </context>
 </TS>

@@ -3785,10 +3785,6 @@ IMEI: %3</translation>
         <translation>Налаштувати кілька пристроїв</translation>
     </message>
     <message>
-        <source>Шаблон — открытая конфигурация; таблица машин не выбрана</source>
-        <translation>Шаблон — відкрита конфігурація; таблицю машин не вибрано</translation>
-    </message>
-    <message>
         <source>Ход</source>
         <translation>Хід</translation>
     </message>
@@ -3827,10 +3823,6 @@ IMEI: %3</translation>
     <message>
         <source>Таблица машин не принята: </source>
         <translation>Таблицю машин не прийнято: </translation>
-    </message>
-    <message>
-        <source>Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)</source>
-        <translation>Шаблон — відкрита конфігурація; таблиця машин: %1 (рядків: %2)</translation>
     </message>
     <message>
         <source>Устройств: %1, успешно: %2, с ошибкой: %3</source>
@@ -3927,6 +3919,70 @@ IMEI: %3</translation>
     <message>
         <source>Время</source>
         <translation>Час</translation>
+    </message>
+    <message>
+        <source>Файла &quot;%1&quot; больше нет; он убран из списка недавних файлов</source>
+        <translation>Файлу &quot;%1&quot; більше немає; його прибрано зі списку нещодавніх файлів</translation>
+    </message>
+    <message>
+        <source>Шаблонов ещё нет: их сохраняет «%1»</source>
+        <translation>Шаблонів ще немає: їх зберігає «%1»</translation>
+    </message>
+    <message>
+        <source>Шаблон:</source>
+        <translation>Шаблон:</translation>
+    </message>
+    <message>
+        <source>Имя шаблона:</source>
+        <translation>Ім&apos;я шаблону:</translation>
+    </message>
+    <message>
+        <source>Шаблон &quot;%1&quot; уже есть. Заменить его?</source>
+        <translation>Шаблон &quot;%1&quot; вже є. Замінити його?</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить шаблон &quot;%1&quot;: %2</source>
+        <translation>Не вдалося зберегти шаблон &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Перетащите один файл: окно открывает один документ</source>
+        <translation>Перетягніть один файл: вікно відкриває один документ</translation>
+    </message>
+    <message>
+        <source>Создать из шаблона…</source>
+        <translation>Створити із шаблону…</translation>
+    </message>
+    <message>
+        <source>Новая конфигурация из сохранённого шаблона</source>
+        <translation>Нова конфігурація зі збереженого шаблону</translation>
+    </message>
+    <message>
+        <source>Сохранить как шаблон…</source>
+        <translation>Зберегти як шаблон…</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию как шаблон под именем</source>
+        <translation>Зберегти конфігурацію як шаблон під іменем</translation>
+    </message>
+    <message>
+        <source>Открытая конфигурация</source>
+        <translation>Відкрита конфігурація</translation>
+    </message>
+    <message>
+        <source>Шаблон не открывается: </source>
+        <translation>Шаблон не відкривається: </translation>
+    </message>
+    <message>
+        <source>открытая конфигурация</source>
+        <translation>відкрита конфігурація</translation>
+    </message>
+    <message>
+        <source>Шаблон — %1; таблица машин не выбрана</source>
+        <translation>Шаблон — %1; таблицю машин не вибрано</translation>
+    </message>
+    <message>
+        <source>Шаблон — %1; таблица машин: %2 (строк: %3)</source>
+        <translation>Шаблон — %1; таблиця машин: %2 (рядків: %3)</translation>
     </message>
 </context>
 </TS>

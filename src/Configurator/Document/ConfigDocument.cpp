@@ -87,6 +87,15 @@ std::string ReadTextFile(const std::string& AFileName) {
   return Bytes;
 }
 
+std::string ReadConfigFile(const std::string& AFileName) {
+  std::string Bytes = ReadHead(AFileName);
+  if (Bytes.size() < kConfigSize)
+    throw TDocumentError(
+        Args(Tr("Document", "Файл \"%1\" не является файлом конфигурации: в нём %2 байт вместо %3"),
+             {AFileName, std::to_string(Bytes.size()), std::to_string(kConfigSize)}));
+  return Bytes;
+}
+
 TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser)
     : FConfigurator(AConfigurator), FUser(AUser) {}
 
@@ -134,12 +143,7 @@ std::string TConfigDocument::ImageOf(const std::string& AFileName) {
     }
     return std::string(Image.begin(), Image.end());
   }
-  std::string Bytes = ReadHead(AFileName);
-  if (Bytes.size() < kConfigSize)
-    throw TDocumentError(
-        Args(Tr("Document", "Файл \"%1\" не является файлом конфигурации: в нём %2 байт вместо %3"),
-             {AFileName, std::to_string(Bytes.size()), std::to_string(kConfigSize)}));
-  return Bytes;
+  return ReadConfigFile(AFileName);
 }
 
 void TConfigDocument::LoadConfig(const std::string& AFileName) {

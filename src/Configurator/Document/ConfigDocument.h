@@ -70,6 +70,10 @@ public:
 // larger than 4 MiB, is refused: TDocumentError, as for one that cannot be read.
 std::string ReadTextFile(const std::string& AFileName);
 
+// The image a configuration file holds: its first 8192 bytes. A file that cannot be read or is
+// shorter throws TDocumentError saying so.
+std::string ReadConfigFile(const std::string& AFileName);
+
 inline constexpr const char* kDefaultDocumentName = "По умолчанию";
 inline constexpr const char* kConfigFileFilter = "720|*.720";
 inline constexpr const char* kConfigFileExtension = "720";
