@@ -77,6 +77,8 @@ std::string ReadConfigFile(const std::string& AFileName);
 inline constexpr const char* kDefaultDocumentName = "По умолчанию";
 inline constexpr const char* kConfigFileFilter = "720|*.720";
 inline constexpr const char* kConfigFileExtension = "720";
+// The settings files' (the window and the command line offer them beside configuration files).
+inline constexpr const char* kSettingsFileExtension = "json";
 
 // Whether AFileName's name ends in "." and AExtension, in any case ("car.JSON" is a .json file).
 bool HasFileExtension(const std::string& AFileName, const std::string& AExtension);

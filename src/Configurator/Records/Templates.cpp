@@ -17,6 +17,12 @@ namespace {
 
 constexpr char kSuffix[] = ".720";
 
+// A configuration's or a settings file's name: a path wherever a template is taken by name too.
+bool EndsLikeAFile(const std::string& AName) {
+  return HasFileExtension(AName, kConfigFileExtension) ||
+         HasFileExtension(AName, kSettingsFileExtension);
+}
+
 [[noreturn]] void Refuse(const std::string& AReason) { throw TTemplateNameError(AReason); }
 
 } // namespace
@@ -38,14 +44,14 @@ void CheckTemplateName(const std::string& AName) {
   if (Chars > kMostTemplateNameChars)
     Refuse(Args(Tr("Records", "Имя шаблона длиннее %1 символов"),
                 {std::to_string(kMostTemplateNameChars)}));
-  if (HasFileExtension(AName, kConfigFileExtension) || HasFileExtension(AName, "json"))
+  if (EndsLikeAFile(AName))
     Refuse(Tr("Records", "Имя шаблона не может оканчиваться на .720 или .json"));
 }
 
 std::string TemplateFileOf(const std::string& AArgument, const TTemplateStore& AStore) {
   std::error_code Ignored;
   if (fs::exists(AArgument, Ignored) || AArgument.find('/') != std::string::npos ||
-      HasFileExtension(AArgument, kConfigFileExtension) || HasFileExtension(AArgument, "json"))
+      EndsLikeAFile(AArgument))
     return AArgument;
   bool Known = false;
   try {
