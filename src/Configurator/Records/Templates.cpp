@@ -50,8 +50,9 @@ void CheckTemplateName(const std::string& AName) {
 
 std::string TemplateFileOf(const std::string& AArgument, const TTemplateStore& AStore) {
   std::error_code Ignored;
-  if (fs::exists(AArgument, Ignored) || AArgument.find('/') != std::string::npos ||
-      EndsLikeAFile(AArgument))
+  // A folder of that name is no template file: the name is looked up still.
+  const bool AFile = fs::exists(AArgument, Ignored) && !fs::is_directory(AArgument, Ignored);
+  if (AFile || AArgument.find('/') != std::string::npos || EndsLikeAFile(AArgument))
     return AArgument;
   bool Known = false;
   try {

@@ -46,8 +46,9 @@ public:
 class TTemplateStore;
 
 // The file a template argument names, for a front end that takes a template by path or by name:
-// a path when it names an existing file, holds a '/' or ends in ".720" or ".json" (any case), else
-// the template of that name in AStore. Throws TTemplateNotFound when there is no such template.
+// a path when it names an existing file (not a folder), holds a '/' or ends in ".720" or ".json"
+// (any case), else the template of that name in AStore. Throws TTemplateNotFound when there is no
+// such template.
 std::string TemplateFileOf(const std::string& AArgument, const TTemplateStore& AStore);
 
 class TTemplateStore {

@@ -131,5 +131,51 @@ TEST(Templates, AFolderThatCannotBeMadeFailsTheSaveWithItsName) {
   }
 }
 
+TEST(Templates, AnArgumentIsAPathWhenItLooksLikeOneElseATemplatesName) {
+  TTempFolder Folder;
+  const TTemplateStore Empty((Folder.Path() / "none").string());
+  const TTemplateStore Store((Folder.Path() / "templates").string());
+  Store.Save("vesta", Image(1));
+  Store.Save("Audi", Image(2));
+  const fs::path Before = fs::current_path();
+  fs::current_path(Folder.Path());
+  std::ofstream("granta") << "x"; // a file of the working folder wins over a template's name
+  struct TCase {
+    std::string Argument;
+    std::string File; // or empty: refused
+  };
+  const TCase Cases[] = {
+      {"granta", "granta"},
+      {"dir/vesta", "dir/vesta"},
+      {"vesta.720", "vesta.720"},
+      {"Vesta.JSON", "Vesta.JSON"},
+      {"vesta", Store.PathOf("vesta")},
+      {"Audi", Store.PathOf("Audi")},
+      {"audi", ""},
+      {"..", ""}, // a name no template can have is no path either
+      {"lada", ""},
+  };
+  for (const TCase& Case : Cases) {
+    if (!Case.File.empty()) {
+      EXPECT_EQ(TemplateFileOf(Case.Argument, Store), Case.File) << Case.Argument;
+      continue;
+    }
+    try {
+      TemplateFileOf(Case.Argument, Store);
+      ADD_FAILURE() << "taken: " << Case.Argument;
+    } catch (const TTemplateNotFound& E) {
+      EXPECT_EQ(std::string(E.what()),
+                "Шаблона \"" + Case.Argument + "\" нет; есть шаблоны: Audi, vesta");
+    }
+  }
+  try {
+    TemplateFileOf("vesta", Empty);
+    ADD_FAILURE() << "a template of an empty store";
+  } catch (const TTemplateNotFound& E) {
+    EXPECT_EQ(std::string(E.what()), "Шаблона \"vesta\" нет: шаблонов ещё нет");
+  }
+  fs::current_path(Before);
+}
+
 } // namespace
 } // namespace Zelmar
