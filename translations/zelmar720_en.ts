@@ -2021,30 +2021,6 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>Report saved: </translation>
     </message>
     <message>
-        <source>Много устройств сразу:
-  provision --template ФАЙЛ.720 [--values ТАБЛИЦА.csv]
-            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]
-                            каждое подключённое устройство (все одновременно): опознать,
-                            вычитать в резервную копию, записать шаблон со строкой таблицы
-                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),
-                            прочитать обратно для сравнения, записать в журнал работ;
-                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —
-                            всё, кроме записи, с перечнем настроек, которые изменятся;
-                            код выхода 0, только если все устройства успешно
-</source>
-        <translation>Many units at once:
-  provision --template FILE.720 [--values TABLE.csv]
-            [--ports P1,P2,...|--all-ports|--watch] [--report REPORT.csv] [--dry-run]
-                            every unit plugged in (all at the same time): identify it,
-                            read it into a backup, write the template with the table row
-                            for its IMEI (column IMEI, the others setting names, as set takes),
-                            read back to compare, record it in the job log;
-                            --watch: also those plugged in later, until Ctrl-C; --dry-run:
-                            all but the write, listing the settings that would change;
-                            exit code 0 only if every unit succeeded
-</translation>
-    </message>
-    <message>
         <source>успешно</source>
         <translation>done</translation>
     </message>
@@ -2109,6 +2085,42 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>--slot is a key number from 1 to 10: &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: export пишет файл настроек, его имя оканчивается на .json</source>
+        <translation>&quot;%1&quot;: export writes a settings file, its name ends in .json</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
+        <translation>&quot;%1&quot;: import writes a configuration, its name does not end in .json</translation>
+    </message>
+    <message>
+        <source>Много устройств сразу:
+  provision --template ШАБЛОН [--values ТАБЛИЦА.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]
+                            каждое подключённое устройство (все одновременно): опознать,
+                            вычитать в резервную копию, записать шаблон со строкой таблицы
+                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),
+                            прочитать обратно для сравнения, записать в журнал работ;
+                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —
+                            всё, кроме записи, с перечнем настроек, которые изменятся;
+                            код выхода 0, только если все устройства успешно; ШАБЛОН —
+                            файл, если такой есть, если в нём есть &quot;/&quot; или он оканчивается
+                            на .720 или .json, иначе имя шаблона (см. templates)
+</source>
+        <translation>Many units at once:
+  provision --template TEMPLATE [--values TABLE.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report REPORT.csv] [--dry-run]
+                            every unit plugged in (all at the same time): identify it,
+                            read it into a backup, write the template with the table row
+                            for its IMEI (column IMEI, the others setting names, as set takes),
+                            read back to compare, record it in the job log;
+                            --watch: also those plugged in later, until Ctrl-C; --dry-run:
+                            all but the write, listing the settings that would change;
+                            exit code 0 only if every unit succeeded; TEMPLATE is a
+                            file if one exists, if it holds &quot;/&quot; or ends in .720 or
+                            .json, else the name of a template (see templates)
+</translation>
+    </message>
+    <message>
         <source>Резервные копии и журнал работ:
   backups [--imei N]        резервные копии конфигураций блоков, новые первыми
   backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
@@ -2118,6 +2130,8 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
                             результат, сообщение, SHA-256 образа и что с ним стало
                             (прочитан, записан или отправлен без подтверждения); с --json
                             объект {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
+  templates                 шаблоны конфигураций, сохранённые окном, по имени: имя и время
+                            записи через табуляцию; их имена принимает provision --template
 </source>
         <translation>Backups and the job log:
   backups [--imei N]        the units&apos; configuration backups, newest first
@@ -2128,15 +2142,9 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
                             result, message, SHA-256 of the image and what became of it
                             (read, written, or sent without confirmation); with --json an
                             object {&quot;records&quot;: [...], &quot;skipped&quot;: N} for programs
+  templates                 the configuration templates the window saved, by name: name
+                            and time written, tab-separated; provision --template takes them
 </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: export пишет файл настроек, его имя оканчивается на .json</source>
-        <translation>&quot;%1&quot;: export writes a settings file, its name ends in .json</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
-        <translation>&quot;%1&quot;: import writes a configuration, its name does not end in .json</translation>
     </message>
     <message>
         <source>Лист настроек для клиента и мастерской:
@@ -3110,6 +3118,42 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
         <source>%1 (отправлен, устройство приём не подтвердило)</source>
         <translation>%1 (sent, the unit did not confirm receiving it)</translation>
     </message>
+    <message>
+        <source>Имя шаблона не задано</source>
+        <translation>No template name given</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не является текстом UTF-8</source>
+        <translation>The template name is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может начинаться с точки</source>
+        <translation>A template name cannot begin with a dot</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может содержать &quot;/&quot;</source>
+        <translation>A template name cannot contain &quot;/&quot;</translation>
+    </message>
+    <message>
+        <source>Имя шаблона содержит управляющий символ</source>
+        <translation>The template name contains a control character</translation>
+    </message>
+    <message>
+        <source>Имя шаблона длиннее %1 символов</source>
+        <translation>The template name is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может оканчиваться на .720 или .json</source>
+        <translation>A template name cannot end in .720 or .json</translation>
+    </message>
+    <message>
+        <source>Шаблона &quot;%1&quot; нет: шаблонов ещё нет</source>
+        <translation>There is no template &quot;%1&quot;: there are no templates yet</translation>
+    </message>
+    <message>
+        <source>Шаблона &quot;%1&quot; нет; есть шаблоны: %2</source>
+        <translation>There is no template &quot;%1&quot;; the templates are: %2</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -3816,10 +3860,6 @@ Its factory settings will be lost.</translation>
         <translation>Set up several units</translation>
     </message>
     <message>
-        <source>Шаблон — открытая конфигурация; таблица машин не выбрана</source>
-        <translation>Template: the open configuration; no car table chosen</translation>
-    </message>
-    <message>
         <source>Ход</source>
         <translation>Progress</translation>
     </message>
@@ -3858,10 +3898,6 @@ Its factory settings will be lost.</translation>
     <message>
         <source>Таблица машин не принята: </source>
         <translation>The car table was not accepted: </translation>
-    </message>
-    <message>
-        <source>Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)</source>
-        <translation>Template: the open configuration; car table: %1 (rows: %2)</translation>
     </message>
     <message>
         <source>Устройств: %1, успешно: %2, с ошибкой: %3</source>
@@ -4002,6 +4038,70 @@ Each unit keeps either its previous configuration or the new one in full.</trans
     <message>
         <source>Лист настроек для клиента: печать или PDF</source>
         <translation>The settings sheet for the customer: print or PDF</translation>
+    </message>
+    <message>
+        <source>Файла &quot;%1&quot; больше нет; он убран из списка недавних файлов</source>
+        <translation>The file &quot;%1&quot; is gone; it was removed from the recent files</translation>
+    </message>
+    <message>
+        <source>Шаблонов ещё нет: их сохраняет «%1»</source>
+        <translation>There are no templates yet: «%1» saves them</translation>
+    </message>
+    <message>
+        <source>Шаблон:</source>
+        <translation>Template:</translation>
+    </message>
+    <message>
+        <source>Имя шаблона:</source>
+        <translation>Template name:</translation>
+    </message>
+    <message>
+        <source>Шаблон &quot;%1&quot; уже есть. Заменить его?</source>
+        <translation>The template &quot;%1&quot; exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить шаблон &quot;%1&quot;: %2</source>
+        <translation>Could not save the template &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Перетащите один файл: окно открывает один документ</source>
+        <translation>Drop one file: the window opens one document</translation>
+    </message>
+    <message>
+        <source>Создать из шаблона…</source>
+        <translation>New from template…</translation>
+    </message>
+    <message>
+        <source>Новая конфигурация из сохранённого шаблона</source>
+        <translation>A new configuration from a saved template</translation>
+    </message>
+    <message>
+        <source>Сохранить как шаблон…</source>
+        <translation>Save as template…</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию как шаблон под именем</source>
+        <translation>Save the configuration as a template under a name</translation>
+    </message>
+    <message>
+        <source>Открытая конфигурация</source>
+        <translation>The open configuration</translation>
+    </message>
+    <message>
+        <source>Шаблон не открывается: </source>
+        <translation>The template does not open: </translation>
+    </message>
+    <message>
+        <source>открытая конфигурация</source>
+        <translation>the open configuration</translation>
+    </message>
+    <message>
+        <source>Шаблон — %1; таблица машин не выбрана</source>
+        <translation>Template: %1; no car table chosen</translation>
+    </message>
+    <message>
+        <source>Шаблон — %1; таблица машин: %2 (строк: %3)</source>
+        <translation>Template: %1; car table: %2 (rows: %3)</translation>
     </message>
 </context>
 </TS>

@@ -2021,30 +2021,6 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>Звіт збережено: </translation>
     </message>
     <message>
-        <source>Много устройств сразу:
-  provision --template ФАЙЛ.720 [--values ТАБЛИЦА.csv]
-            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]
-                            каждое подключённое устройство (все одновременно): опознать,
-                            вычитать в резервную копию, записать шаблон со строкой таблицы
-                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),
-                            прочитать обратно для сравнения, записать в журнал работ;
-                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —
-                            всё, кроме записи, с перечнем настроек, которые изменятся;
-                            код выхода 0, только если все устройства успешно
-</source>
-        <translation>Багато пристроїв одразу:
-  provision --template ФАЙЛ.720 [--values ТАБЛИЦЯ.csv]
-            [--ports P1,P2,...|--all-ports|--watch] [--report ЗВІТ.csv] [--dry-run]
-                            кожен підключений пристрій (усі одночасно): розпізнати,
-                            зчитати в резервну копію, записати шаблон із рядком таблиці
-                            за IMEI (стовпець IMEI, решта — імена налаштувань, як у set),
-                            прочитати назад для порівняння, записати в журнал робіт;
-                            --watch — і ті, що підключать пізніше, до Ctrl-C; --dry-run —
-                            усе, крім запису, з переліком налаштувань, які зміняться;
-                            код виходу 0, лише якщо всі пристрої успішно
-</translation>
-    </message>
-    <message>
         <source>успешно</source>
         <translation>успішно</translation>
     </message>
@@ -2109,6 +2085,42 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <translation>--slot — номер ключа від 1 до 10: &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: export пишет файл настроек, его имя оканчивается на .json</source>
+        <translation>&quot;%1&quot;: export записує файл налаштувань, його ім&apos;я закінчується на .json</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
+        <translation>&quot;%1&quot;: import записує конфігурацію, її ім&apos;я не закінчується на .json</translation>
+    </message>
+    <message>
+        <source>Много устройств сразу:
+  provision --template ШАБЛОН [--values ТАБЛИЦА.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]
+                            каждое подключённое устройство (все одновременно): опознать,
+                            вычитать в резервную копию, записать шаблон со строкой таблицы
+                            по IMEI (столбец IMEI, остальные — имена настроек, как у set),
+                            прочитать обратно для сравнения, записать в журнал работ;
+                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —
+                            всё, кроме записи, с перечнем настроек, которые изменятся;
+                            код выхода 0, только если все устройства успешно; ШАБЛОН —
+                            файл, если такой есть, если в нём есть &quot;/&quot; или он оканчивается
+                            на .720 или .json, иначе имя шаблона (см. templates)
+</source>
+        <translation>Багато пристроїв одразу:
+  provision --template ШАБЛОН [--values ТАБЛИЦЯ.csv]
+            [--ports P1,P2,...|--all-ports|--watch] [--report ЗВІТ.csv] [--dry-run]
+                            кожен підключений пристрій (усі одночасно): розпізнати,
+                            зчитати в резервну копію, записати шаблон із рядком таблиці
+                            за IMEI (стовпець IMEI, решта — імена налаштувань, як у set),
+                            прочитати назад для порівняння, записати в журнал робіт;
+                            --watch — і ті, що підключать пізніше, до Ctrl-C; --dry-run —
+                            усе, крім запису, з переліком налаштувань, які зміняться;
+                            код виходу 0, лише якщо всі пристрої успішно; ШАБЛОН —
+                            файл, якщо такий є, якщо в ньому є &quot;/&quot; або він закінчується
+                            на .720 чи .json, інакше ім&apos;я шаблону (див. templates)
+</translation>
+    </message>
+    <message>
         <source>Резервные копии и журнал работ:
   backups [--imei N]        резервные копии конфигураций блоков, новые первыми
   backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
@@ -2118,6 +2130,8 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
                             результат, сообщение, SHA-256 образа и что с ним стало
                             (прочитан, записан или отправлен без подтверждения); с --json
                             объект {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
+  templates                 шаблоны конфигураций, сохранённые окном, по имени: имя и время
+                            записи через табуляцию; их имена принимает provision --template
 </source>
         <translation>Резервні копії та журнал робіт:
   backups [--imei N]        резервні копії конфігурацій блоків, нові першими
@@ -2128,15 +2142,9 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
                             результат, повідомлення, SHA-256 образу і що з ним сталося
                             (зчитано, записано або надіслано без підтвердження); з --json
                             об&apos;єкт {&quot;records&quot;: [...], &quot;skipped&quot;: N} для програм
+  templates                 шаблони конфігурацій, збережені вікном, за іменем: ім&apos;я та час
+                            запису через табуляцію; їхні імена приймає provision --template
 </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: export пишет файл настроек, его имя оканчивается на .json</source>
-        <translation>&quot;%1&quot;: export записує файл налаштувань, його ім&apos;я закінчується на .json</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
-        <translation>&quot;%1&quot;: import записує конфігурацію, її ім&apos;я не закінчується на .json</translation>
     </message>
     <message>
         <source>Лист настроек для клиента и мастерской:
@@ -3110,6 +3118,42 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <source>%1 (отправлен, устройство приём не подтвердило)</source>
         <translation>%1 (надіслано, пристрій не підтвердив отримання)</translation>
     </message>
+    <message>
+        <source>Имя шаблона не задано</source>
+        <translation>Ім&apos;я шаблону не задано</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не является текстом UTF-8</source>
+        <translation>Ім&apos;я шаблону не є текстом UTF-8</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может начинаться с точки</source>
+        <translation>Ім&apos;я шаблону не може починатися з крапки</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может содержать &quot;/&quot;</source>
+        <translation>Ім&apos;я шаблону не може містити &quot;/&quot;</translation>
+    </message>
+    <message>
+        <source>Имя шаблона содержит управляющий символ</source>
+        <translation>Ім&apos;я шаблону містить керувальний символ</translation>
+    </message>
+    <message>
+        <source>Имя шаблона длиннее %1 символов</source>
+        <translation>Ім&apos;я шаблону довше за %1 символів</translation>
+    </message>
+    <message>
+        <source>Имя шаблона не может оканчиваться на .720 или .json</source>
+        <translation>Ім&apos;я шаблону не може закінчуватися на .720 чи .json</translation>
+    </message>
+    <message>
+        <source>Шаблона &quot;%1&quot; нет: шаблонов ещё нет</source>
+        <translation>Шаблону &quot;%1&quot; немає: шаблонів ще немає</translation>
+    </message>
+    <message>
+        <source>Шаблона &quot;%1&quot; нет; есть шаблоны: %2</source>
+        <translation>Шаблону &quot;%1&quot; немає; є шаблони: %2</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -3816,10 +3860,6 @@ IMEI: %3</translation>
         <translation>Налаштувати кілька пристроїв</translation>
     </message>
     <message>
-        <source>Шаблон — открытая конфигурация; таблица машин не выбрана</source>
-        <translation>Шаблон — відкрита конфігурація; таблицю машин не вибрано</translation>
-    </message>
-    <message>
         <source>Ход</source>
         <translation>Хід</translation>
     </message>
@@ -3858,10 +3898,6 @@ IMEI: %3</translation>
     <message>
         <source>Таблица машин не принята: </source>
         <translation>Таблицю машин не прийнято: </translation>
-    </message>
-    <message>
-        <source>Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)</source>
-        <translation>Шаблон — відкрита конфігурація; таблиця машин: %1 (рядків: %2)</translation>
     </message>
     <message>
         <source>Устройств: %1, успешно: %2, с ошибкой: %3</source>
@@ -4002,6 +4038,70 @@ IMEI: %3</translation>
     <message>
         <source>Лист настроек для клиента: печать или PDF</source>
         <translation>Лист налаштувань для клієнта: друк або PDF</translation>
+    </message>
+    <message>
+        <source>Файла &quot;%1&quot; больше нет; он убран из списка недавних файлов</source>
+        <translation>Файлу &quot;%1&quot; більше немає; його прибрано зі списку нещодавніх файлів</translation>
+    </message>
+    <message>
+        <source>Шаблонов ещё нет: их сохраняет «%1»</source>
+        <translation>Шаблонів ще немає: їх зберігає «%1»</translation>
+    </message>
+    <message>
+        <source>Шаблон:</source>
+        <translation>Шаблон:</translation>
+    </message>
+    <message>
+        <source>Имя шаблона:</source>
+        <translation>Ім&apos;я шаблону:</translation>
+    </message>
+    <message>
+        <source>Шаблон &quot;%1&quot; уже есть. Заменить его?</source>
+        <translation>Шаблон &quot;%1&quot; вже є. Замінити його?</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить шаблон &quot;%1&quot;: %2</source>
+        <translation>Не вдалося зберегти шаблон &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Перетащите один файл: окно открывает один документ</source>
+        <translation>Перетягніть один файл: вікно відкриває один документ</translation>
+    </message>
+    <message>
+        <source>Создать из шаблона…</source>
+        <translation>Створити із шаблону…</translation>
+    </message>
+    <message>
+        <source>Новая конфигурация из сохранённого шаблона</source>
+        <translation>Нова конфігурація зі збереженого шаблону</translation>
+    </message>
+    <message>
+        <source>Сохранить как шаблон…</source>
+        <translation>Зберегти як шаблон…</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию как шаблон под именем</source>
+        <translation>Зберегти конфігурацію як шаблон під іменем</translation>
+    </message>
+    <message>
+        <source>Открытая конфигурация</source>
+        <translation>Відкрита конфігурація</translation>
+    </message>
+    <message>
+        <source>Шаблон не открывается: </source>
+        <translation>Шаблон не відкривається: </translation>
+    </message>
+    <message>
+        <source>открытая конфигурация</source>
+        <translation>відкрита конфігурація</translation>
+    </message>
+    <message>
+        <source>Шаблон — %1; таблица машин не выбрана</source>
+        <translation>Шаблон — %1; таблицю машин не вибрано</translation>
+    </message>
+    <message>
+        <source>Шаблон — %1; таблица машин: %2 (строк: %3)</source>
+        <translation>Шаблон — %1; таблиця машин: %2 (рядків: %3)</translation>
     </message>
 </context>
 </TS>

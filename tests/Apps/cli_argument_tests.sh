@@ -15,7 +15,7 @@ help=$("$cli" help)
 
 # --- COMMAND --help: the usage of the command's group, whole, on the output, and 0
 commands="new show set check diff dump ports info read write restore firmware register-key
-  check-engine calibrate doctor backups history report export import provision sheet"
+  check-engine calibrate doctor backups history templates report export import provision sheet"
 for command in $commands; do
   for asked in --help -h; do
     out=$("$cli" "$command" "$asked" 2>"$dir/err"); rc=$?
@@ -117,6 +117,8 @@ history x
 history --limit 5
 history --json --json
 history --imei
+templates x
+templates --json
 report
 report -o
 report -o ''

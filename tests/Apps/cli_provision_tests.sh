@@ -49,6 +49,12 @@ for bad in 'IMEI,NoSuchSetting\n100000000000001,1\n' 'PhoneNumber1\n+7916\n' \
   check "a faulty table ($(head -c 30 <<<"$bad")) fails before any unit is touched" \
     test "$rc|$(grep -c 'ни одно устройство не тронуто' <<<"$out")" = "1|1"
 done
+# A template by name: a name the store lacks is refused, naming those it has.
+mkdir -p "$XDG_DATA_HOME/Zelmar720/templates"
+cp "$dir/template.720" "$XDG_DATA_HOME/Zelmar720/templates/Веста 2.720"
+out=$("$cli" provision --template "Веста 3" --ports "$ports" 2>&1); rc=$?
+check "an unknown template name fails before any unit is touched, naming the known ones" \
+  test "$rc|$out" = '1|zelmar720-cli: Шаблона "Веста 3" нет; есть шаблоны: Веста 2; ни одно устройство не тронуто'
 check "no unit was written" untouched
 check "no unit was even asked" test -z "$(ls "$XDG_DATA_HOME/Zelmar720/backups" 2>/dev/null)"
 
@@ -101,7 +107,8 @@ check "a table that is a pipe is refused" test "$rc|$(grep -c 'не являет
 
 # --- a dry run: everything but the write
 start_units
-out=$("$cli" provision --template "$dir/template.720" --values "$dir/cars.csv" --ports "$dir/u1,$dir/u2" --dry-run); rc=$?
+# (the template by its name in the data folder)
+out=$("$cli" provision --template "Веста 2" --values "$dir/cars.csv" --ports "$dir/u1,$dir/u2" --dry-run); rc=$?
 check "a dry run succeeds and writes nothing" test "$rc|$(untouched && echo untouched)" = "0|untouched"
 check "a dry run lists what each unit would change" \
   test "$(grep -c '^PhoneNumber1 «.*»: .* | +7916000000[12]$' <<<"$out")" -eq 2

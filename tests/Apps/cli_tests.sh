@@ -34,6 +34,16 @@ done
 rm "$kept/backups/limit"
 "$cli" backups --imei ../etc 2>/dev/null; rc=$?
 check "an IMEI that is no number is refused" test $rc -eq 2
+out=$("$cli" templates); rc=$?
+check "templates lists none before the first is kept" test "$rc|$out" = "0|"
+mkdir -p "$kept/templates/folder.720"
+for name in "Лада веста" audi "Audi 2"; do head -c 8192 /dev/zero >"$kept/templates/$name.720"; done
+touch -d 2026-12-01T08:00:00Z "$kept/templates/audi.720"
+head -c 8192 /dev/zero >"$kept/templates/notes.txt"
+out=$("$cli" templates); rc=$?
+check "templates lists every template by name, with its time, tab-separated" \
+  test "$rc|$(cut -f1 <<<"$out" | tr '\n' ';')|$(grep -c $'^audi\t2026-12-01T08:00:00Z$' <<<"$out")" = \
+  "0|audi;Audi 2;Лада веста;|1"
 printf 'Z720J1\t2026-12-13T09:30:00Z\t350000000000001\t1.68\twrite\tok\tКонфигурация записана\t\nZ720J1\t2026-12-13T09:31:00Z\t350000000000002\t1.68\tread\tfailed\tнет ответа\t\nZ720J1\t2026-12-13' > "$kept/journal.log"
 out=$("$cli" history 2>"$dir/err"); rc=$?
 check "history prints every whole record" test "$rc|$(wc -l <<<"$out")" = "0|2"

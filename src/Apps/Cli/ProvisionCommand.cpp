@@ -9,6 +9,7 @@
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Provisioning/PortWatch.h"
 #include "Configurator/Provisioning/Provisioning.h"
+#include "Configurator/Records/Templates.h"
 #include "Hardware/Utils/ThreadContext.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ using namespace Zelmar::Communication;
 const char* const kProvisionUsage = TrNoop(
     "Cli",
     "Много устройств сразу:\n"
-    "  provision --template ФАЙЛ.720 [--values ТАБЛИЦА.csv]\n"
+    "  provision --template ШАБЛОН [--values ТАБЛИЦА.csv]\n"
     "            [--ports P1,P2,...|--all-ports|--watch] [--report ОТЧЁТ.csv] [--dry-run]\n"
     "                            каждое подключённое устройство (все одновременно): опознать,\n"
     "                            вычитать в резервную копию, записать шаблон со строкой таблицы\n"
@@ -34,7 +35,9 @@ const char* const kProvisionUsage = TrNoop(
     "                            прочитать обратно для сравнения, записать в журнал работ;\n"
     "                            --watch — и те, что подключат позже, до Ctrl-C; --dry-run —\n"
     "                            всё, кроме записи, с перечнем настроек, которые изменятся;\n"
-    "                            код выхода 0, только если все устройства успешно\n");
+    "                            код выхода 0, только если все устройства успешно; ШАБЛОН —\n"
+    "                            файл, если такой есть, если в нём есть \"/\" или он оканчивается\n"
+    "                            на .720 или .json, иначе имя шаблона (см. templates)\n");
 
 namespace {
 
@@ -118,9 +121,12 @@ int RunProvisionCommand(const std::vector<std::string>& AArguments) {
   {
     TCliSession Session(std::cerr); // the template's corrections are told, as show tells them
     try {
-      Session.Document.LoadConfig(Arguments.Template);
+      Session.Document.LoadConfig(TemplateFileOf(Arguments.Template, TTemplateStore()));
     } catch (const TDocumentError& E) {
       Error(E.what());
+      return kExitError;
+    } catch (const TTemplateNotFound& E) {
+      Error(E.what() + Tr("Cli", "; ни одно устройство не тронуто"));
       return kExitError;
     }
     Plan.Template.assign(Session.Config.Data().begin(), Session.Config.Data().end());

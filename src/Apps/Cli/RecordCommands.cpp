@@ -2,10 +2,11 @@
 
 #include "Apps/Cli/Arguments.h"
 
+#include "Configurator/Catalogue/JsonOutput.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
-#include "Configurator/Catalogue/JsonOutput.h"
+#include "Configurator/Records/Templates.h"
 
 #include <iostream>
 #include <optional>
@@ -22,7 +23,10 @@ const char* const kRecordUsage = TrNoop(
     "                            журнал работ с блоками: время, IMEI, версия прошивки, работа,\n"
     "                            результат, сообщение, SHA-256 образа и что с ним стало\n"
     "                            (прочитан, записан или отправлен без подтверждения); с --json\n"
-    "                            объект {\"records\": [...], \"skipped\": N} для программ\n");
+    "                            объект {\"records\": [...], \"skipped\": N} для программ\n"
+    "  templates                 шаблоны конфигураций, сохранённые окном, по имени: имя и время\n"
+    "                            записи через табуляцию; их имена принимает provision "
+    "--template\n");
 
 namespace {
 
@@ -51,10 +55,12 @@ const TDeclared<TRecordOptions> kRecordCommands[] = {
                  })
            ->excludes(Imei(A, O)); // the limit is every unit's
      }},
-    {"history", [](CLI::App& A, TRecordOptions& O) {
+    {"history",
+     [](CLI::App& A, TRecordOptions& O) {
        Imei(A, O);
        AddFlag(A, "--json", O.Json);
-     }}};
+     }},
+    {"templates", [](CLI::App&, TRecordOptions&) {}}};
 
 int SaveLimit(std::size_t ALimit) {
   TBackupStore().SaveLimit(ALimit);
@@ -65,6 +71,12 @@ int SaveLimit(std::size_t ALimit) {
 int Backups(const std::optional<std::string>& AImei) {
   for (const TBackup& Backup : TBackupStore().List(AImei))
     std::cout << Backup.Imei << "  " << JournalTime(Backup.Time) << "  " << Backup.Path << "\n";
+  return kExitOk;
+}
+
+int Templates() {
+  for (const TTemplate& Template : TTemplateStore().List())
+    std::cout << Template.Name << "\t" << JournalTime(Template.Time) << "\n";
   return kExitOk;
 }
 
@@ -121,6 +133,7 @@ int RunRecordCommand(const std::vector<std::string>& AArguments) {
   const std::optional<std::string>& Imei = Options.Imei;
   try {
     if (Options.Limit) return SaveLimit(*Options.Limit);
+    if (AArguments[0] == "templates") return Templates();
     return AArguments[0] == "backups" ? Backups(Imei) : History(Imei, Options.Json);
   } catch (const std::system_error& E) {
     Error(E.what());

@@ -87,6 +87,15 @@ std::string ReadTextFile(const std::string& AFileName) {
   return Bytes;
 }
 
+std::string ReadConfigFile(const std::string& AFileName) {
+  std::string Bytes = ReadHead(AFileName);
+  if (Bytes.size() < kConfigSize)
+    throw TDocumentError(
+        Args(Tr("Document", "Файл \"%1\" не является файлом конфигурации: в нём %2 байт вместо %3"),
+             {AFileName, std::to_string(Bytes.size()), std::to_string(kConfigSize)}));
+  return Bytes;
+}
+
 TConfigDocument::TConfigDocument(TConfigurator& AConfigurator, IDocumentUser& AUser)
     : FConfigurator(AConfigurator), FUser(AUser) {}
 
@@ -123,7 +132,7 @@ void TConfigDocument::AskSaveChanges() {
   }
 }
 
-void TConfigDocument::LoadConfig(const std::string& AFileName) {
+std::string TConfigDocument::ImageOf(const std::string& AFileName) {
   if (ISettingsFileFormat* Format = SettingsFormatOf(AFileName)) {
     std::vector<std::uint8_t> Image;
     try {
@@ -132,15 +141,13 @@ void TConfigDocument::LoadConfig(const std::string& AFileName) {
       throw TDocumentError(
           Args(Tr("Document", "Не удалось открыть файл \"%1\": %2"), {AFileName, E.what()}));
     }
-    SetConfigFileName(AFileName);
-    TakeImage(std::string(Image.begin(), Image.end()));
-    return;
+    return std::string(Image.begin(), Image.end());
   }
-  const std::string Bytes = ReadHead(AFileName);
-  if (Bytes.size() < kConfigSize)
-    throw TDocumentError(
-        Args(Tr("Document", "Файл \"%1\" не является файлом конфигурации: в нём %2 байт вместо %3"),
-             {AFileName, std::to_string(Bytes.size()), std::to_string(kConfigSize)}));
+  return ReadConfigFile(AFileName);
+}
+
+void TConfigDocument::LoadConfig(const std::string& AFileName) {
+  const std::string Bytes = ImageOf(AFileName);
   SetConfigFileName(AFileName);
   TakeImage(Bytes);
 }
@@ -203,6 +210,19 @@ void TConfigDocument::Open() {
     LoadConfig(*FileName);
   else
     FActionCanceled = true;
+}
+
+void TConfigDocument::OpenFile(const std::string& AFileName) {
+  AskSaveChanges();
+  if (!FActionCanceled) LoadConfig(AFileName);
+}
+
+void TConfigDocument::NewFromFile(const std::string& AFileName) {
+  AskSaveChanges();
+  if (FActionCanceled) return;
+  const std::string Bytes = ImageOf(AFileName);
+  SetName(kDefaultDocumentName, true);
+  TakeImage(Bytes);
 }
 
 void TConfigDocument::Save() {

@@ -70,9 +70,15 @@ public:
 // larger than 4 MiB, is refused: TDocumentError, as for one that cannot be read.
 std::string ReadTextFile(const std::string& AFileName);
 
+// The image a configuration file holds: its first 8192 bytes. A file that cannot be read or is
+// shorter throws TDocumentError saying so.
+std::string ReadConfigFile(const std::string& AFileName);
+
 inline constexpr const char* kDefaultDocumentName = "По умолчанию";
 inline constexpr const char* kConfigFileFilter = "720|*.720";
 inline constexpr const char* kConfigFileExtension = "720";
+// The settings files' (the window and the command line offer them beside configuration files).
+inline constexpr const char* kSettingsFileExtension = "json";
 
 // Whether AFileName's name ends in "." and AExtension, in any case ("car.JSON" is a .json file).
 bool HasFileExtension(const std::string& AFileName, const std::string& AExtension);
@@ -120,6 +126,13 @@ public:
   void UnitWriteSucceeded(const std::vector<std::uint8_t>& AWritten);
 
   void Open();
+  // Open with the file chosen already (a recent file, one dropped on the window): the question
+  // about unsaved changes first, then LoadConfig.
+  void OpenFile(const std::string& AFileName);
+  // A new document, as ResetToDefaults makes one, holding the image of AFileName (a template):
+  // the question about unsaved changes first; the document has no file, so a save asks for one.
+  // A file that does not load throws as LoadConfig does and leaves everything as it was.
+  void NewFromFile(const std::string& AFileName);
   void Save();
   void SaveAs();
   void ResetToDefaults();
@@ -129,6 +142,9 @@ private:
   void SetName(const std::string& AName, bool ADefaultDocument);
   // The image from ABytes' first 8192 bytes, with the pages refreshed and any correction told.
   void TakeImage(const std::string& ABytes);
+  // The image AFileName holds (its first 8192 bytes, or the settings a settings file names);
+  // throws TDocumentError as LoadConfig does.
+  std::string ImageOf(const std::string& AFileName);
   // The settings file format, if AFileName is one of its files.
   ISettingsFileFormat* SettingsFormatOf(const std::string& AFileName) const;
   // What the file dialogs offer.

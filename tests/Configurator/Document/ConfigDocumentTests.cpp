@@ -213,6 +213,42 @@ TEST_F(Document, UnreadableOrShortFilesLeaveDocumentAndImageAsTheyWere) {
   EXPECT_TRUE(User.Messages.empty());
 }
 
+// A new document from a file (a template) holds its image but no file; asked about unsaved edits
+// first, and a file that does not load leaves everything as it was.
+TEST_F(Document, ANewDocumentFromAFileHasItsImageButNoFile) {
+  Edit();
+  const std::string Kept = Image();
+  User.Files = {Path("template.720")};
+  Doc.SaveAs();
+  WriteFile(Path("short.720"), std::string(100, '\x01'));
+  Controls.SpinEdit("InputTrigger1").SetValue(2.0);
+  const std::string Edited = Image();
+
+  User.Answers = {anNo};
+  EXPECT_THROW(Doc.NewFromFile(Path("short.720")), TDocumentError);
+  EXPECT_EQ(Image(), Edited);
+  EXPECT_TRUE(Config.Changed());
+  EXPECT_EQ(Doc.ConfigFileName(), Path("template.720"));
+  User.Answers = {anCancel};
+  Doc.NewFromFile(Path("template.720"));
+  EXPECT_TRUE(Doc.ActionCanceled());
+  EXPECT_EQ(Image(), Edited);
+  EXPECT_EQ(User.Questions.size(), 2u);
+
+  User.Answers = {anNo};
+  Doc.NewFromFile(Path("template.720"));
+  EXPECT_FALSE(Doc.ActionCanceled());
+  EXPECT_EQ(Image(), Kept);
+  EXPECT_TRUE(Doc.IsDefaultDocument());
+  EXPECT_EQ(User.Title, "Конфигуратор Zelmar720");
+  // Its save asks for a file: the template is never written over.
+  Controls.SpinEdit("InputTrigger1").SetValue(2.0);
+  User.Files = {std::nullopt};
+  Doc.Save();
+  EXPECT_TRUE(Doc.ActionCanceled());
+  EXPECT_EQ(ReadFile(Path("template.720")), Kept);
+}
+
 // Writing to the unit takes a copy and leaves the edits unsaved until the unit has them all; a
 // failed write, or an edit made while it ran, keeps the prompt to save.
 TEST_F(Document, OnlyASucceededUnitWriteOfTheWholeImageClearsTheChange) {

@@ -2,10 +2,12 @@
 
 #include "Configurator/Catalogue/Differences.h"
 #include "Configurator/Catalogue/HeadlessPages.h"
+#include "Configurator/Records/Templates.h"
 #include "Configurator/Shell/Dialogs/ProvisioningDialog.h"
 #include "Simulator/UnitServer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -197,6 +199,59 @@ TEST(ProvisioningDialog, ADryRunListsEachUnitsChangesAndANewRunForgetsTheLastOne
   EXPECT_FALSE(Dialog.Changes()->isVisible()) << "the dry run's list is not this run's";
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Dialog.Running(); }, 30000));
   EXPECT_EQ(Dialog.Caption()->text().toStdString(), "Устройств: 2, успешно: 2, с ошибкой: 0");
+}
+
+} // namespace
+} // namespace Zelmar::Shell
+
+namespace Zelmar::Shell {
+namespace {
+
+// The data folder of one test, the one before it back afterwards.
+class TOwnDataFolder {
+public:
+  TOwnDataFolder() : FBefore(qgetenv("XDG_DATA_HOME")) {
+    qputenv("XDG_DATA_HOME", FFolder.path().toLocal8Bit());
+  }
+  ~TOwnDataFolder() { qputenv("XDG_DATA_HOME", FBefore); }
+
+private:
+  QTemporaryDir FFolder;
+  QByteArray FBefore;
+};
+
+TEST(ProvisioningDialog, ATemplateKeptUnderANameIsWrittenInsteadOfTheOpenDocument) {
+  const TOwnDataFolder Data;
+  TImage Kept = Factory();
+  Kept[5005] |= 1; // arms passively
+  const TTemplateStore Store;
+  Store.Save("Веста", Kept);
+  Store.Save("короткий", std::vector<std::uint8_t>(100, 0)); // no configuration
+  TUnits Units;
+  Units.Add({});
+  TProvisioningDialog Dialog(nullptr, Units.Ports, Factory());
+  Dialog.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Dialog.Running(); }, 30000));
+  QStringList Offered;
+  for (int Item = 0; Item < Dialog.TemplateBox()->count(); ++Item)
+    Offered.append(Dialog.TemplateBox()->itemText(Item));
+  EXPECT_EQ(Offered, (QStringList{"Открытая конфигурация", "Веста", "короткий"}));
+
+  EXPECT_FALSE(Dialog.ChooseTemplate("короткий"));
+  EXPECT_TRUE(Dialog.Caption()->text().startsWith("Шаблон не открывается: "))
+      << Dialog.Caption()->text().toStdString();
+  EXPECT_EQ(Dialog.TemplateBox()->currentIndex(), 0) << "the template stays the open document";
+  ASSERT_TRUE(Dialog.ChooseTemplate("Веста"));
+  EXPECT_EQ(Dialog.TemplateBox()->currentText(), "Веста");
+  EXPECT_TRUE(Dialog.Caption()->text().startsWith("Шаблон — «Веста»;"))
+      << Dialog.Caption()->text().toStdString();
+
+  Dialog.Start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Dialog.Running(); }, 30000));
+  ASSERT_EQ(Dialog.Outcomes().size(), 1u);
+  EXPECT_TRUE(Dialog.Outcomes()[0].Ok) << Dialog.Outcomes()[0].Message;
+  const auto Memory = Units.Servers[0]->Config();
+  EXPECT_TRUE(TImage(Memory.begin(), Memory.end()) == Kept);
 }
 
 } // namespace

@@ -3,12 +3,16 @@
 #include "Configurator/Document/ConfigDocument.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 
-#include "Configurator/Document/SafeFile.h"
 #include "Configurator/Catalogue/Differences.h"
+#include "Configurator/Catalogue/HeadlessPages.h"
+#include "Configurator/Document/SafeFile.h"
+#include "Configurator/Records/Templates.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -50,8 +54,8 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
                                          std::vector<Communication::TCommPortRef> APorts,
                                          TImage ATemplate,
                                          std::function<bool(const QString&)> AAskStop)
-    : QDialog(AParent), FPorts(std::move(APorts)), FTemplate(std::move(ATemplate)),
-      FAskStop(std::move(AAskStop)) {
+    : QDialog(AParent), FPorts(std::move(APorts)), FTemplate(ATemplate),
+      FDocumentImage(std::move(ATemplate)), FAskStop(std::move(AAskStop)) {
   setWindowTitle(TrQ("Window", "Настроить несколько устройств"));
   FCaption = new QLabel(PlanCaption());
   FCaption->setWordWrap(true);
@@ -80,6 +84,13 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
   FTable->setColumnWidth(colImei, fontMetrics().horizontalAdvance("000000000000000") + 12);
   FTable->setColumnWidth(colProgress,
                          fontMetrics().horizontalAdvance(TrQ("Window", "Проверка записи")));
+  FTemplateBox = new QComboBox;
+  FTemplateBox->addItem(TrQ("Window", "Открытая конфигурация"), QString());
+  for (const TTemplate& Template : TTemplateStore().List())
+    FTemplateBox->addItem(QString::fromStdString(Template.Name),
+                          QString::fromStdString(Template.Name));
+  connect(FTemplateBox, &QComboBox::activated, this,
+          [this] { ChooseTemplate(FTemplateBox->currentData().toString()); });
   FDryRun = new QCheckBox(TrQ("Window", "Только проверить, не записывая"));
   FChanges = new QPlainTextEdit;
   FChanges->setReadOnly(true);
@@ -108,6 +119,9 @@ TProvisioningDialog::TProvisioningDialog(QWidget* AParent,
   });
   connect(Close, &QPushButton::clicked, this, &QDialog::reject);
   auto* Layout = new QVBoxLayout(this);
+  auto* TemplateRow = new QFormLayout;
+  TemplateRow->addRow(TrQ("Window", "Шаблон:"), FTemplateBox);
+  Layout->addLayout(TemplateRow);
   Layout->addWidget(FCaption);
   Layout->addWidget(FTable);
   Layout->addWidget(FChanges);
@@ -145,10 +159,39 @@ bool TProvisioningDialog::LoadTable(const QString& AFileName) {
   return true;
 }
 
+bool TProvisioningDialog::ChooseTemplate(const QString& AName) {
+  if (Running()) return false;
+  const auto Show = [this](const QString& AChosen) {
+    const QSignalBlocker Quiet(FTemplateBox);
+    FTemplateBox->setCurrentIndex(std::max(0, FTemplateBox->findData(AChosen)));
+  };
+  if (AName.isEmpty()) {
+    FTemplate = FDocumentImage;
+  } else {
+    try {
+      const std::string Bytes = ReadConfigFile(TTemplateStore().PathOf(AName.toStdString()));
+      THeadlessPages Pages; // as a load takes it: what the pages correct, corrected
+      Pages.Load({reinterpret_cast<const std::uint8_t*>(Bytes.data()), kConfigSize});
+      FTemplate.assign(Pages.Config.Data().begin(), Pages.Config.Data().end());
+    } catch (const std::exception& E) {
+      Show(FTemplateName);
+      FCaption->setText(TrQ("Window", "Шаблон не открывается: ") +
+                        QString::fromStdString(E.what()));
+      return false;
+    }
+  }
+  FTemplateName = AName;
+  Show(AName);
+  FCaption->setText(PlanCaption());
+  return true;
+}
+
 QString TProvisioningDialog::PlanCaption() const {
-  if (!FCars) return TrQ("Window", "Шаблон — открытая конфигурация; таблица машин не выбрана");
-  return QString(TrQ("Window", "Шаблон — открытая конфигурация; таблица машин: %1 (строк: %2)"))
-      .arg(FCarsFile)
+  const QString Template =
+      FTemplateName.isEmpty() ? TrQ("Window", "открытая конфигурация") : "«" + FTemplateName + "»";
+  if (!FCars) return QString(TrQ("Window", "Шаблон — %1; таблица машин не выбрана")).arg(Template);
+  return QString(TrQ("Window", "Шаблон — %1; таблица машин: %2 (строк: %3)"))
+      .arg(Template, FCarsFile)
       .arg(FCars->Rows().size());
 }
 
@@ -313,6 +356,7 @@ void TProvisioningDialog::UpdateButtons() {
   FCancel->setEnabled(Busy);
   FChooseTable->setEnabled(!Busy);
   FDryRun->setEnabled(!Busy);
+  FTemplateBox->setEnabled(!Busy);
   FReport->setEnabled(!Busy && !FOutcomes.empty());
 }
 

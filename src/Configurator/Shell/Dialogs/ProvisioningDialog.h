@@ -1,9 +1,9 @@
 #pragma once
-// "Настроить несколько устройств…": the open document as the template for every unit plugged
-// in, with an optional table of cars (one row per IMEI); a row per port with the unit's IMEI, its
-// progress and its state; start, cancel, and the report to save. The units run on threads of
-// their own; what they tell comes to the window's thread queued. On opening, every port is asked
-// who answers: a port where no unit answers is not ticked.
+// "Настроить несколько устройств…": the open document, or a template kept under a name, as the
+// template for every unit plugged in, with an optional table of cars (one row per IMEI); a row per
+// port with the unit's IMEI, its progress and its state; start, cancel, and the report to save. The
+// units run on threads of their own; what they tell comes to the window's thread queued. On
+// opening, every port is asked who answers: a port where no unit answers is not ticked.
 
 #include "Configurator/Communication/CommPorts.h"
 #include "Configurator/Provisioning/Provisioning.h"
@@ -16,6 +16,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +34,10 @@ public:
   // Cancels what still runs and waits for its end.
   ~TProvisioningDialog() override;
 
+  // The template kept under AName, as a load takes it, for the units from now on, or the open
+  // document's image for an empty name; false, with the reason in the caption, when its file does
+  // not load (the template stays as it was).
+  bool ChooseTemplate(const QString& AName);
   // Reads the table of cars; false, with the reason in the caption, when it is refused.
   bool LoadTable(const QString& AFileName);
   void Start();
@@ -49,6 +54,8 @@ public:
   QTableWidget* Table() const { return FTable; }
   QLabel* Caption() const { return FCaption; }
   QCheckBox* DryRun() const { return FDryRun; }
+  // "Открытая конфигурация", then the names of the templates kept.
+  QComboBox* TemplateBox() const { return FTemplateBox; }
   QPushButton* StartButton() const { return FStart; }
   QPushButton* CancelButton() const { return FCancel; }
   QPushButton* ReportButton() const { return FReport; }
@@ -69,6 +76,8 @@ private:
   std::vector<Communication::TCommPortRef> FPorts;
   std::vector<int> FRowOfUnit; // the table's row of each unit started
   TImage FTemplate;
+  const TImage FDocumentImage;
+  QString FTemplateName; // empty: the open document
   std::optional<TCarsTable> FCars;
   QString FCarsFile;
   std::function<bool(const QString&)> FAskStop;
@@ -81,6 +90,7 @@ private:
   QLabel* FCaption;
   QTableWidget* FTable;
   QCheckBox* FDryRun;
+  QComboBox* FTemplateBox;
   QPushButton* FChooseTable;
   QPushButton* FStart;
   QPushButton* FCancel;

@@ -1,14 +1,17 @@
 #include "Configurator/Shell/Window/MainForm.h"
 
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Document/SafeFile.h"
 #include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Records/Backups.h"
+#include "Configurator/Records/Templates.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 #include "Configurator/Shell/Dialogs/PortAssistantDialog.h"
 #include "Configurator/Shell/Dialogs/SettingsSheetDialog.h"
+#include "Configurator/Shell/Window/RecentFiles.h"
 #include "Configurator/Shell/Window/SupportReport.h"
 #include "Configurator/Shell/Window/UndoKeys.h"
 #include "Configurator/Shell/Window/WindowProperties.h"
@@ -21,12 +24,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -89,6 +95,15 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acProvision);
   OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acSettingsSheet);
   BindOptions();
+  QMenu* OpenMenu = FRibbon->OpenButton()->menu();
+  OpenMenu->addAction(FActions->acNewFromTemplate);
+  OpenMenu->addSeparator();
+  OpenMenu->addActions(FActions->acRecentFiles);
+  FRibbon->SaveAsButton()->menu()->addAction(FActions->acSaveAsTemplate);
+  ShowRecentFiles();
+  // Another window of the program may have opened or saved a file meanwhile.
+  connect(OpenMenu, &QMenu::aboutToShow, this, &TMainForm::ShowRecentFiles);
+  setAcceptDrops(true);
   Layout->addWidget(FRibbon);
   FPages = new QTabWidget;
   CompactTabs(FPages);
@@ -145,6 +160,7 @@ bool TMainForm::Start(const QStringList& AFiles) {
     Opened = false;
     FDocument.LoadConfig(AFiles.front().toStdString());
     Opened = true;
+    RememberFile();
   });
   NewDocument();
   setWindowTitle(Q(FDocument.Title()));
@@ -172,23 +188,33 @@ void TMainForm::ConnectActions() {
   On(A.acOpen, [this] {
     DocumentAction([this] {
       FDocument.Open();
-      if (!FDocument.ActionCanceled()) NewDocument();
+      if (FDocument.ActionCanceled()) return;
+      NewDocument();
+      RememberFile();
     });
   });
   On(A.acSave, [this] {
     DocumentAction([this] {
       const bool Named = !FDocument.IsDefaultDocument(); // else a save as
       FDocument.Save();
-      if (Named ? !FConfig.Changed() : !FDocument.ActionCanceled())
+      if (Named ? !FConfig.Changed() : !FDocument.ActionCanceled()) {
         FMarks->SetBaseline(FConfig.Data());
+        RememberFile();
+      }
     });
   });
   On(A.acSaveAs, [this] {
     DocumentAction([this] {
       FDocument.SaveAs();
-      if (!FDocument.ActionCanceled()) FMarks->SetBaseline(FConfig.Data());
+      if (FDocument.ActionCanceled()) return;
+      FMarks->SetBaseline(FConfig.Data());
+      RememberFile();
     });
   });
+  for (int Entry = 0; Entry < FActions->acRecentFiles.size(); ++Entry)
+    On(FActions->acRecentFiles[Entry], [this, Entry] { OpenRecent(Entry); });
+  On(A.acNewFromTemplate, [this] { NewFromTemplate(); });
+  On(A.acSaveAsTemplate, [this] { SaveAsTemplate(); });
   On(A.acDefaults, [this] { DocumentAction([this] { FDocument.ResetToDefaults(); }); });
   On(A.acSelectCommPort, [this] { SelectCommPort(); });
   On(A.acLoadConfig, [this] { FDeviceActions->LoadConfig(); });
@@ -297,6 +323,86 @@ void TMainForm::DeleteKey(int ASlot) {
   CommitEdits();
   FConfigurator.GetForm<TFormAccessCodes>().SetAccessCode(ASlot, "000000000000");
   UpdateActions();
+}
+
+void TMainForm::OpenFile(const QString& AFileName) {
+  DocumentAction([&] {
+    FDocument.OpenFile(AFileName.toStdString());
+    if (FDocument.ActionCanceled()) return;
+    NewDocument();
+    RememberFile();
+  });
+}
+
+void TMainForm::OpenRecent(int AEntry) {
+  const QStringList Files = TRecentFiles::Files();
+  if (AEntry >= Files.size()) return;
+  const QString File = Files[AEntry];
+  if (!QFileInfo(File).isFile()) {
+    TRecentFiles::Remove(File);
+    ShowRecentFiles();
+    ShowMessageBox(mkError, QString(TrQ("Window", "Файла \"%1\" больше нет; он убран из списка "
+                                                  "недавних файлов"))
+                                .arg(File));
+    return;
+  }
+  OpenFile(File);
+}
+
+void TMainForm::RememberFile() {
+  if (FDocument.IsDefaultDocument()) return;
+  TRecentFiles::Add(Q(FDocument.ConfigFileName()));
+  ShowRecentFiles();
+}
+
+void TMainForm::ShowRecentFiles() {
+  const QStringList Files = TRecentFiles::Files();
+  for (int Entry = 0; Entry < FActions->acRecentFiles.size(); ++Entry) {
+    QAction* Action = FActions->acRecentFiles[Entry];
+    Action->setVisible(Entry < Files.size());
+    if (Entry >= Files.size()) continue;
+    // Numbered as their keys are; a "&" of the path is no mnemonic.
+    const QString Number = Entry < 9 ? QString("&%1").arg(Entry + 1) : QString("1&0");
+    Action->setText(Number + "  " + QString(Files[Entry]).replace("&", "&&"));
+    Action->setToolTip(Files[Entry]);
+  }
+}
+
+void TMainForm::NewFromTemplate() {
+  QStringList Names;
+  for (const TTemplate& Template : TTemplateStore().List())
+    Names.append(Q(Template.Name));
+  if (Names.isEmpty()) {
+    ShowMessageBox(mkNotice, QString(TrQ("Window", "Шаблонов ещё нет: их сохраняет «%1»"))
+                                 .arg(FActions->acSaveAsTemplate->iconText()));
+    return;
+  }
+  const std::optional<QString> Name = FUser.ChooseItem(TrQ("Window", "Шаблон:"), Names);
+  if (!Name) return;
+  DocumentAction([&] {
+    FDocument.NewFromFile(TTemplateStore().PathOf(Name->toStdString()));
+    if (!FDocument.ActionCanceled()) NewDocument();
+  });
+}
+
+void TMainForm::SaveAsTemplate() {
+  CommitEdits();
+  const std::optional<QString> Typed = FUser.AskText(TrQ("Window", "Имя шаблона:"));
+  if (!Typed) return;
+  const std::string Name = Typed->toStdString();
+  try {
+    const TTemplateStore Store;
+    if (Store.Exists(Name) &&
+        FUser.AskYesNoCancel(Args(Tr("Window", "Шаблон \"%1\" уже есть. Заменить его?"), {Name})) !=
+            anYes)
+      return;
+    Store.Save(Name, FConfig.Data());
+  } catch (const TTemplateNameError& E) {
+    ShowMessageBox(mkError, Q(E.what()));
+  } catch (const std::system_error& E) {
+    ShowMessageBox(mkError, Q(Args(Tr("Window", "Не удалось сохранить шаблон \"%1\": %2"),
+                                   {Name, SaveFailureText(E)})));
+  }
 }
 
 void TMainForm::ShowProvisioningDialog() {
@@ -514,6 +620,46 @@ void TMainForm::closeEvent(QCloseEvent* AEvent) {
   }
   FPopup->hide();
   AEvent->accept();
+}
+
+namespace {
+
+// The one local file of ADrop when it is one the document opens (by its extension, as "Открыть"
+// offers them); AFiles counts the local files dropped.
+QString DroppedFile(const QMimeData* AData, const std::string& ASettingsExtension, int& AFiles) {
+  AFiles = 0;
+  QString Found;
+  if (!AData || !AData->hasUrls()) return Found;
+  for (const QUrl& Url : AData->urls()) {
+    if (!Url.isLocalFile()) continue;
+    ++AFiles;
+    const std::string Path = Url.toLocalFile().toStdString();
+    if (Found.isEmpty() && (HasFileExtension(Path, kConfigFileExtension) ||
+                            HasFileExtension(Path, ASettingsExtension)))
+      Found = Url.toLocalFile();
+  }
+  return Found;
+}
+
+} // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* AEvent) {
+  int Files = 0;
+  if (!Busy() && !DroppedFile(AEvent->mimeData(), FSettingsFormat.Extension(), Files).isEmpty())
+    AEvent->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* AEvent) {
+  int Files = 0;
+  const QString File = DroppedFile(AEvent->mimeData(), FSettingsFormat.Extension(), Files);
+  if (File.isEmpty() || Busy()) return;
+  AEvent->acceptProposedAction();
+  // One document at a time: which of several the user meant is not for the window to guess.
+  if (Files > 1) {
+    ShowMessageBox(mkError, TrQ("Window", "Перетащите один файл: окно открывает один документ"));
+    return;
+  }
+  OpenFile(File);
 }
 
 void TMainForm::showEvent(QShowEvent* AEvent) {

@@ -135,6 +135,9 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* AEvent) override;
+  // A configuration or settings file dropped on the window opens as "Открыть" opens one.
+  void dragEnterEvent(QDragEnterEvent* AEvent) override;
+  void dropEvent(QDropEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
 
 private:
@@ -164,6 +167,16 @@ private:
   void SelectFirmware();
   void StoreFirmware();
   void DeleteKey(int ASlot);
+  // Opens AFileName as "Открыть" does once the file is chosen: unsaved changes asked about first.
+  void OpenFile(const QString& AFileName);
+  // The recent file of entry AEntry; one gone since is dropped from the list, saying so.
+  void OpenRecent(int AEntry);
+  // The document's file becomes the newest recent file.
+  void RememberFile();
+  // The recent files' entries as the list now is.
+  void ShowRecentFiles();
+  void NewFromTemplate();
+  void SaveAsTemplate();
   void ShowProvisioningDialog();
   // The diagnostic bundle, to a file the user chooses.
   void SaveReport();

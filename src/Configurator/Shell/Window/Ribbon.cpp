@@ -171,10 +171,19 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   PortColumn->addWidget(RibbonGroup(TrQ("Window", "Порт устройства"), {{FPortBox, Assistant}}));
   PortColumn->addWidget(FSearchBox);
   Layout->addLayout(PortColumn);
+  // A click does the action, the arrow beside it opens the menu (recent files, templates).
+  FOpenButton = SmallButton(AActions.Open);
+  FOpenButton->setObjectName("OpenButton");
+  FOpenButton->setPopupMode(QToolButton::MenuButtonPopup);
+  FOpenButton->setMenu(new QMenu(FOpenButton));
+  FSaveAsButton = SmallButton(AActions.SaveAs);
+  FSaveAsButton->setObjectName("SaveAsButton");
+  FSaveAsButton->setPopupMode(QToolButton::MenuButtonPopup);
+  FSaveAsButton->setMenu(new QMenu(FSaveAsButton));
   Layout->addWidget(
       RibbonGroup(TrQ("Window", "Конфигурация"),
-                  {{SmallButton(AActions.Open), SmallButton(AActions.Save)},
-                   {SmallButton(AActions.SaveAs), SmallButton(AActions.Defaults)},
+                  {{FOpenButton, SmallButton(AActions.Save)},
+                   {FSaveAsButton, SmallButton(AActions.Defaults)},
                    {SmallButton(AActions.LoadConfig), SmallButton(AActions.StoreConfig)},
                    {SmallButton(AActions.Restore), FOptionsButton}},
                   {IconButton(AActions.Undo), IconButton(AActions.Redo)}));

@@ -49,6 +49,9 @@ public:
   QSpinBox* BackupLimitBox() const { return FBackupLimit; }
   // Where the user types words of a setting to find it; its owner binds it.
   QLineEdit* SearchBox() const { return FSearchBox; }
+  // The buttons of "Открыть" and "Сохранить как...", whose menus their owner fills.
+  QToolButton* OpenButton() const { return FOpenButton; }
+  QToolButton* SaveAsButton() const { return FSaveAsButton; }
   // Shows the chosen firmware file's name (elided to the label's fixed width; the whole path
   // is its hint) and enables the label.
   void SetFirmwareFile(const QString& APath);
@@ -68,6 +71,8 @@ private:
   QCheckBox* FVerifyWrites;
   QSpinBox* FBackupLimit;
   QLineEdit* FSearchBox;
+  QToolButton* FOpenButton;
+  QToolButton* FSaveAsButton;
   std::function<void()> FOnPortListOpening;
 };
 

@@ -1,6 +1,7 @@
 #include "Configurator/Shell/Window/WindowActions.h"
 
 #include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Window/RecentFiles.h"
 
 #include <QStyle>
 #include <QWidget>
@@ -65,6 +66,19 @@ TWindowActions::TWindowActions(QWidget& AWindow) {
                 QKeySequence("Ctrl+Z"));
   acRedo = Make(TrQ("Window", "Повторить"), TrQ("Window", "Повторить"), QStyle::SP_ArrowForward,
                 QKeySequence("Ctrl+Shift+Z"));
+  acNewFromTemplate = Make(TrQ("Window", "Создать из шаблона…"),
+                           TrQ("Window", "Новая конфигурация из сохранённого шаблона"),
+                           QStyle::SP_FileDialogNewFolder);
+  acSaveAsTemplate =
+      Make(TrQ("Window", "Сохранить как шаблон…"),
+           TrQ("Window", "Сохранить конфигурацию как шаблон под именем"), QStyle::SP_DriveFDIcon);
+  for (int Entry = 0; Entry < kMostRecentFiles; ++Entry) {
+    auto* Action = new QAction(&AWindow);
+    if (Entry < 9) Action->setShortcut(QKeySequence(QString("Ctrl+%1").arg(Entry + 1)));
+    Action->setVisible(false); // until it has a file; hidden, its key does nothing either
+    acRecentFiles.append(Action);
+  }
+  AWindow.addActions(acRecentFiles);
   // Page keys belong to the window, before any control: a combo box with the focus would take
   // Ctrl+PgDn as a choice, a table Ctrl+Tab.
   acNextPage = new QAction(&AWindow);
@@ -85,6 +99,10 @@ void TWindowActions::Update(const TWindowState& AState) {
   acOpen->setEnabled(Idle);
   acSave->setEnabled(Idle && AState.Savable);
   acSaveAs->setEnabled(Idle);
+  acNewFromTemplate->setEnabled(Idle);
+  acSaveAsTemplate->setEnabled(Idle);
+  for (QAction* Recent : acRecentFiles)
+    Recent->setEnabled(Idle);
   acDefaults->setEnabled(Idle && !AState.Defaults);
   acSelectCommPort->setEnabled(Idle);
   acLoadConfig->setEnabled(Ready);

@@ -48,6 +48,11 @@ public:
   QAction* acProvision;
   QAction* acUndo;
   QAction* acRedo;
+  QAction* acNewFromTemplate;
+  QAction* acSaveAsTemplate;
+  // The recent files' entries of the "Открыть" menu, the first nine with Ctrl+1 ... Ctrl+9; their
+  // owner gives them their files' names and hides those without a file.
+  QList<QAction*> acRecentFiles;
   // Keys only: no button shows them.
   QAction* acNextPage;
   QAction* acPreviousPage;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -59,6 +61,24 @@ int TWindowUser::Choose(const QString& AText, const QStringList& AButtons) {
   Box.exec();
   const auto Chosen = Buttons.indexOf(Box.clickedButton());
   return static_cast<int>(Chosen < 0 ? Buttons.size() - 1 : Chosen);
+}
+
+std::optional<QString> TWindowUser::AskText(const QString& ALabel, const QString& ADefault) {
+  if (OnAskText) return OnAskText(ALabel);
+  bool Taken = false;
+  const QString Text = QInputDialog::getText(FWindow, TrQ("Window", kProgramTitle), ALabel,
+                                             QLineEdit::Normal, ADefault, &Taken);
+  if (!Taken) return std::nullopt;
+  return Text;
+}
+
+std::optional<QString> TWindowUser::ChooseItem(const QString& ALabel, const QStringList& AItems) {
+  if (OnChooseItem) return OnChooseItem(ALabel, AItems);
+  bool Taken = false;
+  const QString Item = QInputDialog::getItem(FWindow, TrQ("Window", kProgramTitle), ALabel, AItems,
+                                             0, false, &Taken);
+  if (!Taken) return std::nullopt;
+  return Item;
 }
 
 void TWindowUser::ShowInformation(const std::string& AText) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace Zelmar::Shell {
 
@@ -48,10 +49,17 @@ public:
   // A question with buttons of its own: the first is the default, the last answers Escape and
   // the box's closing. The index of the button chosen.
   int Choose(const QString& AText, const QStringList& AButtons);
+  // A line of text the user types (ADefault to start with), or none when the user cancels.
+  std::optional<QString> AskText(const QString& ALabel, const QString& ADefault = {});
+  // One of AItems, or none when the user cancels.
+  std::optional<QString> ChooseItem(const QString& ALabel, const QStringList& AItems);
 
   // Tests answer in place of the user: questions, file dialogs and message boxes.
   std::function<TAnswer(const QString&)> OnAsk;
   std::function<int(const QString& AText, const QStringList& AButtons)> OnChoose;
+  std::function<std::optional<QString>(const QString& ALabel)> OnAskText;
+  std::function<std::optional<QString>(const QString& ALabel, const QStringList& AItems)>
+      OnChooseItem;
   std::function<std::optional<std::string>(bool ASave)> OnChooseFile;
   // Where a save dialog starts: its folder, or the file name it proposes in it.
   std::function<void(const QString& AStart)> OnSaveStart;
