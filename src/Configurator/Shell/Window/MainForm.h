@@ -163,6 +163,8 @@ private:
   bool ConnectedAndIdle() const { return FDeviceActions->ConnectedAndIdle(); }
   void SelectFirmware();
   void StoreFirmware();
+  // The chosen firmware file in the ribbon, with when the unit last had it written.
+  void ShowFirmwareFile();
   void DeleteKey(int ASlot);
   void ShowProvisioningDialog();
   // The diagnostic bundle, to a file the user chooses.

@@ -50,8 +50,8 @@ public:
   // Where the user types words of a setting to find it; its owner binds it.
   QLineEdit* SearchBox() const { return FSearchBox; }
   // Shows the chosen firmware file's name (elided to the label's fixed width; the whole path
-  // is its hint) and enables the label.
-  void SetFirmwareFile(const QString& APath);
+  // is its hint, followed by ANote) and enables the label.
+  void SetFirmwareFile(const QString& APath, const QString& ANote = {});
 
 protected:
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;

@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 namespace Zelmar::Shell {
 
@@ -48,6 +51,9 @@ public:
   // A question with buttons of its own: the first is the default, the last answers Escape and
   // the box's closing. The index of the button chosen.
   int Choose(const QString& AText, const QStringList& AButtons);
+  // Whether the user takes a step that cannot be taken back: CautiousQuestion's box; tests
+  // answer through OnChoose (0: AGo).
+  bool ConfirmCautiously(const QString& AText, const QString& AGo);
 
   // Tests answer in place of the user: questions, file dialogs and message boxes.
   std::function<TAnswer(const QString&)> OnAsk;
@@ -65,6 +71,11 @@ public:
 private:
   QPointer<QWidget> FWindow;
 };
+
+// A warning that asks before a step that cannot be taken back: AGo, and "Отмена", which Enter,
+// Escape and the box's closing choose.
+std::unique_ptr<QMessageBox> CautiousQuestion(QWidget* AParent, const QString& AText,
+                                              const QString& AGo);
 
 // "720|*.720" as a file dialog filter: "720 (*.720)".
 QString DialogFilter(const std::string& AFilter);
