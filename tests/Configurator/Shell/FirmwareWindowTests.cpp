@@ -10,7 +10,9 @@
 #include "Hardware/Protocol/PacketDefinitions.h"
 #include "MainWindowFixture.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -141,6 +143,42 @@ TEST_F(FirmwareWindow, AnUpdateAsksFirstAndANoSendsNothing) {
   ASSERT_EQ(Choices.size(), 4u);
   EXPECT_TRUE(Choices[3].Text.contains("ещё не записывался")) << Choices[3].Text.toStdString();
   EXPECT_FALSE(Window->FirmwareLabel()->toolTip().contains(Written));
+}
+
+TEST_F(FirmwareWindow, ALineLostWhileTheQuestionIsOpenEndsTheUpdateOnceItIsAnswered) {
+  auto Window = Open();
+  Attach(*Window);
+  const QString File = MakeFirmware("unit.bin", 300);
+  // "Обновить": the line's loss is told; "Отмена": the user's own no, which needs no box.
+  for (const auto& [Answer, Told] : {std::pair{0, true}, {1, false}}) {
+    SCOPED_TRACE(Answer);
+    Boxes.clear();
+    Window->User().OnChoose = [&](const QString&, const QStringList&) {
+      // The unit unplugged while the user reads: the window learns it (its port list is read
+      // anew) before the answer comes.
+      bool Refreshed = false;
+      QAbstractItemModel* Ports = Window->PortBox()->model();
+      const QMetaObject::Connection Connections[] = {
+          QObject::connect(Ports, &QAbstractItemModel::modelReset, [&] { Refreshed = true; }),
+          QObject::connect(Ports, &QAbstractItemModel::rowsRemoved, [&] { Refreshed = true; })};
+      Unit.reset();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Refreshed; }, kWaitMs));
+      for (const QMetaObject::Connection& Connection : Connections)
+        QObject::disconnect(Connection);
+      return Answer;
+    };
+    Update(*Window, File);
+    ASSERT_EQ(Boxes.size(), Told ? 1u : 0u);
+    if (Told) {
+      EXPECT_EQ(Boxes[0].Text.toStdString(), Tr("Jobs", Jobs::kLineLost));
+    }
+    EXPECT_EQ(Window->StatusLabel()->text(), "Готов");
+    Attach(*Window);
+  }
+  // The update answered yes failed for its line; the one answered no is not journalled.
+  const std::vector<TJobRecord> Records = Journal();
+  ASSERT_EQ(Records.size(), 1u);
+  EXPECT_FALSE(Records[0].Ok);
 }
 
 TEST_F(FirmwareWindow, FilesTheUpdateCannotTakeAreRefusedBeforeTheUnitIsAsked) {
