@@ -1763,62 +1763,6 @@
 <context>
     <name>Cli</name>
     <message>
-        <source>Команды с устройством (--port: имя из списка ports, постоянное имя адаптера или путь к
-терминалу):
-  ports                              последовательные порты: имя, путь и описание
-                                     адаптера через табуляцию
-  info --port P                      версия ПО, версия модема и IMEI
-  read --port P -o ФАЙЛ [--verify]   вычитать конфигурацию в ФАЙЛ; файл пишется,
-                                     только если чтение прошло целиком; с --verify
-                                     конфигурация читается дважды и сравнивается
-  diff --port P ФАЙЛ                 вычитать конфигурацию и вывести, чем она отличается
-                                     от ФАЙЛА, как diff двух файлов (устройство первым);
-                                     код выхода 0 — отличий нет, 3 — есть, 1 — ошибка
-  write --port P ФАЙЛ [--no-verify]  записать конфигурацию из ФАЙЛА в устройство и
-                                     прочитать обратно для сравнения (без сравнения
-                                     с --no-verify)
-  restore --port P [ФАЙЛ]            записать в устройство ФАЙЛ, по умолчанию последнюю
-                                     резервную копию его конфигурации (см. backups)
-  firmware --port P ФАЙЛ.bin         обновить программное обеспечение устройства
-  register-key --port P --slot N     вывести код (12 шестнадцатеричных цифр) поднесённого
-                                     брелока для ключа N (1..10); Ctrl-C отменяет
-  check-engine --port P              определить холостые обороты двигателя
-  calibrate --port P                 калибровка акселерометра в шести положениях
-  --quiet                            без индикатора хода
-Отладочные сообщения устройства выводятся в поток ошибок по мере прихода. Ctrl-C
-отменяет команду; начатая проверка прошивки идёт до конца. Перед записью конфигурации
-и обновлением прошивки конфигурация устройства сохраняется в резервную копию; каждая
-работа с устройством записывается в журнал работ (см. backups, history).
-</source>
-        <translation>Commands on a unit (--port: a name from the ports list, the adapter&apos;s stable name or a
-terminal path):
-  ports                              serial ports: name, path and adapter description,
-                                     separated by tabs
-  info --port P                      firmware version, modem version and IMEI
-  read --port P -o FILE [--verify]   read the configuration into FILE; the file is written
-                                     only if the whole read succeeds; with --verify the
-                                     configuration is read twice and compared
-  diff --port P FILE                 read the configuration and print how it differs
-                                     from FILE, as diff of two files does (the unit first);
-                                     exit code 0: no differences, 3: differences, 1: error
-  write --port P FILE [--no-verify]  write the configuration from FILE to the unit and
-                                     read it back to compare (no comparing with
-                                     --no-verify)
-  restore --port P [FILE]            write FILE to the unit, by default the latest backup
-                                     of its configuration (see backups)
-  firmware --port P FILE.bin         update the unit&apos;s firmware
-  register-key --port P --slot N     print the code (12 hexadecimal digits) of the fob
-                                     held to the reader, for key N (1..10); Ctrl-C cancels
-  check-engine --port P              determine the engine&apos;s idle speed
-  calibrate --port P                 calibrate the accelerometer in six positions
-  --quiet                            no progress bar
-The unit&apos;s debug messages go to the error stream as they arrive. Ctrl-C
-cancels the command; a firmware check once started runs to its end. Before a configuration
-is written or the firmware updated, the unit&apos;s configuration is kept as a backup; every
-job on a unit goes into the job log (see backups, history).
-</translation>
-    </message>
-    <message>
         <source>Резервная копия конфигурации: </source>
         <translation>Configuration backup: </translation>
     </message>
@@ -1829,10 +1773,6 @@ job on a unit goes into the job log (see backups, history).
     <message>
         <source>Версия модема: </source>
         <translation>Modem version: </translation>
-    </message>
-    <message>
-        <source>не удалось прочитать файл &quot;%1&quot;</source>
-        <translation>could not read the file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>резервных копий конфигурации устройства с IMEI &quot;%1&quot; нет</source>
@@ -2165,6 +2105,66 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
     <message>
         <source>&quot;%1&quot;: sheet пишет PDF, его имя оканчивается на .pdf</source>
         <translation>&quot;%1&quot;: sheet writes a PDF, its name ends in .pdf</translation>
+    </message>
+    <message>
+        <source>Команды с устройством (--port: имя из списка ports, постоянное имя адаптера или путь к
+терминалу):
+  ports                              последовательные порты: имя, путь и описание
+                                     адаптера через табуляцию
+  info --port P                      версия ПО, версия модема и IMEI
+  read --port P -o ФАЙЛ [--verify]   вычитать конфигурацию в ФАЙЛ; файл пишется,
+                                     только если чтение прошло целиком; с --verify
+                                     конфигурация читается дважды и сравнивается
+  diff --port P ФАЙЛ                 вычитать конфигурацию и вывести, чем она отличается
+                                     от ФАЙЛА, как diff двух файлов (устройство первым);
+                                     код выхода 0 — отличий нет, 3 — есть, 1 — ошибка
+  write --port P ФАЙЛ [--no-verify]  записать конфигурацию из ФАЙЛА в устройство и
+                                     прочитать обратно для сравнения (без сравнения
+                                     с --no-verify)
+  restore --port P [ФАЙЛ]            записать в устройство ФАЙЛ, по умолчанию последнюю
+                                     резервную копию его конфигурации (см. backups)
+  firmware --port P ФАЙЛ.bin [--yes] обновить программное обеспечение устройства; прежде
+                                     выводятся устройство и файл (размер, дата, SHA-256),
+                                     и на терминале спрашивается &quot;y&quot; (не с --yes)
+  register-key --port P --slot N     вывести код (12 шестнадцатеричных цифр) поднесённого
+                                     брелока для ключа N (1..10); Ctrl-C отменяет
+  check-engine --port P              определить холостые обороты двигателя
+  calibrate --port P                 калибровка акселерометра в шести положениях
+  --quiet                            без индикатора хода
+Отладочные сообщения устройства выводятся в поток ошибок по мере прихода. Ctrl-C
+отменяет команду; начатая проверка прошивки идёт до конца. Перед записью конфигурации
+и обновлением прошивки конфигурация устройства сохраняется в резервную копию; каждая
+работа с устройством записывается в журнал работ (см. backups, history).
+</source>
+        <translation>Commands on a unit (--port: a name from the ports list, the adapter&apos;s stable name or a
+terminal path):
+  ports                              serial ports: name, path and adapter description,
+                                     separated by tabs
+  info --port P                      firmware version, modem version and IMEI
+  read --port P -o FILE [--verify]   read the configuration into FILE; the file is written
+                                     only if the whole read succeeds; with --verify the
+                                     configuration is read twice and compared
+  diff --port P FILE                 read the configuration and print how it differs
+                                     from FILE, as diff of two files does (the unit first);
+                                     exit code 0: no differences, 3: differences, 1: error
+  write --port P FILE [--no-verify]  write the configuration from FILE to the unit and
+                                     read it back to compare (no comparing with
+                                     --no-verify)
+  restore --port P [FILE]            write FILE to the unit, by default the latest backup
+                                     of its configuration (see backups)
+  firmware --port P FILE.bin [--yes] update the unit&apos;s firmware; first the unit and the
+                                     file (size, date, SHA-256) are printed, and on a
+                                     terminal &quot;y&quot; is asked for (not with --yes)
+  register-key --port P --slot N     print the code (12 hexadecimal digits) of the fob
+                                     held to the reader, for key N (1..10); Ctrl-C cancels
+  check-engine --port P              determine the engine&apos;s idle speed
+  calibrate --port P                 calibrate the accelerometer in six positions
+  --quiet                            no progress bar
+The unit&apos;s debug messages go to the error stream as they arrive. Ctrl-C
+cancels the command; a firmware check once started runs to its end. Before a configuration
+is written or the firmware updated, the unit&apos;s configuration is kept as a backup; every
+job on a unit goes into the job log (see backups, history).
+</translation>
     </message>
 </context>
 <context>
@@ -2821,10 +2821,6 @@ Make sure the tachometer input is connected correctly and the engine is running 
         <translation>Configuration written</translation>
     </message>
     <message>
-        <source>Программное обеспечение успешно обновлено</source>
-        <translation>Firmware updated</translation>
-    </message>
-    <message>
         <source>Изменится настроек: %1</source>
         <translation>Settings to change: %1</translation>
     </message>
@@ -2873,6 +2869,62 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
     <message>
         <source>Поднесите брелок к считывателю</source>
         <translation>Hold the fob to the reader</translation>
+    </message>
+    <message>
+        <source>Программное обеспечение успешно обновлено (файл %1)</source>
+        <translation>Firmware updated (file %1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; — не обычный файл: прошивка берётся только из файла</source>
+        <translation>&quot;%1&quot; is not a regular file: firmware is taken only from a file</translation>
+    </message>
+    <message>
+        <source>Файл прошивки &quot;%1&quot; пуст</source>
+        <translation>The firmware file &quot;%1&quot; is empty</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл прошивки &quot;%1&quot;: %2</source>
+        <translation>Could not read the firmware file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Обновление прошивки не завершено: устройство может остаться без рабочей прошивки, пока она не будет записана снова.
+Конфигурация устройства сохранена: %1
+Не отключайте питание устройства и выполните обновление ещё раз.</source>
+        <translation>The firmware update did not finish: the unit may be left without working firmware until it is written again.
+The unit&apos;s configuration is kept: %1
+Keep the unit powered and run the update again.</translation>
+    </message>
+    <message>
+        <source>Устройство: IMEI %1, прошивка %2</source>
+        <translation>Unit: IMEI %1, firmware %2</translation>
+    </message>
+    <message>
+        <source>Файл: %1, %2 байт, изменён %3</source>
+        <translation>File: %1, %2 bytes, modified %3</translation>
+    </message>
+    <message>
+        <source>SHA-256: %1…</source>
+        <translation>SHA-256: %1…</translation>
+    </message>
+    <message>
+        <source>Область прошивки устройства: %1 байт</source>
+        <translation>The unit&apos;s firmware area: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Этот файл уже записывался в это устройство: %1</source>
+        <translation>This file was written to this unit before: %1</translation>
+    </message>
+    <message>
+        <source>Этот файл в это устройство ещё не записывался</source>
+        <translation>This file has not been written to this unit before</translation>
+    </message>
+    <message>
+        <source>Не отключайте устройство и не выключайте его питание, пока идёт обновление.</source>
+        <translation>Do not disconnect the unit or switch its power off while the update runs.</translation>
+    </message>
+    <message>
+        <source>Обновить прошивку?</source>
+        <translation>Update the firmware?</translation>
     </message>
 </context>
 <context>

@@ -91,12 +91,81 @@ cp "$dir/read.720" "$dir/expected.720"
 "$cli" restore --port "$dir/line" --quiet >/dev/null 2>&1; rc=$?
 check "restore writes the newest backup back" test "$rc|$(cmp -s "$dir/unit.img" "$dir/expected.720"; echo $?)" = "0|0"
 
+# Runs the tool on a terminal (its input and output), typing ANSWER once it asks; prints what the
+# terminal showed, then "rc=N".
+on_terminal() { # answer, tool, arguments...
+  python3 - "$@" <<'PY'
+import os, pty, sys
+answer = sys.argv[1].encode()
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[2], sys.argv[2:])
+shown, answered = b"", False
+while True:
+    try:
+        data = os.read(fd, 4096)
+    except OSError:
+        break
+    if not data:
+        break
+    shown += data
+    if not answered and b"[y/N]" in shown:
+        os.write(fd, answer + b"\n")
+        answered = True
+_, status = os.waitpid(pid, 0)
+sys.stdout.write(shown.decode(errors="replace"))
+print("rc=%d" % os.waitstatus_to_exitcode(status))
+PY
+}
+backups() { "$cli" backups --imei 123456789012345 | wc -l; }
+
 head -c 1000 /dev/urandom >"$dir/fw.bin"
-"$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet >/dev/null 2>&1; rc=$?
+fwsha=$(sha256sum <"$dir/fw.bin" | cut -d' ' -f1)
+"$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet </dev/null >/dev/null 2>"$dir/err"; rc=$?
 check "firmware succeeds" test $rc -eq 0
+# Before anything is sent, the unit and the file are told, without a question off a terminal.
+facts=$(sed -n '1,/^Резервная копия/p' "$dir/err")
+for line in 'Устройство: IMEI 123456789012345, прошивка 01.05.00.12' \
+  'Файл: fw.bin, 1000 байт, изменён [0-9][0-9]\.[0-9][0-9]\.20[0-9][0-9] [0-9][0-9]:[0-9][0-9]' \
+  "SHA-256: ${fwsha:0:12}…" 'Этот файл в это устройство ещё не записывался' \
+  'Не отключайте устройство и не выключайте его питание, пока идёт обновление.'; do
+  check "firmware tells '$line' before the backup" grep -qx "$line" <<<"$facts"
+done
+check "firmware off a terminal asks nothing" not grep -q 'y/N' "$dir/err"
+journal="$XDG_DATA_HOME/Zelmar720/journal.log"
+check "the journal keeps the firmware's name and SHA-256, confirmed" grep -q \
+  $'\tfirmware\tok\tconfirmed\t'"$fwsha"$'\tJobs\tПрограммное обеспечение успешно обновлено (файл %1)\tfw.bin$' \
+  "$journal"
 : >"$dir/empty.bin"
-"$cli" firmware --port "$dir/line" "$dir/empty.bin" >/dev/null 2>&1; rc=$?
-check "an empty firmware is refused" test $rc -eq 1
+mkfifo "$dir/fifo.bin"
+mkdir "$dir/folder.bin"
+# Refused before the unit is asked anything: never read (a FIFO would hold the tool), never kept.
+lines=$(wc -l <"$journal")
+for refused in "empty.bin|пуст" "fifo.bin|не обычный файл" "folder.bin|не обычный файл" \
+  "/dev/null|не обычный файл"; do
+  file=${refused%%|*}; [[ $file == /* ]] || file="$dir/$file"
+  err=$("$cli" firmware --port "$dir/line" "$file" </dev/null 2>&1 >/dev/null); rc=$?
+  check "firmware from $file is refused, saying why" \
+    test "$rc|$(grep -c "\"$file\".*${refused#*|}" <<<"$err")" = "1|1"
+done
+check "a refused firmware file leaves no record" test "$(wc -l <"$journal")" = "$lines"
+
+# On a terminal the tool asks; only "y" goes on, and a "no" sends nothing, keeps no backup and no
+# record. --yes asks nothing.
+kept=$(backups)
+out=$(on_terminal n "$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet)
+check "firmware on a terminal asks, and a 'no' is a cancel" \
+  test "$(grep -c 'Обновить прошивку? \[y/N\]' <<<"$out")|$(tail -n 1 <<<"$out")" = "1|rc=1"
+check "a refused update tells when this unit last had the file" \
+  grep -q 'Этот файл уже записывался в это устройство: [0-9][0-9]\.' <<<"$out"
+check "a refused update keeps nothing and records nothing" \
+  test "$(backups)|$(wc -l <"$journal")" = "$kept|$lines"
+out=$(on_terminal y "$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet)
+check "a 'y' on a terminal updates" \
+  test "$(tail -n 1 <<<"$out")|$(wc -l <"$journal")" = "rc=0|$((lines + 1))"
+out=$(on_terminal n "$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet --yes)
+check "--yes on a terminal asks nothing and updates" \
+  test "$(grep -c 'y/N' <<<"$out")|$(tail -n 1 <<<"$out")" = "0|rc=0"
 
 out=$("$cli" register-key --port "$dir/line" --slot 3 2>/dev/null); rc=$?
 check "register-key succeeds" test $rc -eq 0
@@ -163,7 +232,7 @@ check "a single read of an unsteady unit succeeds" test $rc -eq 0
 stop_unit
 
 start_unit --firmware "$dir/lossy.bin" --drop-rate 0.02 --seed 5 --check-delay 10
-"$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet >/dev/null 2>&1; rc=$?
+"$cli" firmware --port "$dir/line" "$dir/fw.bin" --quiet </dev/null >/dev/null 2>&1; rc=$?
 check "firmware succeeds with lost answers" test $rc -eq 0
 check "the unit keeps exactly the firmware sent" cmp -s "$dir/fw.bin" "$dir/lossy.bin"
 stop_unit
@@ -212,14 +281,20 @@ stop_unit
 # sent would be answered busy); one that fits goes out.
 start_unit --firmware-size 500 --error 59=1
 head -c 501 /dev/urandom >"$dir/large.bin"
-err=$("$cli" firmware --port "$dir/line" "$dir/large.bin" --quiet 2>&1 >/dev/null); rc=$?
+err=$("$cli" firmware --port "$dir/line" "$dir/large.bin" --quiet </dev/null 2>&1 >/dev/null); rc=$?
+check "a firmware refused for its size tells nothing of a unit without firmware" \
+  not grep -q 'без рабочей прошивки' <<<"$err"
 check "a firmware larger than the area fails" test $rc -eq 1
 check "a firmware larger than the area is refused with both sizes" \
   grep -q 'файл прошивки (501 байт) больше области прошивки устройства (500 байт)' <<<"$err"
 check "a firmware larger than the area sends no chunk" not grep -q 'Устройство занято' <<<"$err"
 head -c 500 "$dir/large.bin" >"$dir/fits.bin"
-err=$("$cli" firmware --port "$dir/line" "$dir/fits.bin" --quiet 2>&1 >/dev/null); rc=$?
+err=$("$cli" firmware --port "$dir/line" "$dir/fits.bin" --quiet </dev/null 2>&1 >/dev/null); rc=$?
 check "a firmware that fills the area is sent" grep -q 'Устройство занято' <<<"$err"
+check "a firmware update failed once sent tells the unit may lack firmware, and the backup" \
+  grep -q 'может остаться без рабочей прошивки.*' <<<"$err"
+check "a firmware update failed once sent names the configuration kept" \
+  grep -q "Конфигурация устройства сохранена: $XDG_DATA_HOME/Zelmar720/backups/" <<<"$err"
 stop_unit
 
 # A unit with a shorter configuration area: the rest of the file is as a new document has it.

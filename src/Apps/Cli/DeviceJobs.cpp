@@ -56,7 +56,9 @@ const char* const kDeviceUsage = TrNoop(
     "                                     с --no-verify)\n"
     "  restore --port P [ФАЙЛ]            записать в устройство ФАЙЛ, по умолчанию последнюю\n"
     "                                     резервную копию его конфигурации (см. backups)\n"
-    "  firmware --port P ФАЙЛ.bin         обновить программное обеспечение устройства\n"
+    "  firmware --port P ФАЙЛ.bin [--yes] обновить программное обеспечение устройства; прежде\n"
+    "                                     выводятся устройство и файл (размер, дата, SHA-256),\n"
+    "                                     и на терминале спрашивается \"y\" (не с --yes)\n"
     "  register-key --port P --slot N     вывести код (12 шестнадцатеричных цифр) поднесённого\n"
     "                                     брелока для ключа N (1..10); Ctrl-C отменяет\n"
     "  check-engine --port P              определить холостые обороты двигателя\n"
@@ -78,6 +80,7 @@ struct TJobArguments {
   bool Quiet = false;
   bool Verify = false;   // read: twice, compared
   bool NoVerify = false; // write: not read back
+  bool Yes = false;      // firmware: not asked on a terminal
 };
 
 void Port(CLI::App& AApp, TJobArguments& AJob) { AddValue(AApp, "--port", AJob.Port)->required(); }
@@ -112,6 +115,7 @@ const TDeclared<TJobArguments> kJobs[] = {
      [](CLI::App& A, TJobArguments& J) {
        Port(A, J);
        AddValue(A, "file", J.File)->required();
+       AddFlag(A, "--yes", J.Yes);
      }},
     {"register-key",
      [](CLI::App& A, TJobArguments& J) {
@@ -147,12 +151,6 @@ std::optional<TCommPortRef> ResolvePort(const std::string& AName) {
   return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& AName) {
-  std::ifstream File(AName, std::ios::binary);
-  if (!File) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(File), {});
-}
-
 // What the command line shows while a job runs: the progress on the error stream when it is a
 // terminal, each phase by name, the backup kept, and the unit's debug texts as they come.
 class TCliObserver : public Jobs::IJobObserver {
@@ -178,6 +176,15 @@ public:
     std::fprintf(stderr, "\n%s\n", Tr("Jobs", Name).c_str());
     std::fflush(stderr);
   }
+  // The facts always go to the error stream; then the user answers when Answer is set.
+  bool ConfirmFirmware(const Jobs::TFirmwareFacts& AFacts) override {
+    std::cerr << Jobs::FirmwareFactsText(AFacts) << std::endl;
+    if (!Answer) return true;
+    std::cerr << Tr("Jobs", Jobs::kFirmwareQuestion) << " [y/N] " << std::flush;
+    const std::optional<std::string> Line = Answer();
+    if (!Line) std::cerr << std::endl;
+    return Line && (*Line == "y" || *Line == "Y");
+  }
   void BackupKept(const std::string& APath) override {
     std::cerr << Tr("Cli", "Резервная копия конфигурации: ") << APath << std::endl;
   }
@@ -189,6 +196,9 @@ public:
     if (FBar) std::fprintf(stderr, "\n");
     std::cerr << "zelmar720-cli: " << Tr("Jobs", AWhy) << std::endl;
   }
+
+  // The user's answer to a question: the next line typed, or none (the input ended, Ctrl-C).
+  std::function<std::optional<std::string>()> Answer;
 
 private:
   const bool FBar;
@@ -212,6 +222,7 @@ public:
   bool Run(Jobs::TUnitJob& AJob, const std::function<bool()>& ABeforeEach = {}) {
     const Jobs::TJobOutcome& Outcome = FConnection.RunJob(AJob, ABeforeEach);
     if (!Outcome.Ok) std::cerr << "zelmar720-cli: " << ShownMessage(Outcome.Message) << "\n";
+    if (const auto Aftermath = AJob.Aftermath()) std::cerr << ShownMessage(*Aftermath) << "\n";
     Record(AJob);
     return Outcome.Ok;
   }
@@ -328,20 +339,18 @@ int Write(TRunner& ARunner, const std::string& AFile, bool AVerify) {
   return kExitOk;
 }
 
-int Firmware(TRunner& ARunner, const std::string& AFile) {
-  const auto Bytes = ReadFile(AFile);
-  if (!Bytes) {
-    std::cerr << "zelmar720-cli: " << Args(Tr("Cli", "не удалось прочитать файл \"%1\""), {AFile})
-              << "\n";
+// On a terminal the user says "y" to the facts, unless AYes; a script goes on as it is.
+int Firmware(TRunner& ARunner, const std::string& AFile, bool AYes) {
+  Jobs::TFirmwareFile File;
+  try {
+    File = Jobs::LoadFirmwareFile(AFile);
+  } catch (const Jobs::TFirmwareFileRefused& E) {
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
     return kExitError;
   }
-  Jobs::TFirmwareJob Update(ARunner.Device(), ARunner.Observer(), *Bytes);
-  // Refused before the unit is asked, the file named.
-  if (Update.Over()) {
-    std::cerr << "zelmar720-cli: " << AFile << ": " << ShownMessage(Update.Outcome().Message)
-              << "\n";
-    return kExitError;
-  }
+  if (!AYes && ::isatty(STDIN_FILENO))
+    ARunner.Observer().Answer = [&ARunner] { return ARunner.ReadLine(); };
+  Jobs::TFirmwareJob Update(ARunner.Device(), ARunner.Observer(), std::move(File));
   if (!ARunner.Run(Update)) return kExitError;
   ARunner.Say(Update.Outcome().Message);
   return kExitOk;
@@ -476,7 +485,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
   if (C == "diff") return Diff(Runner, Job->File);
   if (C == "write") return Write(Runner, Job->File, !Job->NoVerify);
   if (C == "restore") return Restore(Runner, Job->File);
-  if (C == "firmware") return Firmware(Runner, Job->File);
+  if (C == "firmware") return Firmware(Runner, Job->File, Job->Yes);
   if (C == "register-key") return RegisterKey(Runner, *Slot);
   if (C == "check-engine") return CheckEngine(Runner);
   return Calibrate(Runner);

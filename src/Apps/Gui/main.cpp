@@ -5,9 +5,12 @@
 #include "Configurator/Controls/Headless/HeadlessControls.h"
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Core/Language.h"
+#include "Configurator/Jobs/FirmwareFile.h"
 #include "Configurator/Pages/Pages.h"
+#include "Configurator/Records/Sha256.h"
 #include "Configurator/Shell/Controls/Fonts.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Window/DeviceActions.h"
 #include "Configurator/Shell/Window/MainForm.h"
 #include "Simulator/UnitServer.h"
 
@@ -64,7 +67,8 @@ QString LanguageHelp() {
       .arg(Codes.join(", "), Last);
 }
 
-// Every tab of the window as a picture: "01-Входы.png" and so on.
+// Every tab of the window as a picture: "01-Входы.png" and so on; then the question before a
+// firmware update, as the stand-in unit has it asked ("firmware-confirm.png").
 int SaveScreenshots(Shell::TMainForm& AWindow, const QString& AFolder) {
   QDir().mkpath(AFolder);
   for (int Index = 0; Index < AWindow.Pages()->count(); ++Index) {
@@ -76,7 +80,25 @@ int SaveScreenshots(Shell::TMainForm& AWindow, const QString& AFolder) {
                              .arg(AWindow.Pages()->tabText(Index));
     if (!AWindow.grab().save(Name)) return 1;
   }
-  return 0;
+  const Simulator::TUnitOptions Unit;
+  std::vector<std::uint8_t> Firmware(65536);
+  for (std::size_t I = 0; I < Firmware.size(); ++I)
+    Firmware[I] = static_cast<std::uint8_t>(I * 31 % 251);
+  const Jobs::TFirmwareFacts Facts{
+      "zelmar720-01.05.01.bin",
+      Firmware.size(),
+      std::chrono::system_clock::now(),
+      Sha256Hex(Firmware),
+      Unit.Imei,
+      QString::asprintf("%02u.%02u.%02u.%02u", Unit.FirmwareVersion[0], Unit.FirmwareVersion[1],
+                        Unit.FirmwareVersion[2], Unit.FirmwareVersion[3])
+          .toStdString(),
+      Unit.FirmwareSize,
+      std::nullopt};
+  const auto Question = Shell::FirmwareConfirmation(&AWindow, Facts);
+  Question->show();
+  QApplication::processEvents();
+  return Question->grab().save(AFolder + "/firmware-confirm.png") ? 0 : 1;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Configurator/Jobs/DeviceJobs.h"
 
 #include "Configurator/Jobs/Messages.h"
+#include "Configurator/Jobs/UnitConnection.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Sha256.h"
 
@@ -13,14 +14,17 @@ using namespace Communication;
 namespace {
 
 // The unit's configuration as it is now (AArea), kept as a backup of the unit's IMEI before
-// anything overwrites it: the path, or why it could not be kept. ASpared is never pruned for it.
+// anything overwrites it (its path into AKept), or why it could not be kept. ASpared is never
+// pruned for it.
 std::optional<TJournalMessage> KeepBackup(const TDevice& ADevice, IJobObserver& AObserver,
                                           const std::vector<std::uint8_t>& AArea,
-                                          const std::string& ASpared = {}) {
+                                          const std::string& ASpared = {},
+                                          std::string* AKept = nullptr) {
   try {
     TBackupStore Store; // with the limit saved beside the backups
     const TBackup Kept = KeepUnitConfiguration(Store, ADevice.IMEI(), AArea,
                                                std::chrono::system_clock::now(), ASpared);
+    if (AKept) *AKept = Kept.Path;
     AObserver.BackupKept(Kept.Path);
     return std::nullopt;
   } catch (const TBackupFailed& E) {
@@ -130,11 +134,12 @@ void TWriteJob::Ended(const TStepEnd& AEnd) {
 
 // ---------------------------------------------------------------------------------------------
 
-TFirmwareJob::TFirmwareJob(TDevice& ADevice, IJobObserver& AObserver,
-                           std::vector<std::uint8_t> AFirmware)
+TFirmwareJob::TFirmwareJob(TDevice& ADevice, IJobObserver& AObserver, TFirmwareFile AFirmware)
     : TUnitJob(Zelmar::TJob::Firmware), FDevice(ADevice), FObserver(AObserver),
       FFirmware(std::move(AFirmware)) {
-  if (FFirmware.empty()) Fail({"Device", kFirmwareEmpty});
+  if (FFirmware.Bytes.empty()) Fail({"Device", kFirmwareEmpty});
+  // The journal names the firmware the job was for, however far it came.
+  SetImage(FFirmware.Sha256, TImageState::None);
 }
 
 TCommand* TFirmwareJob::Next() {
@@ -146,14 +151,23 @@ TCommand* TFirmwareJob::Next() {
     FIdentify = std::make_unique<TCommand>();
     return FIdentify.get();
   case TStage::Backup:
+    if (!FObserver.ConfirmFirmware(GatherFirmwareFacts(FFirmware, FDevice.IMEI(), FDevice.Version(),
+                                                       FIdentify->DeviceInfo().FirmwareSize))) {
+      NotJournalled();
+      Stop(Cancelled());
+      return nullptr;
+    }
     return BackupRead(FRead, FObserver);
   case TStage::Store:
-    FStore = std::make_unique<TCommandStoreFirmware>(FFirmware);
+    FStore = std::make_unique<TCommandStoreFirmware>(FFirmware.Bytes);
     FStore->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
     FStore->OnBeforeChecking = [this] {
       RefuseCancel(kFirmwareChecking);
       FObserver.Phase(TJobPhase::FirmwareCheck);
     };
+    // From the first chunk on, the unit may hold part of it.
+    FStoreBegan = true;
+    SetImage(FFirmware.Sha256, TImageState::Unconfirmed);
     return FStore.get();
   case TStage::Done:
     break;
@@ -170,22 +184,31 @@ void TFirmwareJob::Ended(const TStepEnd& AEnd) {
   case TStage::Identify: {
     // A unit that reports no size is not judged.
     const std::uint32_t Area = FIdentify->DeviceInfo().FirmwareSize;
-    if (Area != 0 && FFirmware.size() > Area)
-      return Fail(
-          {"Jobs", kFirmwareTooLarge, {std::to_string(FFirmware.size()), std::to_string(Area)}});
+    if (Area != 0 && FFirmware.Bytes.size() > Area)
+      return Fail({"Jobs",
+                   kFirmwareTooLarge,
+                   {std::to_string(FFirmware.Bytes.size()), std::to_string(Area)}});
     FStage = TStage::Backup;
     return;
   }
   case TStage::Backup:
-    if (auto Why = KeepBackup(FDevice, FObserver, FRead->Config())) return Fail(*Why);
+    if (auto Why = KeepBackup(FDevice, FObserver, FRead->Config(), {}, &FBackup)) return Fail(*Why);
     FStage = TStage::Store;
     return;
-  case TStage::Store:
+  case TStage::Store: {
     FStage = TStage::Done;
-    return Succeed({"Jobs", kFirmwareDone});
+    // The unit has checked the whole firmware.
+    SetImageState(TImageState::Confirmed);
+    return Succeed({"Jobs", kFirmwareDone, {FFirmware.Name()}});
+  }
   case TStage::Done:
     return;
   }
+}
+
+std::optional<TJournalMessage> TFirmwareJob::Aftermath() const {
+  if (!FStoreBegan || !Over() || Outcome().Ok) return std::nullopt;
+  return TJournalMessage("Jobs", kFirmwareInterrupted, {FBackup});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "Configurator/Communication/CommandOneStep.h"
 #include "Configurator/Communication/CommandStore.h"
 #include "Configurator/Communication/Device.h"
+#include "Configurator/Jobs/FirmwareFile.h"
 #include "Configurator/Jobs/Job.h"
 
 #include <cstdint>
@@ -99,21 +100,26 @@ private:
   std::atomic<bool> FChecking{false};
 };
 
-// New firmware: refused when empty or larger than the unit's area; else the unit's configuration
-// is kept as a backup, the firmware stored and checked by the unit (which no cancel stops).
+// New firmware: refused when empty or larger than the unit's area; else the user confirms its
+// facts, the unit's configuration is kept as a backup, the firmware stored and checked by the
+// unit (which no cancel stops). A "no" ends the job cancelled, unjournalled: the unit was only
+// asked who it is, which the journal does not keep either.
 class TFirmwareJob : public TUnitJob {
 public:
-  TFirmwareJob(Communication::TDevice& ADevice, IJobObserver& AObserver,
-               std::vector<std::uint8_t> AFirmware);
+  TFirmwareJob(Communication::TDevice& ADevice, IJobObserver& AObserver, TFirmwareFile AFirmware);
   Communication::TCommand* Next() override;
   void Ended(const TStepEnd& AEnd) override;
+  // Once chunks may have gone and the job did not succeed: the unit may lack working firmware.
+  std::optional<TJournalMessage> Aftermath() const override;
 
 private:
   enum class TStage { Identify, Backup, Store, Done };
   Communication::TDevice& FDevice;
   IJobObserver& FObserver;
-  std::vector<std::uint8_t> FFirmware;
+  const TFirmwareFile FFirmware;
   TStage FStage = TStage::Identify;
+  bool FStoreBegan = false;
+  std::string FBackup; // the path of the configuration kept
   std::unique_ptr<Communication::TCommand> FIdentify;
   std::unique_ptr<Communication::TCommandGetConfig> FRead;
   std::unique_ptr<Communication::TCommandStoreFirmware> FStore;

@@ -23,6 +23,8 @@
 
 namespace Zelmar::Jobs {
 
+struct TFirmwareFacts;
+
 // A new phase of the running command, with its own progress from 0 %.
 enum class TJobPhase {
   ReadCheck,    // the second read of a read that is checked
@@ -40,6 +42,9 @@ public:
   virtual void Phase(TJobPhase) {}
   // The unit's configuration is kept at APath before anything overwrites it; driver's thread.
   virtual void BackupKept(const std::string&) {}
+  // Whether the firmware of AFacts goes into the unit; asked once the unit is known, before its
+  // backup and the first chunk. Driver's thread.
+  virtual bool ConfirmFirmware(const TFirmwareFacts&) { return true; }
 };
 
 // How a command ended, as the job takes it.
@@ -86,6 +91,9 @@ public:
   bool Active() const { return FLast && FLast->Active(); }
 
   const TJobOutcome& Outcome() const { return FOutcome; }
+  // What the user must know of the unit once the job has not succeeded (the state it may be
+  // left in, what to do), in no language; none when the failure says all.
+  virtual std::optional<TJournalMessage> Aftermath() const { return std::nullopt; }
   // Set while the running command must not be cancelled: why, a text of the "Jobs" context, to
   // tell the user who asks. Any thread.
   const char* CancelRefusal() const { return FCancelRefusal.load(); }

@@ -7,8 +7,9 @@ namespace Zelmar::Jobs {
 
 inline constexpr const char* kReadDone = TrNoop("Jobs", "Конфигурация успешно вычитана");
 inline constexpr const char* kWriteDone = TrNoop("Jobs", "Конфигурация успешно записана");
+// %1: the firmware file's name, which the journal keeps so.
 inline constexpr const char* kFirmwareDone =
-    TrNoop("Jobs", "Программное обеспечение успешно обновлено");
+    TrNoop("Jobs", "Программное обеспечение успешно обновлено (файл %1)");
 inline constexpr const char* kChangesFound = TrNoop("Jobs", "Изменится настроек: %1");
 inline constexpr const char* kEngineDone = TrNoop("Jobs", "Проверка успешно завершена");
 inline constexpr const char* kCalibrationDone =
@@ -26,6 +27,32 @@ inline constexpr const char* kFirmwareTooLarge =
 inline constexpr const char* kFirmwareChecking =
     TrNoop("Jobs", "Проверка контрольной суммы продолжается: прошивка уже записана, и "
                    "устройство проверяет её до конца; дождитесь результата");
+inline constexpr const char* kFirmwareNotFile =
+    TrNoop("Jobs", "\"%1\" — не обычный файл: прошивка берётся только из файла");
+inline constexpr const char* kFirmwareEmptyFile = TrNoop("Jobs", "Файл прошивки \"%1\" пуст");
+inline constexpr const char* kFirmwareUnreadable =
+    TrNoop("Jobs", "Не удалось прочитать файл прошивки \"%1\": %2");
+// Told once chunks may have gone and the update did not end well; %1: the backup's path.
+inline constexpr const char* kFirmwareInterrupted =
+    TrNoop("Jobs", "Обновление прошивки не завершено: устройство может остаться без рабочей "
+                   "прошивки, пока она не будет записана снова.\n"
+                   "Конфигурация устройства сохранена: %1\n"
+                   "Не отключайте питание устройства и выполните обновление ещё раз.");
+
+// What the user confirms before a firmware update.
+inline constexpr const char* kFirmwareFactsUnit =
+    TrNoop("Jobs", "Устройство: IMEI %1, прошивка %2");
+inline constexpr const char* kFirmwareFactsFile = TrNoop("Jobs", "Файл: %1, %2 байт, изменён %3");
+inline constexpr const char* kFirmwareFactsSha = TrNoop("Jobs", "SHA-256: %1…");
+inline constexpr const char* kFirmwareFactsArea =
+    TrNoop("Jobs", "Область прошивки устройства: %1 байт");
+inline constexpr const char* kFirmwareWrittenBefore =
+    TrNoop("Jobs", "Этот файл уже записывался в это устройство: %1");
+inline constexpr const char* kFirmwareNeverWritten =
+    TrNoop("Jobs", "Этот файл в это устройство ещё не записывался");
+inline constexpr const char* kFirmwareKeepPowered =
+    TrNoop("Jobs", "Не отключайте устройство и не выключайте его питание, пока идёт обновление.");
+inline constexpr const char* kFirmwareQuestion = TrNoop("Jobs", "Обновить прошивку?");
 
 // The phases and requests the front ends show while a job runs.
 inline constexpr const char* kReadCheck = TrNoop("Jobs", "Проверка чтения");

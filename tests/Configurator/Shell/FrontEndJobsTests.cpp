@@ -277,13 +277,12 @@ TEST_F(FrontEndJobs, EveryFrontEndEndsAJobAlikeAndJournalsItAlike) {
       {.Name = "firmware updated",
        .Firmware = true,
        .Ok = true,
-       .Message = {"Jobs", Jobs::kFirmwareDone},
-       .Image = TImageState::None},
+       .Message = {"Jobs", Jobs::kFirmwareDone, {"new.bin"}},
+       .Image = TImageState::Confirmed},
       {.Name = "firmware larger than the area",
        .Unit = [](auto& AUnit) { AUnit.FirmwareSize = 16; },
        .Firmware = true,
-       .Message = {"Jobs", Jobs::kFirmwareTooLarge, {"64", "16"}},
-       .Image = TImageState::None},
+       .Message = {"Jobs", Jobs::kFirmwareTooLarge, {"64", "16"}}},
   };
 #pragma GCC diagnostic pop
   // The document every front end writes, and a firmware of 64 bytes.

@@ -270,7 +270,7 @@ TEST_F(MainWindow, WritesTheConfigurationUpdatesFirmwareAndChecksTheEngine) {
   Window->Actions().acStoreFirmware->trigger();
   ASSERT_TRUE(Idle(*Window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Boxes.size() == 2; }, kWaitMs));
-  EXPECT_EQ(Boxes.back().Text, "Программное обеспечение успешно обновлено");
+  EXPECT_EQ(Boxes.back().Text, "Программное обеспечение успешно обновлено (файл unit.bin)");
   EXPECT_TRUE(PopupShown);
   EXPECT_FALSE(CheckCancellable) << "a started check runs to its end";
   EXPECT_EQ(Unit->Firmware().size(), 300u);

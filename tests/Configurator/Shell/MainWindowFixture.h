@@ -4,8 +4,8 @@
 
 #include "Configurator/Core/Hints.h"
 #include "Configurator/Shell/Controls/Fonts.h"
-#include "Configurator/Shell/Window/MainForm.h"
 #include "Configurator/Shell/Dialogs/PortAssistantDialog.h"
+#include "Configurator/Shell/Window/MainForm.h"
 #include "Simulator/UnitServer.h"
 #include "Support/WindowSettings.h"
 
@@ -42,6 +42,10 @@ protected:
       Questions.push_back(AText);
       return Answer;
     };
+    Window->User().OnChoose = [this](const QString& AText, const QStringList& AButtons) {
+      Choices.push_back({AText, AButtons});
+      return Choice;
+    };
     Window->Controls().SetErrorPresenter([](QWidget&, const std::string&) {});
     Started = Window->Start(AFiles);
     Window->show();
@@ -72,6 +76,13 @@ protected:
   std::vector<TBox> Boxes;
   std::vector<QString> Questions;
   TAnswer Answer = anNo;
+  struct TChoice {
+    QString Text;
+    QStringList Buttons;
+  };
+  std::vector<TChoice> Choices;
+  int Choice = 0; // the index of the button chosen
+
   bool Started = false;
 };
 

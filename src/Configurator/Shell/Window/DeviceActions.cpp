@@ -16,6 +16,7 @@
 #include "Hardware/Utils/Tracer.h"
 
 #include <QAction>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -41,7 +42,22 @@ QString Sentence(QString AText) {
   return AText;
 }
 
+QString FirmwareQuestion(const Jobs::TFirmwareFacts& AFacts) {
+  return Q(Jobs::FirmwareFactsText(AFacts)) + "\n\n" + TrQ("Jobs", Jobs::kFirmwareQuestion);
+}
+
+QString FirmwareGo() { return TrQ("Window", "Обновить"); }
+
 } // namespace
+
+std::unique_ptr<QMessageBox> FirmwareConfirmation(QWidget* AParent,
+                                                  const Jobs::TFirmwareFacts& AFacts) {
+  return CautiousQuestion(AParent, FirmwareQuestion(AFacts), FirmwareGo());
+}
+
+bool TDeviceActions::TObserver::ConfirmFirmware(const Jobs::TFirmwareFacts& AFacts) {
+  return FWindow.User().ConfirmCautiously(FirmwareQuestion(AFacts), FirmwareGo());
+}
 
 void TDeviceActions::TObserver::Progress(int APercent) {
   FWindow.WindowThread().Send([this, APercent] { FWindow.ShowProgress(APercent); });
@@ -143,6 +159,11 @@ void TDeviceActions::Ended(Jobs::TUnitJob& AJob, const TSucceeded& ASucceeded,
   }
   if (Outcome.Ok) {
     if (ASucceeded) ASucceeded(AJob);
+  } else if (const auto Aftermath = AJob.Aftermath()) {
+    // The unit's state after it, and what to do, also after a cancel.
+    const QString Why = Outcome.Cancelled ? QString() : Sentence(Q(ShownMessage(Outcome.Message)));
+    FWindow.ShowMessageBox(mkError,
+                           (Why.isEmpty() ? Why : Why + "\n\n") + Q(ShownMessage(*Aftermath)));
   } else if (!Outcome.Cancelled) {
     ShowFailure(Outcome);
   }
@@ -286,21 +307,17 @@ void TDeviceActions::ShowRestoreDialog() {
 }
 
 void TDeviceActions::StoreFirmware(const QString& AFileName) {
-  std::ifstream File(AFileName.toStdString(), std::ios::binary);
-  std::vector<std::uint8_t> Bytes(std::istreambuf_iterator<char>(File), {});
-  if (!File.good() && !File.eof()) {
-    FWindow.ShowMessageBox(mkError,
-                           TrQ("Window", "Не удалось прочитать файл \"%1\"").arg(AFileName));
+  Jobs::TFirmwareFile File;
+  try {
+    File = Jobs::LoadFirmwareFile(AFileName.toStdString());
+  } catch (const Jobs::TFirmwareFileRefused& E) {
+    FWindow.ShowMessageBox(mkError, Sentence(Q(E.what())));
     return;
   }
-  auto Job = std::make_unique<Jobs::TFirmwareJob>(FDevice, FObserver, std::move(Bytes));
-  if (Job->Over()) { // an empty file
-    FWindow.ShowMessageBox(mkError, Q(ShownMessage(Job->Outcome().Message)));
-    return;
-  }
-  Run(std::move(Job), [this](Jobs::TUnitJob& AJob) {
-    FWindow.ShowMessageBox(mkSuccess, Q(ShownMessage(AJob.Outcome().Message)));
-  });
+  Run(std::make_unique<Jobs::TFirmwareJob>(FDevice, FObserver, std::move(File)),
+      [this](Jobs::TUnitJob& AJob) {
+        FWindow.ShowMessageBox(mkSuccess, Q(ShownMessage(AJob.Outcome().Message)));
+      });
 }
 
 void TDeviceActions::RegisterKey(int ASlot) {

@@ -17,9 +17,16 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
+
 namespace Zelmar::Shell {
 
 class TMainForm;
+
+// The question the window asks before a firmware update: the facts of the unit and the file,
+// "Обновить" and the default "Отмена".
+std::unique_ptr<QMessageBox> FirmwareConfirmation(QWidget* AParent,
+                                                  const Jobs::TFirmwareFacts& AFacts);
 
 class TDeviceActions : public QObject {
   Q_OBJECT
@@ -82,6 +89,7 @@ private:
     explicit TObserver(TMainForm& AWindow) : FWindow(AWindow) {}
     void Progress(int APercent) override;
     void Phase(Jobs::TJobPhase APhase) override;
+    bool ConfirmFirmware(const Jobs::TFirmwareFacts& AFacts) override;
 
   private:
     TMainForm& FWindow;

@@ -28,7 +28,16 @@ void TJobRunner::Cancel() {
 }
 
 void TJobRunner::StartNext() {
-  if (const auto Refused = FJob->StartNext(FDevice)) FJob->Stop(*Refused);
+  // A job may ask the user before its command (a dialog of its own loop): a line lost meanwhile
+  // ends it once it has returned, never under it.
+  FStarting = true;
+  const auto Refused = FJob->StartNext(FDevice);
+  FStarting = false;
+  if (std::exchange(FLineLostDue, false)) {
+    LineLost();
+    return;
+  }
+  if (Refused) FJob->Stop(*Refused);
   // A command that started tells its end to CommandEnded, which goes on from there (also when
   // it has told it already, before Execute returned); a job that started none has ended here.
   if (FJob->Over() && !FEndDue) Finish();
@@ -58,6 +67,10 @@ bool TJobRunner::CommandEnded() {
 bool TJobRunner::LineLost() {
   FHolder.SweepLater();
   if (!FJob) return false;
+  if (FStarting) {
+    FLineLostDue = true;
+    return true;
+  }
   FJob->CommandEnded(FDevice, true);
   FJob->Stop(Jobs::LineLost());
   Finish();

@@ -49,9 +49,11 @@ private:
   TJobHolder& FHolder;
   std::unique_ptr<Jobs::TUnitJob> FJob;
   TEnded FEnded;
-  bool FCancelled = false; // no further command starts
-  bool FEndDue = false;    // a command's end is told: the job goes on from there
-  std::uint64_t FJobs = 0; // jobs started: tells the running one from those before
+  bool FCancelled = false;   // no further command starts
+  bool FEndDue = false;      // a command's end is told: the job goes on from there
+  bool FStarting = false;    // in the job's StartNext, which may wait for the user
+  bool FLineLostDue = false; // the line went while it did
+  std::uint64_t FJobs = 0;   // jobs started: tells the running one from those before
 };
 
 } // namespace Zelmar::Shell

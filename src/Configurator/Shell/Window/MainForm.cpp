@@ -2,6 +2,8 @@
 
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
+#include "Configurator/Jobs/FirmwareFile.h"
+#include "Configurator/Jobs/Messages.h"
 #include "Configurator/Pages/FormAccessCodes.h"
 #include "Configurator/Pages/FormMessages.h"
 #include "Configurator/Pages/FormOutputs.h"
@@ -436,6 +438,7 @@ void TMainForm::JobStarting() {
 
 void TMainForm::JournalChanged() {
   if (FPages->currentWidget() == FAbout) FAbout->RefreshJournal();
+  ShowFirmwareFile(); // the unit may be another now, or have had the file written
 }
 
 // --- the window's operations
@@ -596,8 +599,26 @@ void TMainForm::NewDocument() {
 
 void TMainForm::SetFirmwareFileName(const QString& AFileName) {
   FFirmwareFileName = AFileName;
-  FRibbon->SetFirmwareFile(AFileName);
+  ShowFirmwareFile();
   FFirmwareFolder = QFileInfo(AFileName).absolutePath();
+}
+
+void TMainForm::ShowFirmwareFile() {
+  if (FFirmwareFileName.isEmpty()) return;
+  // When the unit known last had this very file written, from the journal.
+  QString Note;
+  const std::string Imei = FDeviceActions ? FDeviceActions->Device().IMEI() : std::string();
+  if (!Imei.empty()) {
+    try {
+      const Jobs::TFirmwareFile File = Jobs::LoadFirmwareFile(FFirmwareFileName.toStdString());
+      if (const auto Last = Jobs::LastFirmwareWritten(TJobJournal().Read(Imei), Imei, File.Sha256))
+        Note = QString::fromStdString(
+            Args(Tr("Jobs", Jobs::kFirmwareWrittenBefore), {Jobs::ShownLocalTime(*Last)}));
+    } catch (const std::exception&) {
+      // A file the update would refuse, or no journal to read: nothing to tell here.
+    }
+  }
+  FRibbon->SetFirmwareFile(FFirmwareFileName, Note);
 }
 
 // --- closing, remembered properties, hints

@@ -166,6 +166,8 @@ private:
   bool ConnectedAndIdle() const { return FDeviceActions->ConnectedAndIdle(); }
   void SelectFirmware();
   void StoreFirmware();
+  // The chosen firmware file in the ribbon, with when the unit last had it written.
+  void ShowFirmwareFile();
   void DeleteKey(int ASlot);
   // Opens AFileName as "Открыть" does once the file is chosen: unsaved changes asked about first.
   void OpenFile(const QString& AFileName);

@@ -194,9 +194,9 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   Layout->addStretch();
 }
 
-void TRibbon::SetFirmwareFile(const QString& APath) {
+void TRibbon::SetFirmwareFile(const QString& APath, const QString& ANote) {
   FFirmwareName = QFileInfo(APath).fileName();
-  FFirmwareLabel->setToolTip(APath);
+  FFirmwareLabel->setToolTip(ANote.isEmpty() ? APath : APath + "\n" + ANote);
   FFirmwareLabel->setEnabled(true);
   ShowFirmwareName();
 }

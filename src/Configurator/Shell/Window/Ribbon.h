@@ -53,8 +53,8 @@ public:
   QToolButton* OpenButton() const { return FOpenButton; }
   QToolButton* SaveAsButton() const { return FSaveAsButton; }
   // Shows the chosen firmware file's name (elided to the label's fixed width; the whole path
-  // is its hint) and enables the label.
-  void SetFirmwareFile(const QString& APath);
+  // is its hint, followed by ANote) and enables the label.
+  void SetFirmwareFile(const QString& APath, const QString& ANote = {});
 
 protected:
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;

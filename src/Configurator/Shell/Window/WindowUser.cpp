@@ -81,6 +81,24 @@ std::optional<QString> TWindowUser::ChooseItem(const QString& ALabel, const QStr
   return Item;
 }
 
+std::unique_ptr<QMessageBox> CautiousQuestion(QWidget* AParent, const QString& AText,
+                                              const QString& AGo) {
+  auto Box = std::make_unique<QMessageBox>(QMessageBox::Warning, TrQ("Window", kProgramTitle),
+                                           AText, QMessageBox::NoButton, AParent);
+  Box->addButton(AGo, QMessageBox::AcceptRole);
+  QPushButton* Cancel = Box->addButton(TrQ("Window", "Отмена"), QMessageBox::RejectRole);
+  Box->setDefaultButton(Cancel);
+  Box->setEscapeButton(Cancel);
+  return Box;
+}
+
+bool TWindowUser::ConfirmCautiously(const QString& AText, const QString& AGo) {
+  if (OnChoose) return OnChoose(AText, {AGo, TrQ("Window", "Отмена")}) == 0;
+  const std::unique_ptr<QMessageBox> Box = CautiousQuestion(FWindow, AText, AGo);
+  Box->exec();
+  return Box->clickedButton() != nullptr && Box->clickedButton() != Box->escapeButton();
+}
+
 void TWindowUser::ShowInformation(const std::string& AText) {
   ShowMessage(mkNotice, QString::fromStdString(AText));
 }

@@ -8,7 +8,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QMessageBox;
 
 namespace Zelmar::Shell {
 
@@ -53,6 +56,9 @@ public:
   std::optional<QString> AskText(const QString& ALabel, const QString& ADefault = {});
   // One of AItems, or none when the user cancels.
   std::optional<QString> ChooseItem(const QString& ALabel, const QStringList& AItems);
+  // Whether the user takes a step that cannot be taken back: CautiousQuestion's box; tests
+  // answer through OnChoose (0: AGo).
+  bool ConfirmCautiously(const QString& AText, const QString& AGo);
 
   // Tests answer in place of the user: questions, file dialogs and message boxes.
   std::function<TAnswer(const QString&)> OnAsk;
@@ -73,6 +79,11 @@ public:
 private:
   QPointer<QWidget> FWindow;
 };
+
+// A warning that asks before a step that cannot be taken back: AGo, and "Отмена", which Enter,
+// Escape and the box's closing choose.
+std::unique_ptr<QMessageBox> CautiousQuestion(QWidget* AParent, const QString& AText,
+                                              const QString& AGo);
 
 // "720|*.720" as a file dialog filter: "720 (*.720)".
 QString DialogFilter(const std::string& AFilter);
