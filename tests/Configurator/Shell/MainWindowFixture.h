@@ -42,6 +42,10 @@ protected:
       Questions.push_back(AText);
       return Answer;
     };
+    Window->User().OnConfirmWrite = [this](const QString& AChanges) {
+      WriteLooks.push_back(AChanges);
+      return WriteAnswer;
+    };
     Window->Controls().SetErrorPresenter([](QWidget&, const std::string&) {});
     Started = Window->Start(AFiles);
     Window->show();
@@ -72,6 +76,9 @@ protected:
   std::vector<TBox> Boxes;
   std::vector<QString> Questions;
   TAnswer Answer = anNo;
+  // What each write showed before it stored, and whether the user then writes.
+  std::vector<QString> WriteLooks;
+  bool WriteAnswer = true;
   bool Started = false;
 };
 

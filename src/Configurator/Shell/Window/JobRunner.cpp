@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace Zelmar::Shell {
 
 TJobRunner::TJobRunner(Communication::TDevice& ADevice, TJobHolder& AHolder, QObject* AParent)
@@ -28,7 +30,15 @@ void TJobRunner::Cancel() {
 }
 
 void TJobRunner::StartNext() {
-  if (const auto Refused = FJob->StartNext(FDevice)) FJob->Stop(*Refused);
+  FStarting = true;
+  const auto Refused = FJob->StartNext(FDevice);
+  FStarting = false;
+  if (std::exchange(FLostWhileStarting, false)) {
+    FJob->CommandEnded(FDevice, true);
+    FJob->Stop(Jobs::LineLost());
+    return Finish();
+  }
+  if (Refused) FJob->Stop(*Refused);
   // A command that started tells its end to CommandEnded, which goes on from there (also when
   // it has told it already, before Execute returned); a job that started none has ended here.
   if (FJob->Over() && !FEndDue) Finish();
@@ -58,6 +68,10 @@ bool TJobRunner::CommandEnded() {
 bool TJobRunner::LineLost() {
   FHolder.SweepLater();
   if (!FJob) return false;
+  if (FStarting) { // the job is on the stack: it ends once its start has returned
+    FLostWhileStarting = true;
+    return true;
+  }
   FJob->CommandEnded(FDevice, true);
   FJob->Stop(Jobs::LineLost());
   Finish();

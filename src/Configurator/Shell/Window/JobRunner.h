@@ -32,6 +32,8 @@ public:
   bool Busy() const;
   // Cancels the running command; no further command of the job starts.
   void Cancel();
+  // Cancel was asked for the running job.
+  bool Cancelled() const { return FCancelled; }
   // The window is closing: as Cancel, and the job ends without its next command.
   void Close() { Cancel(); }
 
@@ -51,6 +53,10 @@ private:
   TEnded FEnded;
   bool FCancelled = false; // no further command starts
   bool FEndDue = false;    // a command's end is told: the job goes on from there
+  // The job is starting its next command, which may first ask the user (a dialog, its own
+  // event loop): a line lost meanwhile ends the job once that start has returned.
+  bool FStarting = false;
+  bool FLostWhileStarting = false;
   std::uint64_t FJobs = 0; // jobs started: tells the running one from those before
 };
 

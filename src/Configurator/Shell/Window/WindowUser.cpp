@@ -1,6 +1,7 @@
 #include "Configurator/Shell/Window/WindowUser.h"
 
 #include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Dialogs/WriteChangesDialog.h"
 
 #include "Configurator/Catalogue/Corrections.h"
 
@@ -59,6 +60,12 @@ int TWindowUser::Choose(const QString& AText, const QStringList& AButtons) {
   Box.exec();
   const auto Chosen = Buttons.indexOf(Box.clickedButton());
   return static_cast<int>(Chosen < 0 ? Buttons.size() - 1 : Chosen);
+}
+
+bool TWindowUser::ConfirmWrite(const QString& AChanges) {
+  if (OnConfirmWrite) return OnConfirmWrite(AChanges);
+  TWriteChangesDialog Dialog(FWindow, AChanges);
+  return Dialog.exec() == QDialog::Accepted;
 }
 
 void TWindowUser::ShowInformation(const std::string& AText) {

@@ -48,10 +48,14 @@ public:
   // A question with buttons of its own: the first is the default, the last answers Escape and
   // the box's closing. The index of the button chosen.
   int Choose(const QString& AText, const QStringList& AButtons);
+  // Whether the user writes, shown what the write changes on the unit (AChanges, as diff lists
+  // it): "Записать" or "Отмена".
+  bool ConfirmWrite(const QString& AChanges);
 
   // Tests answer in place of the user: questions, file dialogs and message boxes.
   std::function<TAnswer(const QString&)> OnAsk;
   std::function<int(const QString& AText, const QStringList& AButtons)> OnChoose;
+  std::function<bool(const QString& AChanges)> OnConfirmWrite;
   std::function<std::optional<std::string>(bool ASave)> OnChooseFile;
   // Where a save dialog starts: its folder, or the file name it proposes in it.
   std::function<void(const QString& AStart)> OnSaveStart;
