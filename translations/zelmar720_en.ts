@@ -2138,6 +2138,10 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
         <translation>&quot;%1&quot;: import writes a configuration, its name does not end in .json</translation>
     </message>
+    <message>
+        <source>В устройстве изменится (значение в устройстве | значение в файле):</source>
+        <translation>What changes on the unit (value in the unit | value in the file):</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2845,6 +2849,14 @@ The values are saved in the system&apos;s non-volatile memory.</translation>
     <message>
         <source>Поднесите брелок к считывателю</source>
         <translation>Hold the fob to the reader</translation>
+    </message>
+    <message>
+        <source>Записывать нечего: устройство уже хранит эту конфигурацию</source>
+        <translation>Nothing to write: the unit already holds this configuration</translation>
+    </message>
+    <message>
+        <source>Настройки не отличаются, но отличаются байты</source>
+        <translation>No setting differs, but bytes do</translation>
     </message>
 </context>
 <context>
@@ -3883,6 +3895,18 @@ Each unit keeps either its previous configuration or the new one in full.</trans
     <message>
         <source>Время</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Изменения в устройстве</source>
+        <translation>Changes on the unit</translation>
+    </message>
+    <message>
+        <source>Запись изменит в устройстве эти настройки (значение в устройстве | значение после записи):</source>
+        <translation>The write changes these settings on the unit (value in the unit | value after the write):</translation>
+    </message>
+    <message>
+        <source>Показывать изменения перед записью</source>
+        <translation>Show the changes before writing</translation>
     </message>
 </context>
 </TS>

@@ -2138,6 +2138,10 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
         <source>&quot;%1&quot;: import пишет конфигурацию, её имя не оканчивается на .json</source>
         <translation>&quot;%1&quot;: import записує конфігурацію, її ім&apos;я не закінчується на .json</translation>
     </message>
+    <message>
+        <source>В устройстве изменится (значение в устройстве | значение в файле):</source>
+        <translation>У пристрої зміниться (значення в пристрої | значення у файлі):</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2845,6 +2849,14 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Поднесите брелок к считывателю</source>
         <translation>Піднесіть брелок до зчитувача</translation>
+    </message>
+    <message>
+        <source>Записывать нечего: устройство уже хранит эту конфигурацию</source>
+        <translation>Записувати нічого: пристрій уже зберігає цю конфігурацію</translation>
+    </message>
+    <message>
+        <source>Настройки не отличаются, но отличаются байты</source>
+        <translation>Налаштування не відрізняються, але відрізняються байти</translation>
     </message>
 </context>
 <context>
@@ -3883,6 +3895,18 @@ IMEI: %3</translation>
     <message>
         <source>Время</source>
         <translation>Час</translation>
+    </message>
+    <message>
+        <source>Изменения в устройстве</source>
+        <translation>Зміни в пристрої</translation>
+    </message>
+    <message>
+        <source>Запись изменит в устройстве эти настройки (значение в устройстве | значение после записи):</source>
+        <translation>Запис змінить у пристрої ці налаштування (значення в пристрої | значення після запису):</translation>
+    </message>
+    <message>
+        <source>Показывать изменения перед записью</source>
+        <translation>Показувати зміни перед записом</translation>
     </message>
 </context>
 </TS>
