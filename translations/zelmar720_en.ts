@@ -2166,6 +2166,10 @@ is written or the firmware updated, the unit&apos;s configuration is kept as a b
 job on a unit goes into the job log (see backups, history).
 </translation>
     </message>
+    <message>
+        <source>В устройстве изменится (значение в устройстве | значение в файле):</source>
+        <translation>What changes on the unit (value in the unit | value in the file):</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2925,6 +2929,14 @@ Keep the unit powered and run the update again.</translation>
     <message>
         <source>Обновить прошивку?</source>
         <translation>Update the firmware?</translation>
+    </message>
+    <message>
+        <source>Записывать нечего: устройство уже хранит эту конфигурацию</source>
+        <translation>Nothing to write: the unit already holds this configuration</translation>
+    </message>
+    <message>
+        <source>Настройки не отличаются, но отличаются байты</source>
+        <translation>No setting differs, but bytes do</translation>
     </message>
 </context>
 <context>
@@ -4154,6 +4166,18 @@ Each unit keeps either its previous configuration or the new one in full.</trans
     <message>
         <source>Шаблон — %1; таблица машин: %2 (строк: %3)</source>
         <translation>Template: %1; car table: %2 (rows: %3)</translation>
+    </message>
+    <message>
+        <source>Изменения в устройстве</source>
+        <translation>Changes on the unit</translation>
+    </message>
+    <message>
+        <source>Запись изменит в устройстве эти настройки (значение в устройстве | значение после записи):</source>
+        <translation>The write changes these settings on the unit (value in the unit | value after the write):</translation>
+    </message>
+    <message>
+        <source>Показывать изменения перед записью</source>
+        <translation>Show the changes before writing</translation>
     </message>
 </context>
 </TS>

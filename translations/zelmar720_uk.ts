@@ -2166,6 +2166,10 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
 робота з пристроєм записується в журнал робіт (див. backups, history).
 </translation>
     </message>
+    <message>
+        <source>В устройстве изменится (значение в устройстве | значение в файле):</source>
+        <translation>У пристрої зміниться (значення в пристрої | значення у файлі):</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2925,6 +2929,14 @@ Sms.E. Числа пишуться з крапкою або комою, пунк
     <message>
         <source>Обновить прошивку?</source>
         <translation>Оновити прошивку?</translation>
+    </message>
+    <message>
+        <source>Записывать нечего: устройство уже хранит эту конфигурацию</source>
+        <translation>Записувати нічого: пристрій уже зберігає цю конфігурацію</translation>
+    </message>
+    <message>
+        <source>Настройки не отличаются, но отличаются байты</source>
+        <translation>Налаштування не відрізняються, але відрізняються байти</translation>
     </message>
 </context>
 <context>
@@ -4154,6 +4166,18 @@ IMEI: %3</translation>
     <message>
         <source>Шаблон — %1; таблица машин: %2 (строк: %3)</source>
         <translation>Шаблон — %1; таблиця машин: %2 (рядків: %3)</translation>
+    </message>
+    <message>
+        <source>Изменения в устройстве</source>
+        <translation>Зміни в пристрої</translation>
+    </message>
+    <message>
+        <source>Запись изменит в устройстве эти настройки (значение в устройстве | значение после записи):</source>
+        <translation>Запис змінить у пристрої ці налаштування (значення в пристрої | значення після запису):</translation>
+    </message>
+    <message>
+        <source>Показывать изменения перед записью</source>
+        <translation>Показувати зміни перед записом</translation>
     </message>
 </context>
 </TS>

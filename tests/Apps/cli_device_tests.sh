@@ -118,6 +118,19 @@ print("rc=%d" % os.waitstatus_to_exitcode(status))
 PY
 }
 backups() { "$cli" backups --imei 123456789012345 | wc -l; }
+# Before it stores, write lists on the error stream what it changes on the unit, as diff lists
+# the unit's file against the file, and then writes; with nothing to change it lists nothing and
+# writes all the same (scripts rely on the write and its read-back).
+cp "$dir/unit.img" "$dir/before.720"
+err=$("$cli" write --port "$dir/line" "$dir/edited.720" --quiet 2>&1 >/dev/null); rc=$?
+check "write lists the changes before it writes them" test \
+  "$rc|$(sed -n '/^В устройстве изменится/,$p' <<<"$err")" = "0|В устройстве изменится (значение в устройстве | значение в файле):
+$("$cli" diff "$dir/before.720" "$dir/edited.720")"
+check "the unit holds what was written after the list" cmp -s "$dir/unit.img" "$dir/edited.720"
+err=$("$cli" write --port "$dir/line" "$dir/edited.720" --quiet 2>&1 >/dev/null); rc=$?
+out=$("$cli" history --imei 123456789012345 | tail -n 1)
+check "a write that changes nothing lists nothing and writes" test \
+  "$rc|$(grep -c 'В устройстве изменится' <<<"$err")|$(grep -c 'запись  успешно  Конфигурация успешно записана  .* (записан, устройство подтвердило)$' <<<"$out")" = "0|0|1"
 
 head -c 1000 /dev/urandom >"$dir/fw.bin"
 fwsha=$(sha256sum <"$dir/fw.bin" | cut -d' ' -f1)

@@ -188,6 +188,13 @@ public:
   void BackupKept(const std::string& APath) override {
     std::cerr << Tr("Cli", "Резервная копия конфигурации: ") << APath << std::endl;
   }
+  // What a write changes, said before it stores; it goes on, as scripts expect it to.
+  bool ConfirmWrite(const std::vector<TDifference>&, const std::string& AText) override {
+    std::cerr << Tr("Cli", "В устройстве изменится (значение в устройстве | значение в файле):")
+              << "\n"
+              << AText << std::flush;
+    return true;
+  }
   // A command's end closes its bar.
   void CommandEnded() {
     if (FBar) std::fprintf(stderr, "\n");

@@ -1,11 +1,13 @@
 #include "Configurator/Jobs/DeviceJobs.h"
 
+#include "Configurator/Communication/ConfigRead.h"
 #include "Configurator/Jobs/Messages.h"
 #include "Configurator/Jobs/UnitConnection.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Sha256.h"
 
 #include <chrono>
+#include <utility>
 
 namespace Zelmar::Jobs {
 
@@ -90,6 +92,14 @@ TCommand* TWriteJob::Next() {
   case TStage::Backup:
     return BackupRead(FRead, FObserver);
   case TStage::Store:
+    // What the write changes is put to the user before anything is sent; a no ends the job as a
+    // cancel before the store, the unit as it was.
+    if (!FChangesText.empty() && !std::exchange(FAsked, true) &&
+        !FObserver.ConfirmWrite(FChanges, FChangesText)) {
+      FStage = TStage::Done;
+      FailStep(Cancelled());
+      return nullptr;
+    }
     FStore = std::make_unique<TCommandStoreConfig>(FImage);
     FStore->Verify = FOptions.Check;
     FStore->OnPersentComplete = [this](int APercent) { FObserver.Progress(APercent); };
@@ -117,12 +127,26 @@ void TWriteJob::Ended(const TStepEnd& AEnd) {
     const std::vector<std::uint8_t> Area = FRead->Config();
     if (auto Why = KeepBackup(FDevice, FObserver, Area, FOptions.Spared)) return Fail(*Why);
     FStage = TStage::Store;
+    FChanges = FindDifferences(Area, FImage);
     if (FOptions.DryRun) {
       FStage = TStage::Done;
       SetImage(Sha256Hex(Area), TImageState::Read);
-      FChanges = FindDifferences(Area, FImage);
       Succeed({"Jobs", kChangesFound, {std::to_string(FChanges.size())}});
+      return;
     }
+    if (Area == FImage) {
+      // Nothing would change: the image read is the one the job was for, and none is sent.
+      if (FOptions.SkipUnchanged) {
+        FStage = TStage::Done;
+        SetImage(Sha256Hex(Area), TImageState::Read);
+        Succeed({"Jobs", kNothingToWrite});
+      }
+      return;
+    }
+    // Bytes that no setting shows would not be told by the settings: their count is.
+    FChangesText = FChanges.empty()
+                       ? DifferenceMessage(Tr("Jobs", kOnlyBytesDiffer), Area, FImage) + "\n"
+                       : DiffText(FChanges);
     return;
   }
   FStage = TStage::Done;

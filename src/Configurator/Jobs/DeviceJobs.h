@@ -70,10 +70,14 @@ struct TWriteOptions {
   // Everything but the store: the unit's configuration is read and kept, and the job tells what
   // the write would change (a read, for the journal).
   bool DryRun = false;
+  // A unit that already holds the image byte for byte is not written: the job succeeds without
+  // the store. Else the same image is stored again, as a script or a fleet's run expects.
+  bool SkipUnchanged = false;
 };
 
 // An image into the unit: refused as a whole when a load would correct it; else the unit's
-// configuration is read and kept as a backup, the image stored and read back.
+// configuration is read and kept as a backup, what the write changes is put to the observer, and
+// the image stored and read back.
 class TWriteJob : public TUnitJob {
 public:
   TWriteJob(Communication::TDevice& ADevice, IJobObserver& AObserver,
@@ -83,7 +87,8 @@ public:
   const std::vector<std::uint8_t>& Image() const { return FImage; }
   // What a load would correct, when the job refused the image for it.
   const std::vector<TCorrection>& Corrections() const { return FCorrections; }
-  // A dry run's: what the write would change, the unit's area first.
+  // What the write changes (would change, in a dry run), the unit's area first; known once the
+  // unit's configuration is read.
   const std::vector<TDifference>& Changes() const { return FChanges; }
 
 private:
@@ -94,6 +99,8 @@ private:
   const TWriteOptions FOptions;
   std::vector<TCorrection> FCorrections;
   std::vector<TDifference> FChanges;
+  std::string FChangesText; // empty when the unit holds the image byte for byte
+  bool FAsked = false;      // the changes were put to the observer
   TStage FStage = TStage::Backup;
   std::unique_ptr<Communication::TCommandGetConfig> FRead;
   std::unique_ptr<Communication::TCommandStoreConfig> FStore;

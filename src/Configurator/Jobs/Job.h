@@ -13,6 +13,7 @@
 // Threads: everything but CancelRefusal comes from the driver's thread, one call at a time. The
 // observer's Progress and Phase come from the framework's threads while a command runs.
 
+#include "Configurator/Catalogue/Differences.h"
 #include "Configurator/Communication/Command.h"
 #include "Configurator/Communication/Device.h"
 #include "Configurator/Records/Journal.h"
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Zelmar::Jobs {
 
@@ -45,6 +47,13 @@ public:
   // Whether the firmware of AFacts goes into the unit; asked once the unit is known, before its
   // backup and the first chunk. Driver's thread.
   virtual bool ConfirmFirmware(const TFirmwareFacts&) { return true; }
+  // Before a configuration write stores anything, once the unit's configuration is read: what
+  // the write changes on the unit (the unit's value first) and AText, the same as diff prints it
+  // (or, where no setting differs, how many bytes do). False ends the job cancelled, the unit
+  // untouched. Driver's thread, outside any command's notification.
+  virtual bool ConfirmWrite(const std::vector<TDifference>&, const std::string& /*AText*/) {
+    return true;
+  }
 };
 
 // How a command ended, as the job takes it.

@@ -11,6 +11,10 @@ inline constexpr const char* kWriteDone = TrNoop("Jobs", "Конфигураци
 inline constexpr const char* kFirmwareDone =
     TrNoop("Jobs", "Программное обеспечение успешно обновлено (файл %1)");
 inline constexpr const char* kChangesFound = TrNoop("Jobs", "Изменится настроек: %1");
+inline constexpr const char* kNothingToWrite =
+    TrNoop("Jobs", "Записывать нечего: устройство уже хранит эту конфигурацию");
+inline constexpr const char* kOnlyBytesDiffer =
+    TrNoop("Jobs", "Настройки не отличаются, но отличаются байты");
 inline constexpr const char* kEngineDone = TrNoop("Jobs", "Проверка успешно завершена");
 inline constexpr const char* kCalibrationDone =
     TrNoop("Jobs", "Калибровка успешно завершена.\n"

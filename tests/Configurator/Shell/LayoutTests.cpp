@@ -553,6 +553,8 @@ TEST_F(WindowLayout, KeysRunTheDocumentAndDeviceActions) {
       QTest::qWaitFor([&] { return Boxes.contains("Конфигурация успешно вычитана"); }, kWaitMs));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !Window->Busy(); }, kWaitMs));
   Window->UpdateActions();
+  // The unit's zeros come in corrected: the write shows what it changes, and the user goes on.
+  Window->User().OnConfirmWrite = [](const QString&) { return true; };
   QTest::keyClick(Window.get(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return Boxes.contains("Конфигурация успешно записана"); }, kWaitMs));

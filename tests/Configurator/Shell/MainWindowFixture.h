@@ -46,6 +46,10 @@ protected:
       Choices.push_back({AText, AButtons});
       return Choice;
     };
+    Window->User().OnConfirmWrite = [this](const QString& AChanges) {
+      WriteLooks.push_back(AChanges);
+      return WriteAnswer;
+    };
     Window->Controls().SetErrorPresenter([](QWidget&, const std::string&) {});
     Started = Window->Start(AFiles);
     Window->show();
@@ -83,6 +87,9 @@ protected:
   std::vector<TChoice> Choices;
   int Choice = 0; // the index of the button chosen
 
+  // What each write showed before it stored, and whether the user then writes.
+  std::vector<QString> WriteLooks;
+  bool WriteAnswer = true;
   bool Started = false;
 };
 

@@ -234,7 +234,17 @@ void TDeviceActions::StoreConfig() {
   StoreImage(FWindow.Document().ImageForUnit(), {TWindowProperties::VerifyWrites(), {}, {}, false});
 }
 
+bool TDeviceActions::ConfirmWrite(const std::string& AChanges) {
+  if (!FLookBeforeWrite) return true;
+  const bool Agreed = FWindow.User().ConfirmWrite(Q(AChanges));
+  // A close asked meanwhile stops the job here, before the store.
+  return Agreed && !FRunner.Cancelled();
+}
+
 void TDeviceActions::StoreImage(std::vector<std::uint8_t> AImage, Jobs::TWriteOptions AOptions) {
+  // With the look, a unit that already holds the image is told so and not written.
+  FLookBeforeWrite = TWindowProperties::ShowWriteChanges();
+  AOptions.SkipUnchanged = FLookBeforeWrite;
   auto Job =
       std::make_unique<Jobs::TWriteJob>(FDevice, FObserver, std::move(AImage), std::move(AOptions));
   if (Job->Over()) {

@@ -81,19 +81,29 @@ private:
   // first.
   void PlaceRegisteredKey(int ASlot, const std::string& AKey);
   void ShowUnitDifferences(const std::vector<std::uint8_t>& AUnit);
+  // Whether the running write goes on, the user shown AChanges when the window's option asks.
+  bool ConfirmWrite(const std::string& AChanges);
 
   TMainForm& FWindow;
-  // Shows a job's progress and phases on the window's thread.
+  // Shows a job's progress and phases on the window's thread, and puts a write's changes to the
+  // user.
   class TObserver : public Jobs::IJobObserver {
   public:
-    explicit TObserver(TMainForm& AWindow) : FWindow(AWindow) {}
+    TObserver(TMainForm& AWindow, TDeviceActions& AActions)
+        : FWindow(AWindow), FActions(AActions) {}
     void Progress(int APercent) override;
     void Phase(Jobs::TJobPhase APhase) override;
     bool ConfirmFirmware(const Jobs::TFirmwareFacts& AFacts) override;
+    bool ConfirmWrite(const std::vector<TDifference>&, const std::string& AText) override {
+      return FActions.ConfirmWrite(AText);
+    }
 
   private:
     TMainForm& FWindow;
-  } FObserver{FWindow};
+    TDeviceActions& FActions;
+  } FObserver{FWindow, *this};
+  // The running write shows its changes first (the option as it was when the write began).
+  bool FLookBeforeWrite = true;
   const Jobs::TJobRecorder FRecorder{Jobs::TJobRecorder::TTraffic::None};
   Communication::TDevice FDevice;
   // After the connection, so the jobs go first, while the connection they end in still exists.

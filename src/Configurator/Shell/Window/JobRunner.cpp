@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace Zelmar::Shell {
 
 TJobRunner::TJobRunner(Communication::TDevice& ADevice, TJobHolder& AHolder, QObject* AParent)

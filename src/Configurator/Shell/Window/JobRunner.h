@@ -32,6 +32,8 @@ public:
   bool Busy() const;
   // Cancels the running command; no further command of the job starts.
   void Cancel();
+  // Cancel was asked for the running job.
+  bool Cancelled() const { return FCancelled; }
   // The window is closing: as Cancel, and the job ends without its next command.
   void Close() { Cancel(); }
 

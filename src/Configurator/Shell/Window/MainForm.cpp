@@ -240,14 +240,16 @@ void TMainForm::ConnectActions() {
 
 void TMainForm::BindOptions() {
   QCheckBox* Verify = VerifyWritesBox();
+  QCheckBox* Look = ShowWriteChangesBox();
   QSpinBox* Limit = BackupLimitBox();
   Limit->setRange(1, static_cast<int>(TBackupStore::kMaximalLimit));
   // Saved when the number is whole, not at each key: "15" typed over "50" is never a limit of 1,
   // which the next backup would prune to.
   Limit->setKeyboardTracking(false);
-  const auto Show = [Verify, Limit] {
-    const QSignalBlocker QuietVerify(Verify), QuietLimit(Limit);
+  const auto Show = [Verify, Look, Limit] {
+    const QSignalBlocker QuietVerify(Verify), QuietLook(Look), QuietLimit(Limit);
     Verify->setChecked(TWindowProperties::VerifyWrites());
+    Look->setChecked(TWindowProperties::ShowWriteChanges());
     Limit->setValue(static_cast<int>(TBackupStore().Limit()));
   };
   Show();
@@ -255,6 +257,8 @@ void TMainForm::BindOptions() {
   connect(OptionsButton()->menu(), &QMenu::aboutToShow, this, Show);
   connect(Verify, &QCheckBox::toggled, this,
           [](bool AOn) { TWindowProperties::SetVerifyWrites(AOn); });
+  connect(Look, &QCheckBox::toggled, this,
+          [](bool AOn) { TWindowProperties::SetShowWriteChanges(AOn); });
   connect(Limit, &QSpinBox::valueChanged, this, [](int AValue) {
     try {
       TBackupStore().SaveLimit(static_cast<std::size_t>(AValue));

@@ -114,6 +114,7 @@ public:
   QLabel* FirmwareLabel() const { return FRibbon->FirmwareLabel(); }
   QToolButton* OptionsButton() const { return FRibbon->OptionsButton(); }
   QCheckBox* VerifyWritesBox() const { return FRibbon->VerifyWritesBox(); }
+  QCheckBox* ShowWriteChangesBox() const { return FRibbon->ShowWriteChangesBox(); }
   QSpinBox* BackupLimitBox() const { return FRibbon->BackupLimitBox(); }
   QLineEdit* SearchBox() const { return FRibbon->SearchBox(); }
   TSettingFinder& Finder() const { return *FFinder; }

@@ -138,6 +138,8 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   auto* Menu = new QMenu(FOptionsButton);
   FVerifyWrites = new QCheckBox(TrQ("Window", "Проверять запись чтением"));
   FVerifyWrites->setObjectName("VerifyWrites");
+  FShowWriteChanges = new QCheckBox(TrQ("Window", "Показывать изменения перед записью"));
+  FShowWriteChanges->setObjectName("ShowWriteChanges");
   auto* Limit = new TNumberBox<QSpinBox>;
   Limit->OnTyped = [Limit](double AValue) { // out of the limits: the nearest
     const double Taken = std::clamp(AValue, double(Limit->minimum()), double(Limit->maximum()));
@@ -151,6 +153,7 @@ TRibbon::TRibbon(const TRibbonActions& AActions, std::function<void()> AOnPortLi
   auto* LimitLabel = new QLabel(TrQ("Window", "Резервных копий на устройство"));
   LimitLabel->setBuddy(FBackupLimit);
   MenuRow(Menu, {FVerifyWrites});
+  MenuRow(Menu, {FShowWriteChanges});
   MenuRow(Menu, {LimitLabel, FBackupLimit});
   Menu->addSeparator();
   Menu->addAction(AActions.SaveReport);

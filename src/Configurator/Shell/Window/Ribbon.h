@@ -43,9 +43,11 @@ public:
   QComboBox* PortBox() const { return FPortBox; }
   QLabel* FirmwareLabel() const { return FFirmwareLabel; }
   // The options of the device jobs, in the menu of the "Параметры" button: whether a write is
-  // read back, and how many backups of a unit are kept. Their owner binds them.
+  // read back, whether it first shows what it changes, and how many backups of a unit are kept.
+  // Their owner binds them.
   QToolButton* OptionsButton() const { return FOptionsButton; }
   QCheckBox* VerifyWritesBox() const { return FVerifyWrites; }
+  QCheckBox* ShowWriteChangesBox() const { return FShowWriteChanges; }
   QSpinBox* BackupLimitBox() const { return FBackupLimit; }
   // Where the user types words of a setting to find it; its owner binds it.
   QLineEdit* SearchBox() const { return FSearchBox; }
@@ -69,6 +71,7 @@ private:
   QLabel* FFirmwareLabel;
   QToolButton* FOptionsButton;
   QCheckBox* FVerifyWrites;
+  QCheckBox* FShowWriteChanges;
   QSpinBox* FBackupLimit;
   QLineEdit* FSearchBox;
   QToolButton* FOpenButton;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kWidthsSuffix = "Widths";
 constexpr const char* kVerifyWrites = "VerifyWrites";
+constexpr const char* kShowWriteChanges = "ShowWriteChanges";
 
 } // namespace
 
@@ -52,6 +53,14 @@ bool TWindowProperties::VerifyWrites() { return QSettings().value(kVerifyWrites,
 
 void TWindowProperties::SetVerifyWrites(bool AValue) {
   QSettings().setValue(kVerifyWrites, AValue);
+}
+
+bool TWindowProperties::ShowWriteChanges() {
+  return QSettings().value(kShowWriteChanges, true).toBool();
+}
+
+void TWindowProperties::SetShowWriteChanges(bool AValue) {
+  QSettings().setValue(kShowWriteChanges, AValue);
 }
 
 } // namespace Zelmar::Shell

@@ -26,6 +26,10 @@ struct TWindowProperties {
 
   static bool VerifyWrites();
   static void SetVerifyWrites(bool AValue);
+  // "ShowWriteChanges": whether "Записать" first shows what it changes on the unit (on unless
+  // set false), read at each write.
+  static bool ShowWriteChanges();
+  static void SetShowWriteChanges(bool AValue);
 };
 
 } // namespace Zelmar::Shell

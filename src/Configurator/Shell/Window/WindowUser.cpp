@@ -1,6 +1,7 @@
 #include "Configurator/Shell/Window/WindowUser.h"
 
 #include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Dialogs/WriteChangesDialog.h"
 
 #include "Configurator/Catalogue/Corrections.h"
 
@@ -97,6 +98,12 @@ bool TWindowUser::ConfirmCautiously(const QString& AText, const QString& AGo) {
   const std::unique_ptr<QMessageBox> Box = CautiousQuestion(FWindow, AText, AGo);
   Box->exec();
   return Box->clickedButton() != nullptr && Box->clickedButton() != Box->escapeButton();
+}
+
+bool TWindowUser::ConfirmWrite(const QString& AChanges) {
+  if (OnConfirmWrite) return OnConfirmWrite(AChanges);
+  TWriteChangesDialog Dialog(FWindow, AChanges);
+  return Dialog.exec() == QDialog::Accepted;
 }
 
 void TWindowUser::ShowInformation(const std::string& AText) {

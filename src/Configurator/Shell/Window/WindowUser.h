@@ -59,6 +59,9 @@ public:
   // Whether the user takes a step that cannot be taken back: CautiousQuestion's box; tests
   // answer through OnChoose (0: AGo).
   bool ConfirmCautiously(const QString& AText, const QString& AGo);
+  // Whether the user writes, shown what the write changes on the unit (AChanges, as diff lists
+  // it): "Записать" or "Отмена".
+  bool ConfirmWrite(const QString& AChanges);
 
   // Tests answer in place of the user: questions, file dialogs and message boxes.
   std::function<TAnswer(const QString&)> OnAsk;
@@ -66,6 +69,7 @@ public:
   std::function<std::optional<QString>(const QString& ALabel)> OnAskText;
   std::function<std::optional<QString>(const QString& ALabel, const QStringList& AItems)>
       OnChooseItem;
+  std::function<bool(const QString& AChanges)> OnConfirmWrite;
   std::function<std::optional<std::string>(bool ASave)> OnChooseFile;
   // Where a save dialog starts: its folder, or the file name it proposes in it.
   std::function<void(const QString& AStart)> OnSaveStart;
