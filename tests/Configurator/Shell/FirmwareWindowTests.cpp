@@ -153,7 +153,7 @@ TEST_F(FirmwareWindow, ALineLostWhileTheQuestionIsOpenEndsTheUpdateOnceItIsAnswe
   for (const auto& [Answer, Told] : {std::pair{0, true}, {1, false}}) {
     SCOPED_TRACE(Answer);
     Boxes.clear();
-    Window->User().OnChoose = [&](const QString&, const QStringList&) {
+    Window->User().OnChoose = [&, Answer = Answer](const QString&, const QStringList&) {
       // The unit unplugged while the user reads: the window learns it (its port list is read
       // anew) before the answer comes.
       bool Refreshed = false;
