@@ -16,11 +16,16 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,12 +101,23 @@ TEST_F(SettingsSheetDialog, RemembersTheWorkshopAndTheTechnicianAndOffersNoUnitI
   EXPECT_THAT(Preview(*Second), HasSubstr("Автосервис Север"));
 }
 
-// The text of a PDF as pdftotext reads it.
+// The text of a PDF as pdftotext reads it. Spawned, not forked: the thread sanitizer cannot
+// follow a fork of this threaded process (QProcess forks).
 std::string PdfText(const QString& APdftotext, const QString& AFile) {
-  QProcess Reader;
-  Reader.start(APdftotext, {AFile, "-"});
-  if (!Reader.waitForFinished(-1) || Reader.exitCode() != 0) return "(pdftotext failed)";
-  return QString::fromUtf8(Reader.readAllStandardOutput()).toStdString();
+  const std::string Program = APdftotext.toStdString();
+  const std::string Input = AFile.toStdString();
+  const std::string Output = Input + ".txt";
+  char* const Argv[] = {const_cast<char*>(Program.c_str()), const_cast<char*>(Input.c_str()),
+                        const_cast<char*>(Output.c_str()), nullptr};
+  pid_t Reader = 0;
+  if (posix_spawn(&Reader, Argv[0], nullptr, nullptr, Argv, environ) != 0)
+    return "(pdftotext failed to start)";
+  int Status = 0;
+  while (waitpid(Reader, &Status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) return "(pdftotext failed)";
+  std::ifstream Text(Output);
+  return std::string(std::istreambuf_iterator<char>(Text), {});
 }
 
 TEST_F(SettingsSheetDialog, SavesAPdfWhoseTextReadsBackOrSaysWhyNot) {
