@@ -82,12 +82,17 @@ TFirmwareFacts GatherFirmwareFacts(const TFirmwareFile& AFile, const std::string
                                    const std::string& AFirmwareNow, std::uint32_t AArea) {
   TFirmwareFacts Facts{AFile.Name(), AFile.Bytes.size(), AFile.Modified, AFile.Sha256,
                        AImei,        AFirmwareNow,       AArea,          std::nullopt};
-  try {
-    Facts.LastWritten = LastFirmwareWritten(TJobJournal().Read(AImei), AImei, AFile.Sha256);
-  } catch (const std::exception&) {
-    // Without the journal the question stands; only the earlier write is not named.
-  }
+  Facts.LastWritten = LastFirmwareWrittenTo(AImei, AFile.Sha256);
   return Facts;
+}
+
+std::optional<std::chrono::system_clock::time_point>
+LastFirmwareWrittenTo(const std::string& AImei, const std::string& ASha256) {
+  try {
+    return LastFirmwareWritten(TJobJournal().Read(AImei), AImei, ASha256);
+  } catch (const std::exception&) {
+    return std::nullopt; // without the journal only the earlier write is not named
+  }
 }
 
 std::string ShownLocalTime(std::chrono::system_clock::time_point ATime) {

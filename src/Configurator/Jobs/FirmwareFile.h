@@ -63,6 +63,11 @@ std::optional<std::chrono::system_clock::time_point>
 LastFirmwareWritten(const TJournalContent& AContent, const std::string& AImei,
                     const std::string& ASha256);
 
+// The same, looked up in the user's journal; none also when the journal cannot be read (the
+// question and the hint stand without it).
+std::optional<std::chrono::system_clock::time_point>
+LastFirmwareWrittenTo(const std::string& AImei, const std::string& ASha256);
+
 // A time as the user reads it, in local time: 14.12.2026 12:30.
 std::string ShownLocalTime(std::chrono::system_clock::time_point ATime);
 

@@ -615,11 +615,11 @@ void TMainForm::ShowFirmwareFile() {
   if (!Imei.empty()) {
     try {
       const Jobs::TFirmwareFile File = Jobs::LoadFirmwareFile(FFirmwareFileName.toStdString());
-      if (const auto Last = Jobs::LastFirmwareWritten(TJobJournal().Read(Imei), Imei, File.Sha256))
+      if (const auto Last = Jobs::LastFirmwareWrittenTo(Imei, File.Sha256))
         Note = QString::fromStdString(
             Args(Tr("Jobs", Jobs::kFirmwareWrittenBefore), {Jobs::ShownLocalTime(*Last)}));
     } catch (const std::exception&) {
-      // A file the update would refuse, or no journal to read: nothing to tell here.
+      // A file the update would refuse: nothing to tell here.
     }
   }
   FRibbon->SetFirmwareFile(FFirmwareFileName, Note);
