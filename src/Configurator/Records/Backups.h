@@ -33,8 +33,10 @@ struct TBackup {
   std::string Imei;
   std::chrono::system_clock::time_point Time; // whole seconds
   int Sequence = 1;                           // 1, then 2, 3, ... within the same second
-  std::string Path;
+  std::string Path;            // the file of a backup kept in the local files; empty in the shared store
   std::uintmax_t Size = 0;
+  std::int64_t Id = 0;         // the shared store's number of the backup; 0 in the local files
+  std::string Workstation;     // where it was kept (the shared store's backups only)
 };
 
 class TBackupStore {

@@ -79,6 +79,12 @@ struct TJobRecord {
   // What became of that image: None with no SHA-256. None with one is written as an old line is
   // read (Read for a read, else Confirmed when the job succeeded and Unconfirmed when it failed).
   TImageState Image = TImageState::None;
+  // Kept by the shared store only (the journal file has no place for them): the id made on the
+  // workstation, which makes a second send of the record harmless, and where and by whom the job
+  // was done. Empty in records read from the journal file.
+  std::string RecordId;
+  std::string Workstation;
+  std::string User;
 
   bool operator==(const TJobRecord&) const = default;
 };
