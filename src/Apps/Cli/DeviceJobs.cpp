@@ -12,7 +12,7 @@
 #include "Configurator/Jobs/JobRecorder.h"
 #include "Configurator/Jobs/Messages.h"
 #include "Configurator/Jobs/UnitConnection.h"
-#include "Configurator/Records/Backups.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
 
@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -54,8 +55,11 @@ const char* const kDeviceUsage = TrNoop(
     "  write --port P ФАЙЛ [--no-verify]  записать конфигурацию из ФАЙЛА в устройство и\n"
     "                                     прочитать обратно для сравнения (без сравнения\n"
     "                                     с --no-verify)\n"
-    "  restore --port P [ФАЙЛ]            записать в устройство ФАЙЛ, по умолчанию последнюю\n"
-    "                                     резервную копию его конфигурации (см. backups)\n"
+    "  restore --port P [ФАЙЛ | --backup N]\n"
+    "                                     записать в устройство ФАЙЛ, по умолчанию последнюю\n"
+    "                                     резервную копию его конфигурации с любого рабочего\n"
+    "                                     места (см. backups) или копию номер N из общего\n"
+    "                                     хранилища записей\n"
     "  firmware --port P ФАЙЛ.bin [--yes] обновить программное обеспечение устройства; прежде\n"
     "                                     выводятся устройство и файл (размер, дата, SHA-256),\n"
     "                                     и на терминале спрашивается \"y\" (не с --yes)\n"
@@ -77,6 +81,7 @@ struct TJobArguments {
   std::string Output;
   std::string File;
   std::optional<unsigned long> Slot; // 1..10, read whole before the unit is asked
+  std::optional<unsigned long> Backup; // restore: a backup of the shared store, by its number
   bool Quiet = false;
   bool Verify = false;   // read: twice, compared
   bool NoVerify = false; // write: not read back
@@ -109,7 +114,12 @@ const TDeclared<TJobArguments> kJobs[] = {
     {"restore",
      [](CLI::App& A, TJobArguments& J) {
        Port(A, J);
-       AddValue(A, "file", J.File);
+       AddNumber(A, "--backup", J.Backup, 1, std::numeric_limits<std::int64_t>::max(),
+                 [](const std::string& AText) {
+                   return Args(Tr("Cli", "--backup — номер резервной копии (см. backups): \"%1\""),
+                               {AText});
+                 })
+           ->excludes(AddValue(A, "file", J.File));
      }},
     {"firmware",
      [](CLI::App& A, TJobArguments& J) {
@@ -363,30 +373,53 @@ int Firmware(TRunner& ARunner, const std::string& AFile, bool AYes) {
   return kExitOk;
 }
 
-// AFile, or the newest backup of the unit's IMEI, written as write writes a file.
-int Restore(TRunner& ARunner, std::string AFile) {
-  if (AFile.empty()) {
-    Jobs::TIdentifyJob Identify;
-    if (!ARunner.Run(Identify)) return kExitError;
-    const std::string Imei = ARunner.Device().IMEI();
-    std::optional<TBackup> Newest;
-    try {
-      Newest = TBackupStore().Newest(Imei);
-    } catch (const std::exception& E) {
-      std::cerr << "zelmar720-cli: " << E.what() << "\n";
-      return kExitError;
-    }
-    if (!Newest) {
-      std::cerr << "zelmar720-cli: "
-                << Args(Tr("Cli", "резервных копий конфигурации устройства с IMEI \"%1\" нет"),
-                        {Imei})
-                << "\n";
-      return kExitError;
-    }
-    AFile = Newest->Path;
-    std::cerr << Args(Tr("Cli", "Восстанавливается %1"), {AFile}) << std::endl;
+// The backup's image, loaded as a file's would be, written as write writes a file: only to the
+// unit it was kept of, and spared by the backup the write keeps first.
+int WriteBackup(TRunner& ARunner, const TBackup& ABackup) {
+  TCliSession Session(std::cerr);
+  try {
+    Session.Document.LoadImage(Records()->Image(ABackup));
+  } catch (const std::exception& E) {
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    return kExitError;
   }
-  return Write(ARunner, AFile, true);
+  std::cerr << Args(Tr("Cli", "Восстанавливается %1"), {ShownBackup(ABackup)}) << std::endl;
+  Jobs::TWriteJob Write(ARunner.Device(), ARunner.Observer(), Session.Document.ImageForUnit(),
+                        {true, BackupKey(ABackup), ABackup.Imei, false});
+  if (!ARunner.Run(Write)) return kExitError;
+  ARunner.Say(Write.Outcome().Message);
+  return kExitOk;
+}
+
+// AFile; else the unit's backup number ABackup, or its newest one from any workstation.
+int Restore(TRunner& ARunner, const std::string& AFile, std::optional<unsigned long> ABackup) {
+  if (!AFile.empty()) return Write(ARunner, AFile, true);
+  Jobs::TIdentifyJob Identify;
+  if (!ARunner.Run(Identify)) return kExitError;
+  const std::string Imei = ARunner.Device().IMEI();
+  std::optional<TBackup> Chosen;
+  try {
+    for (const TBackup& Backup : Records()->List(Imei))
+      if (!ABackup || Backup.Id == static_cast<std::int64_t>(*ABackup)) {
+        Chosen = Backup;
+        break;
+      }
+  } catch (const std::exception& E) {
+    std::cerr << "zelmar720-cli: " << E.what() << "\n";
+    return kExitError;
+  }
+  if (!Chosen) {
+    std::cerr << "zelmar720-cli: "
+              << (ABackup ? Args(Tr("Cli", "резервной копии номер %1 устройства с IMEI \"%2\" "
+                                           "нет в общем хранилище записей"),
+                                 {std::to_string(*ABackup), Imei})
+                          : Args(Tr("Cli", "резервных копий конфигурации устройства с IMEI "
+                                           "\"%1\" нет"),
+                                 {Imei}))
+              << "\n";
+    return kExitError;
+  }
+  return WriteBackup(ARunner, *Chosen);
 }
 
 int RegisterKey(TRunner& ARunner, int ASlot) {
@@ -491,7 +524,7 @@ int RunDeviceJob(const std::vector<std::string>& AArguments) {
   if (C == "read") return Read(Runner, Job->Output, Job->Verify);
   if (C == "diff") return Diff(Runner, Job->File);
   if (C == "write") return Write(Runner, Job->File, !Job->NoVerify);
-  if (C == "restore") return Restore(Runner, Job->File);
+  if (C == "restore") return Restore(Runner, Job->File, Job->Backup);
   if (C == "firmware") return Firmware(Runner, Job->File, Job->Yes);
   if (C == "register-key") return RegisterKey(Runner, *Slot);
   if (C == "check-engine") return CheckEngine(Runner);

@@ -6,6 +6,7 @@
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Backups.h"
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Records/Templates.h"
 
 #include <iostream>
@@ -15,24 +16,37 @@ namespace Zelmar::Cli {
 
 const char* const kRecordUsage = TrNoop(
     "Cli",
-    "Резервные копии и журнал работ:\n"
-    "  backups [--imei N]        резервные копии конфигураций блоков, новые первыми\n"
+    "Резервные копии и журнал работ (в файлах этого компьютера или в общем хранилище\n"
+    "записей: --records URL или переменная ZELMAR720_RECORDS, например\n"
+    "postgresql://installer@db.example/records; пароль — в ~/.pgpass):\n"
+    "  backups [--imei N]        резервные копии конфигураций блоков, новые первыми: IMEI,\n"
+    "                            время, файл (в общем хранилище: #номер и рабочее место)\n"
     "  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,\n"
     "                            для окна и командной строки; по умолчанию 50\n"
     "  history [--imei N] [--json]\n"
     "                            журнал работ с блоками: время, IMEI, версия прошивки, работа,\n"
     "                            результат, сообщение, SHA-256 образа и что с ним стало\n"
-    "                            (прочитан, записан или отправлен без подтверждения); с --json\n"
+    "                            (прочитан, записан или отправлен без подтверждения), в общем\n"
+    "                            хранилище и рабочее место с пользователем; с --json\n"
     "                            объект {\"records\": [...], \"skipped\": N} для программ\n"
+    "  records                   где хранятся записи и сколько их ждёт отправки\n"
+    "  records sync              отправить в общее хранилище записи, сохранённые здесь, пока\n"
+    "                            оно было недоступно (по порядку, каждую один раз)\n"
+    "  records import            отправить в общее хранилище журнал и резервные копии этого\n"
+    "                            компьютера (повторный импорт ничего не удваивает)\n"
     "  templates                 шаблоны конфигураций, сохранённые окном, по имени: имя и время\n"
     "                            записи через табуляцию; их имена принимает provision "
     "--template\n");
 
 namespace {
 
+const char* const kNoSharedStore =
+    TrNoop("Cli", "общее хранилище записей не выбрано: укажите --records URL или ZELMAR720_RECORDS");
+
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
 
 struct TRecordOptions {
+  std::string Action; // records: "", "sync" or "import"
   std::optional<std::string> Imei;
   bool Json = false;
   std::optional<unsigned long> Limit;
@@ -60,7 +74,15 @@ const TDeclared<TRecordOptions> kRecordCommands[] = {
        Imei(A, O);
        AddFlag(A, "--json", O.Json);
      }},
-    {"templates", [](CLI::App&, TRecordOptions&) {}}};
+    {"templates", [](CLI::App&, TRecordOptions&) {}},
+    {"records",
+     [](CLI::App& A, TRecordOptions& O) {
+       A.add_option_function<std::string>("action", [&O](const std::string& AText) {
+         if (AText != "sync" && AText != "import")
+           throw TArgumentRefused(Args(Tr("Cli", "records: sync или import, а не %1"), {AText}));
+         O.Action = AText;
+       });
+     }}};
 
 int SaveLimit(std::size_t ALimit) {
   TBackupStore().SaveLimit(ALimit);
@@ -69,8 +91,9 @@ int SaveLimit(std::size_t ALimit) {
 }
 
 int Backups(const std::optional<std::string>& AImei) {
-  for (const TBackup& Backup : TBackupStore().List(AImei))
-    std::cout << Backup.Imei << "  " << JournalTime(Backup.Time) << "  " << Backup.Path << "\n";
+  for (const TBackup& Backup : Records()->List(AImei))
+    std::cout << Backup.Imei << "  " << JournalTime(Backup.Time) << "  " << BackupKey(Backup)
+              << (Backup.Workstation.empty() ? "" : "  " + Backup.Workstation) << "\n";
   return kExitOk;
 }
 
@@ -93,7 +116,10 @@ void PrintJson(const TJournalContent& AContent) {
                           {"context", Record.Message.Context},
                           {"arguments", Record.Message.Arguments},
                           {"sha256", Record.Sha256},
-                          {"image", ImageStateName(Record.Image)}};
+                          {"image", ImageStateName(Record.Image)},
+                          {"workstation", Record.Workstation},
+                          {"user", Record.User},
+                          {"record_id", Record.RecordId}};
     std::cout << Separator << "  " << JsonLine(Object);
     Separator = ",\n";
   }
@@ -102,7 +128,7 @@ void PrintJson(const TJournalContent& AContent) {
 }
 
 int History(const std::optional<std::string>& AImei, bool AJson) {
-  const TJournalContent Content = TJobJournal().Read(AImei);
+  const TJournalContent Content = Records()->Read(AImei);
   if (AJson) {
     PrintJson(Content);
     return kExitOk;
@@ -111,10 +137,67 @@ int History(const std::optional<std::string>& AImei, bool AJson) {
     const std::string Image = ShownImage(Record);
     std::cout << JournalTime(Record.Time) << "  " << Record.Imei << "  " << Record.Firmware << "  "
               << ShownJob(Record.Job) << "  " << ShownResult(Record.Ok) << "  "
-              << ShownMessage(Record.Message) << (Image.empty() ? "" : "  " + Image) << "\n";
+              << ShownMessage(Record.Message) << (Image.empty() ? "" : "  " + Image)
+              << (Record.Workstation.empty() ? "" : "  " + ShownWorkstation(Record))
+              << "\n";
   }
   if (Content.Skipped > 0)
     Error(Tr("Cli", "повреждённых строк журнала пропущено: ") + std::to_string(Content.Skipped));
+  return kExitOk;
+}
+
+int Status() {
+  const std::shared_ptr<TRecords> Chosen = Records();
+  if (!Chosen->Shared()) {
+    std::cout << Args(Tr("Cli", "Записи хранятся в файлах этого компьютера: %1"), {Chosen->Place()})
+              << "\n";
+    return kExitOk;
+  }
+  std::cout << Args(Tr("Cli", "Записи хранятся в общем хранилище %1; ждут отправки: %2"),
+                    {Chosen->Place(), std::to_string(Chosen->Waiting())})
+            << "\n";
+  return kExitOk;
+}
+
+int Sync() {
+  const std::shared_ptr<TRecords> Chosen = Records();
+  if (!Chosen->Shared()) {
+    Error(Tr("Cli", kNoSharedStore));
+    return kExitUsage;
+  }
+  const TSyncResult Result = Chosen->Sync();
+  std::cout << Args(Tr("Cli", "Отправлено записей: %1; ждут отправки: %2"),
+                    {std::to_string(Result.Sent), std::to_string(Result.Waiting)})
+            << "\n";
+  if (Result.Dropped > 0)
+    Error(Args(Tr("Cli", "не отправлено записей, которые уже нельзя прочитать: %1"),
+               {std::to_string(Result.Dropped)}));
+  if (Result.Failure) {
+    Error(*Result.Failure);
+    return kExitError;
+  }
+  return kExitOk;
+}
+
+int Import() {
+  const std::shared_ptr<TRecords> Chosen = Records();
+  if (!Chosen->Shared()) {
+    Error(Tr("Cli", kNoSharedStore));
+    return kExitUsage;
+  }
+  try {
+    const TImportResult Result = Chosen->Import();
+    std::cout << Args(Tr("Cli", "В общее хранилище отправлено записей журнала: %1, резервных "
+                                "копий: %2"),
+                      {std::to_string(Result.Records), std::to_string(Result.Backups)})
+              << "\n";
+    if (Result.Unreadable > 0)
+      Error(Args(Tr("Cli", "не прочитано резервных копий: %1"),
+                 {std::to_string(Result.Unreadable)}));
+  } catch (const TRecordStoreError& E) {
+    Error(E.what());
+    return kExitError;
+  }
   return kExitOk;
 }
 
@@ -134,8 +217,13 @@ int RunRecordCommand(const std::vector<std::string>& AArguments) {
   try {
     if (Options.Limit) return SaveLimit(*Options.Limit);
     if (AArguments[0] == "templates") return Templates();
+    if (AArguments[0] == "records")
+      return Options.Action == "sync" ? Sync() : Options.Action == "import" ? Import() : Status();
     return AArguments[0] == "backups" ? Backups(Imei) : History(Imei, Options.Json);
   } catch (const std::system_error& E) {
+    Error(E.what());
+    return kExitError;
+  } catch (const TRecordStoreError& E) {
     Error(E.what());
     return kExitError;
   }

@@ -65,6 +65,7 @@ int RunReportCommand(const std::vector<std::string>& AArguments) {
       const auto& Data = Session.Config.Data();
       Inputs.Image.emplace(Data.begin(), Data.end());
     }
+    TakeChosenRecords(Inputs);
     TDiagnosticReport(Inputs).Save(Arguments.Output);
   } catch (const TDocumentError& E) {
     std::cerr << "zelmar720-cli: " << E.what() << "\n";

@@ -14,9 +14,12 @@
 #include "Configurator/Catalogue/JsonOutput.h"
 #include "Configurator/Catalogue/SettingEntry.h"
 #include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Records/Records.h"
+#include "Configurator/Records/SharedRecords.h"
 #include "Configurator/Catalogue/ShowText.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -258,12 +261,45 @@ int Run(const std::vector<std::string>& AArguments) {
   }
 }
 
+// Where the run keeps its records: "--records URL" anywhere on the line (an empty URL: the local
+// files), else ZELMAR720_RECORDS, else the local files. False, and why, for a URL refused.
+bool TakeRecordsOption(std::vector<std::string>& AArguments, std::string& AError) {
+  std::optional<std::string> Url;
+  if (const char* Given = ::getenv("ZELMAR720_RECORDS")) Url = Given;
+  std::vector<std::string> Rest;
+  for (std::size_t I = 0; I < AArguments.size(); ++I) {
+    const std::string& Argument = AArguments[I];
+    if (Argument == "--records") {
+      if (I + 1 == AArguments.size()) {
+        AError = Tr("Cli", "--records: нужен URL общего хранилища записей");
+        return false;
+      }
+      Url = AArguments[++I];
+    } else if (Argument.rfind("--records=", 0) == 0) {
+      Url = Argument.substr(10);
+    } else {
+      Rest.push_back(Argument);
+    }
+  }
+  try {
+    UseRecords(Url);
+  } catch (const std::invalid_argument& E) {
+    AError = "--records: " + MaskedUrl(*Url) + ": " + E.what();
+    return false;
+  }
+  AArguments = std::move(Rest);
+  // Said once, on the error stream: the job goes on, its records kept here.
+  Records()->SetNotice([](const std::string& AText) { Error(AText); });
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> Arguments(argv + 1, argv + argc);
   std::string LanguageError;
-  if (!TakeLanguageOption(Arguments, LanguageError)) {
+  if (!TakeLanguageOption(Arguments, LanguageError) ||
+      !TakeRecordsOption(Arguments, LanguageError)) {
     Error(LanguageError);
     return kExitUsage;
   }

@@ -3,7 +3,7 @@
 #include "Configurator/Communication/ConfigRead.h"
 #include "Configurator/Jobs/Messages.h"
 #include "Configurator/Jobs/UnitConnection.h"
-#include "Configurator/Records/Backups.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Records/Sha256.h"
 
 #include <chrono>
@@ -16,18 +16,17 @@ using namespace Communication;
 namespace {
 
 // The unit's configuration as it is now (AArea), kept as a backup of the unit's IMEI before
-// anything overwrites it (its path into AKept), or why it could not be kept. ASpared is never
-// pruned for it.
+// anything overwrites it (where, as the user reads it, into AKept), or why it could not be kept.
+// The backup of key ASpared is never pruned for it.
 std::optional<TJournalMessage> KeepBackup(const TDevice& ADevice, IJobObserver& AObserver,
                                           const std::vector<std::uint8_t>& AArea,
                                           const std::string& ASpared = {},
                                           std::string* AKept = nullptr) {
   try {
-    TBackupStore Store; // with the limit saved beside the backups
-    const TBackup Kept = KeepUnitConfiguration(Store, ADevice.IMEI(), AArea,
-                                               std::chrono::system_clock::now(), ASpared);
-    if (AKept) *AKept = Kept.Path;
-    AObserver.BackupKept(Kept.Path);
+    const TBackup Kept = Records()->KeepUnitConfiguration(
+        ADevice.IMEI(), AArea, std::chrono::system_clock::now(), ASpared);
+    if (AKept) *AKept = ShownBackup(Kept);
+    AObserver.BackupKept(ShownBackup(Kept));
     return std::nullopt;
   } catch (const TBackupFailed& E) {
     return TJournalMessage(E.what());

@@ -2,6 +2,7 @@
 
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Jobs/Messages.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Records/Sha256.h"
 
 #include <cerrno>
@@ -89,7 +90,7 @@ TFirmwareFacts GatherFirmwareFacts(const TFirmwareFile& AFile, const std::string
 std::optional<std::chrono::system_clock::time_point>
 LastFirmwareWrittenTo(const std::string& AImei, const std::string& ASha256) {
   try {
-    return LastFirmwareWritten(TJobJournal().Read(AImei), AImei, ASha256);
+    return LastFirmwareWritten(Records()->Read(AImei), AImei, ASha256);
   } catch (const std::exception&) {
     return std::nullopt; // without the journal only the earlier write is not named
   }

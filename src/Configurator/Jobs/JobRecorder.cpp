@@ -1,6 +1,6 @@
 #include "Configurator/Jobs/JobRecorder.h"
 
-#include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Records/Traffic.h"
 #include "Configurator/Records/TrafficMask.h"
 #include "Hardware/Protocol/ChannelParser.h"
@@ -45,7 +45,7 @@ std::optional<std::string> TJobRecorder::Record(const TUnitJob& AJob, const std:
 std::optional<std::string> TJobRecorder::Record(const TJobRecord& ARecord) const {
   std::optional<std::string> Failure;
   try {
-    TJobJournal().Append(ARecord);
+    Records()->Append(ARecord);
   } catch (const std::exception& E) {
     Failure = E.what();
   }

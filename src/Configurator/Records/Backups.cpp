@@ -285,18 +285,10 @@ std::optional<TBackup> TBackupStore::Newest(const std::string& AImei) const {
   return Backups.front();
 }
 
-TBackup KeepUnitConfiguration(TBackupStore& AStore, const std::string& AImei,
-                              std::vector<std::uint8_t> AArea,
-                              std::chrono::system_clock::time_point ATime,
-                              const std::string& ASpared) {
-  AArea.resize(kConfigSize);
-  try {
-    return AStore.Keep(AImei, AArea, ATime, ASpared);
-  } catch (const std::exception& E) {
-    throw TBackupFailed(Args(Tr("Records", "резервная копия конфигурации устройства (IMEI \"%1\") "
-                                           "не сохранена, запись отменена: %2"),
-                             {AImei, E.what()}));
-  }
+TBackupFailed BackupFailed(const std::string& AImei, const std::string& AReason) {
+  return TBackupFailed(Args(Tr("Records", "резервная копия конфигурации устройства (IMEI \"%1\") "
+                                          "не сохранена, запись отменена: %2"),
+                            {AImei, AReason}));
 }
 
 } // namespace Zelmar

@@ -33,10 +33,10 @@ struct TBackup {
   std::string Imei;
   std::chrono::system_clock::time_point Time; // whole seconds
   int Sequence = 1;                           // 1, then 2, 3, ... within the same second
-  std::string Path;            // the file of a backup kept in the local files; empty in the shared store
+  std::string Path; // the file of a backup kept in the local files; empty in the shared store
   std::uintmax_t Size = 0;
-  std::int64_t Id = 0;         // the shared store's number of the backup; 0 in the local files
-  std::string Workstation;     // where it was kept (the shared store's backups only)
+  std::int64_t Id = 0;          // the shared store's number of the backup; 0 in the local files
+  std::string Workstation = {}; // where it was kept (the shared store's backups only)
 };
 
 class TBackupStore {
@@ -83,11 +83,7 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// Keeps the unit's configuration area as read (AArea) as a backup of unit AImei: as a read file
-// holds it, the image's 8192 bytes, a shorter area filled with zeros. Throws TBackupFailed.
-TBackup KeepUnitConfiguration(TBackupStore& AStore, const std::string& AImei,
-                              std::vector<std::uint8_t> AArea,
-                              std::chrono::system_clock::time_point ATime,
-                              const std::string& ASpared = {});
+// The failure to keep unit AImei's configuration, for AReason.
+TBackupFailed BackupFailed(const std::string& AImei, const std::string& AReason);
 
 } // namespace Zelmar

@@ -270,6 +270,18 @@ std::string_view ImageStateName(TImageState AState) {
   return {};
 }
 
+std::optional<TJob> JobFromName(std::string_view AName) {
+  for (const auto& [Job, Name] : kJobNames)
+    if (Name == AName) return Job;
+  return std::nullopt;
+}
+
+std::optional<TImageState> ImageStateFromName(std::string_view AName) {
+  for (const auto& [State, Name] : kImageNames)
+    if (Name == AName) return State;
+  return std::nullopt;
+}
+
 std::string ShownJob(TJob AJob) {
   switch (AJob) {
   case TJob::Read:
@@ -313,7 +325,14 @@ std::string ShownImage(const TJobRecord& ARecord) {
 
 std::string JournalTime(std::chrono::system_clock::time_point ATime) { return FormatTime(ATime); }
 
+std::string ShownWorkstation(const TJobRecord& ARecord) {
+  if (ARecord.Workstation.empty()) return {};
+  return ARecord.Workstation + " (" + ARecord.User + ")";
+}
+
 std::string FormatJournalLine(const TJobRecord& ARecord) { return FormatLine(ARecord); }
+
+std::optional<TJobRecord> ParseJournalLine(std::string_view ALine) { return ParseLine(ALine); }
 
 std::string TJobJournal::DefaultPath() { return DataFolder() + "/journal.log"; }
 

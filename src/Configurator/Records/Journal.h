@@ -65,6 +65,9 @@ TJournalMessage KeyRegistered(int ASlot);
 std::string_view JobName(TJob AJob);
 // "read", "ok", "unconfirmed" ...: as stored.
 std::string_view ImageStateName(TImageState AState);
+// The job or image state a stored name gives; nothing for a name the journal has no form for.
+std::optional<TJob> JobFromName(std::string_view AName);
+std::optional<TImageState> ImageStateFromName(std::string_view AName);
 // UTC ISO 8601 in whole seconds, as the journal writes it: 2026-12-13T19:33:02Z.
 std::string JournalTime(std::chrono::system_clock::time_point ATime);
 
@@ -82,9 +85,9 @@ struct TJobRecord {
   // Kept by the shared store only (the journal file has no place for them): the id made on the
   // workstation, which makes a second send of the record harmless, and where and by whom the job
   // was done. Empty in records read from the journal file.
-  std::string RecordId;
-  std::string Workstation;
-  std::string User;
+  std::string RecordId = {};
+  std::string Workstation = {};
+  std::string User = {};
 
   bool operator==(const TJobRecord&) const = default;
 };
@@ -97,6 +100,8 @@ std::string ShownJob(TJob AJob);
 std::string ShownResult(bool AOk);
 std::string ShownMessage(const TJournalMessage& AMessage);
 std::string ShownImage(const TJobRecord& ARecord);
+// Where and by whom the job was done ("bench-2 (anna)"); empty for a record of the journal file.
+std::string ShownWorkstation(const TJobRecord& ARecord);
 
 struct TJournalContent {
   std::vector<TJobRecord> Records; // in the order they were appended
@@ -106,6 +111,8 @@ struct TJournalContent {
 // ARecord as one line of the journal, its line feed included. Throws std::invalid_argument for a
 // job, image or SHA-256 the journal has no form for (an image state without a SHA-256, too).
 std::string FormatJournalLine(const TJobRecord& ARecord);
+// The record of one journal line (without its line feed); nothing for a torn or malformed one.
+std::optional<TJobRecord> ParseJournalLine(std::string_view ALine);
 
 class TJobJournal {
 public:

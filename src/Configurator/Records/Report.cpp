@@ -1,10 +1,11 @@
 #include "Configurator/Records/Report.h"
 
+#include "Configurator/Catalogue/Masking.h"
+#include "Configurator/Catalogue/ShowText.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/DataFolder.h"
 #include "Configurator/Records/Journal.h"
-#include "Configurator/Catalogue/Masking.h"
-#include "Configurator/Catalogue/ShowText.h"
+#include "Configurator/Records/Records.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -91,6 +92,15 @@ TJournalMessage MaskedMessage(TJob AJob, TJournalMessage AMessage) {
 // The journal as the bundle carries it: the records the reader takes, written back as the journal
 // writes them, with the key codes masked; torn or malformed lines are counted in ASkipped and
 // left out. Nothing, with the reason in AWhy, when the file is missing or cannot be read.
+std::string BundledLines(TJournalContent AContent) {
+  std::string Text;
+  for (TJobRecord& Record : AContent.Records) {
+    Record.Message = MaskedMessage(Record.Job, std::move(Record.Message));
+    Text += FormatJournalLine(Record);
+  }
+  return Text;
+}
+
 std::optional<std::string> BundledJournal(const std::string& APath, std::size_t& ASkipped,
                                           std::string& AWhy) {
   struct stat Status {};
@@ -105,13 +115,8 @@ std::optional<std::string> BundledJournal(const std::string& APath, std::size_t&
     AWhy = "не прочитан: " + E.code().message();
     return std::nullopt;
   }
-  std::string Text;
-  for (TJobRecord& Record : Content.Records) {
-    Record.Message = MaskedMessage(Record.Job, std::move(Record.Message));
-    Text += FormatJournalLine(Record);
-  }
   ASkipped = Content.Skipped;
-  return Text;
+  return BundledLines(std::move(Content));
 }
 
 [[noreturn]] void FailZip(const std::string& AWhat, const char* AReason) {
@@ -153,6 +158,18 @@ std::string ProgramDescription(const std::string& AModulePath,
   return Text;
 }
 
+void TakeChosenRecords(TReportInputs& AInputs) {
+  const std::shared_ptr<TRecords> Chosen = Records();
+  AInputs.JournalPath = Chosen->Local().Journal().Path();
+  if (!Chosen->Shared()) return;
+  AInputs.SharedRecords = Chosen->Place();
+  try {
+    AInputs.SharedJournal = Chosen->Read();
+  } catch (const std::exception&) {
+    // version.txt says it was not read
+  }
+}
+
 TDiagnosticReport::TDiagnosticReport(const TReportInputs& AInputs) {
   std::string Version = AInputs.Version;
   std::string Why;
@@ -160,8 +177,17 @@ TDiagnosticReport::TDiagnosticReport(const TReportInputs& AInputs) {
   if (!Trace) Version += "Журнал трассировки " + AInputs.TracePath + ": " + Why + "\n";
   if (AInputs.Traffic.empty()) Version += "Обмен с устройством: не записан\n";
   std::size_t Skipped = 0;
-  const auto Journal = BundledJournal(AInputs.JournalPath, Skipped, Why);
-  if (!Journal) Version += "Журнал работ " + AInputs.JournalPath + ": " + Why + "\n";
+  std::optional<std::string> Journal;
+  if (!AInputs.SharedRecords.empty()) {
+    Version += "Записи: общее хранилище " + AInputs.SharedRecords + "\n";
+    if (AInputs.SharedJournal)
+      Journal = BundledLines(*AInputs.SharedJournal);
+    else
+      Version += "Журнал работ " + AInputs.SharedRecords + ": не прочитан\n";
+  } else {
+    Journal = BundledJournal(AInputs.JournalPath, Skipped, Why);
+    if (!Journal) Version += "Журнал работ " + AInputs.JournalPath + ": " + Why + "\n";
+  }
   if (Skipped != 0)
     Version += "Журнал работ " + AInputs.JournalPath +
                ": пропущено повреждённых строк: " + std::to_string(Skipped) + "\n";

@@ -2,6 +2,7 @@
 
 #include "Configurator/Communication/ConfigRead.h"
 #include "Configurator/Catalogue/Differences.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 
 #include <QDialogButtonBox>
@@ -12,8 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace Zelmar::Shell {
@@ -26,6 +25,9 @@ QString When(const TBackup& ABackup) {
   QString Text = LocalTimeText(ABackup.Time);
   // Further backups within the same second.
   if (ABackup.Sequence > 1) Text += QString(" (%1)").arg(ABackup.Sequence);
+  // The shared store's: where it was kept, and its number as the command line names it.
+  if (!ABackup.Workstation.empty())
+    Text += QString("  %1  %2").arg(Q(BackupKey(ABackup)), Q(ABackup.Workstation));
   return Text;
 }
 
@@ -97,12 +99,14 @@ void TRestoreDialog::ShowSelected() {
     FDifferences->clear();
     return;
   }
-  const std::string& Path = FBackups[static_cast<std::size_t>(Row)].Path;
-  std::ifstream File(Path, std::ios::binary);
-  const std::vector<std::uint8_t> Image(std::istreambuf_iterator<char>(File), {});
-  if (!File || Image.size() != kConfigSize) {
-    // Removed or pruned by another program meanwhile.
-    FDifferences->setPlainText(TrQ("Window", "Не удалось прочитать файл \"%1\"").arg(Q(Path)));
+  const TBackup& Backup = FBackups[static_cast<std::size_t>(Row)];
+  std::vector<std::uint8_t> Image;
+  try {
+    Image = Records()->Image(Backup);
+  } catch (const std::exception& E) {
+    // Removed or pruned by another program meanwhile, or the shared store away.
+    FDifferences->setPlainText(TrQ("Window", "Не удалось прочитать резервную копию %1: %2")
+                                   .arg(Q(ShownBackup(Backup)), Q(E.what())));
     FLoad->setEnabled(false);
     FWrite->setEnabled(false);
     return;

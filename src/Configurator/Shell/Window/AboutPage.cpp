@@ -1,9 +1,11 @@
 #include "Configurator/Shell/Window/AboutPage.h"
 
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -16,6 +18,12 @@
 #include <QVBoxLayout>
 
 namespace Zelmar::Shell {
+
+namespace {
+
+constexpr int kWorkstationColumn = 6; // the last, after the message
+
+} // namespace
 
 TAboutPage::TAboutPage() {
   auto* Layout = new QVBoxLayout(this);
@@ -43,11 +51,12 @@ TAboutPage::TAboutPage() {
   Layout->addWidget(BuildLabel);
   auto* JournalBox = new QGroupBox(TrQ("Window", "Журнал работ"));
   auto* JournalLayout = new QVBoxLayout(JournalBox);
-  FJournal = new QTableWidget(0, 6);
+  FJournal = new QTableWidget(0, kWorkstationColumn + 1);
   FJournal->setObjectName("JobJournal");
   FJournal->setHorizontalHeaderLabels({TrQ("Window", "Время"), "IMEI", TrQ("Window", "Прошивка"),
                                        TrQ("Window", "Работа"), TrQ("Window", "Результат"),
-                                       TrQ("Window", "Сообщение")});
+                                       TrQ("Window", "Сообщение"),
+                                       TrQ("Window", "Рабочее место")});
   FJournal->verticalHeader()->hide();
   FJournal->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FJournal->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,7 +71,7 @@ TAboutPage::TAboutPage() {
 void TAboutPage::RefreshJournal() {
   TJournalContent Content;
   try {
-    Content = TJobJournal().Read();
+    Content = Records()->Read();
   } catch (const std::exception&) {
     // An unreadable journal shows as empty; the jobs themselves are not at stake.
   }
@@ -74,10 +83,15 @@ void TAboutPage::RefreshJournal() {
                                QString::fromStdString(Record->Firmware),
                                QString::fromStdString(ShownJob(Record->Job)),
                                QString::fromStdString(ShownResult(Record->Ok)),
-                               QString::fromStdString(ShownMessage(Record->Message))};
+                               QString::fromStdString(ShownMessage(Record->Message)),
+                               QString::fromStdString(ShownWorkstation(*Record))};
     for (int Column = 0; Column < Cells.size(); ++Column)
       FJournal->setItem(Row, Column, new QTableWidgetItem(Cells[Column]));
   }
+  // Only the shared store knows where a job was done.
+  FJournal->setColumnHidden(kWorkstationColumn,
+                            std::none_of(Content.Records.begin(), Content.Records.end(),
+                                         [](const TJobRecord& R) { return !R.Workstation.empty(); }));
 }
 
 void TAboutPage::UpdateLogVisibility() {

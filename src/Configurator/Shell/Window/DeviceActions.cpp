@@ -4,7 +4,7 @@
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Jobs/Messages.h"
 #include "Configurator/Pages/FormAccessCodes.h"
-#include "Configurator/Records/Backups.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 #include "Configurator/Shell/Dialogs/AccelTune.h"
 #include "Configurator/Shell/Dialogs/PortAssistantDialog.h"
@@ -21,8 +21,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace Zelmar::Shell {
@@ -276,7 +274,7 @@ void TDeviceActions::Restore() {
 void TDeviceActions::ShowRestoreDialog() {
   std::vector<TBackup> Backups;
   try {
-    Backups = TBackupStore().List(FDevice.IMEI());
+    Backups = Records()->List(FDevice.IMEI());
   } catch (const std::exception& E) {
     FWindow.ShowMessageBox(
         mkError, TrQ("Window", "Не удалось прочитать резервные копии устройства: ") + Q(E.what()));
@@ -287,11 +285,12 @@ void TDeviceActions::ShowRestoreDialog() {
   Dialog.exec();
   const std::optional<TBackup> Chosen = Dialog.Chosen();
   if (!Chosen) return;
-  std::ifstream File(Chosen->Path, std::ios::binary);
-  std::vector<std::uint8_t> Image(std::istreambuf_iterator<char>(File), {});
-  if (!File || Image.size() != kConfigSize) {
-    FWindow.ShowMessageBox(mkError,
-                           TrQ("Window", "Не удалось прочитать файл \"%1\"").arg(Q(Chosen->Path)));
+  std::vector<std::uint8_t> Image;
+  try {
+    Image = Records()->Image(*Chosen);
+  } catch (const std::exception& E) {
+    FWindow.ShowMessageBox(mkError, TrQ("Window", "Не удалось прочитать резервную копию %1: %2")
+                                        .arg(Q(ShownBackup(*Chosen)), Q(E.what())));
     return;
   }
   if (Dialog.Choice() == TRestoreDialog::TChoice::Write) {
@@ -299,7 +298,7 @@ void TDeviceActions::ShowRestoreDialog() {
     // goes only to the unit of that IMEI.
     if (ConnectedAndIdle())
       StoreImage(std::move(Image),
-                 {TWindowProperties::VerifyWrites(), Chosen->Path, Chosen->Imei, false});
+                 {TWindowProperties::VerifyWrites(), BackupKey(*Chosen), Chosen->Imei, false});
     else
       FWindow.ShowMessageBox(
           mkError, TrQ("Window", "Резервная копия не записана: устройство не подключено"));

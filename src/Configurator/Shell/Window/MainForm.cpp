@@ -9,9 +9,11 @@
 #include "Configurator/Pages/FormOutputs.h"
 #include "Configurator/Pages/Pages.h"
 #include "Configurator/Records/Backups.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Records/Templates.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 #include "Configurator/Shell/Dialogs/PortAssistantDialog.h"
+#include "Configurator/Shell/Dialogs/RecordsStoreDialog.h"
 #include "Configurator/Shell/Dialogs/SettingsSheetDialog.h"
 #include "Configurator/Shell/Window/RecentFiles.h"
 #include "Configurator/Shell/Window/SupportReport.h"
@@ -36,6 +38,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -96,6 +99,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acCompareUnit);
   OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acProvision);
   OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acSettingsSheet);
+  OptionsButton()->menu()->insertAction(FActions->acSaveReport, FActions->acRecordsStore);
   BindOptions();
   QMenu* OpenMenu = FRibbon->OpenButton()->menu();
   OpenMenu->addAction(FActions->acNewFromTemplate);
@@ -125,6 +129,7 @@ TMainForm::TMainForm(THintsManager& AHints) : FHints(AHints) {
   Layout->addWidget(FPageArea, 1);
   setCentralWidget(Central);
   FStatus = std::make_unique<TStatusPanels>(*statusBar(), FActions->acCancelCommand);
+  UseRecordsStore(TWindowProperties::RecordsUrl());
 
   FPopup = new TfrmPopup(this);
   FPopup->OnCancel = [this] { FActions->acCancelCommand->trigger(); };
@@ -228,6 +233,7 @@ void TMainForm::ConnectActions() {
   On(A.acCancelCommand, [this] { FDeviceActions->Cancel(); });
   On(A.acSaveReport, [this] { SaveReport(); });
   On(A.acSettingsSheet, [this] { ShowSettingsSheet(); });
+  On(A.acRecordsStore, [this] { ShowRecordsStore(); });
   On(A.acPortAssistant, [this] { ShowPortAssistant(); });
   On(A.acProvision, [this] { ShowProvisioningDialog(); });
   On(A.acCompareUnit, [this] { FDeviceActions->CompareWithUnit(); });
@@ -433,6 +439,47 @@ void TMainForm::ShowSettingsSheet() {
   Dialog.exec();
 }
 
+void TMainForm::ShowRecordsStore() {
+  TRecordsStoreDialog Dialog(this, TWindowProperties::RecordsUrl());
+  if (Dialog.exec() == QDialog::Accepted) {
+    TWindowProperties::SetRecordsUrl(Dialog.Url());
+    UseRecordsStore(Dialog.Url());
+  }
+  JournalChanged(); // the journal shown, and what waits, may be another store's now
+}
+
+void TMainForm::UseRecordsStore(const QString& AUrl) {
+  try {
+    UseRecords(AUrl.toStdString());
+  } catch (const std::invalid_argument& E) {
+    UseRecords(std::nullopt);
+    ShowMessageBox(mkError, TrQ("Window", "Адрес общего хранилища записей не принят (%1): "
+                                          "записи хранятся в файлах этого компьютера.")
+                                .arg(QString::fromStdString(E.what())));
+  }
+  // Told from the thread that kept the record; shown by the window, once per absence.
+  const QPointer<TMainForm> Self(this);
+  Records()->SetNotice([Self](const std::string& AText) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [Self, Text = QString::fromStdString(AText)] {
+          if (Self) Self->ShowMessageBox(mkNotice, Text);
+        },
+        Qt::QueuedConnection);
+  });
+  ShowWaitingRecords();
+}
+
+void TMainForm::ShowWaitingRecords() {
+  std::size_t Waiting = 0;
+  try {
+    Waiting = Records()->Waiting();
+  } catch (const std::exception&) {
+    // an unreadable queue shows nothing waiting; sending it says why
+  }
+  FStatus->ShowWaitingRecords(Waiting);
+}
+
 void TMainForm::JobStarting() {
   // The action may have posted the edits already, which took the focus away.
   if (!FFocusBefore)
@@ -442,6 +489,7 @@ void TMainForm::JobStarting() {
 
 void TMainForm::JournalChanged() {
   if (FPages->currentWidget() == FAbout) FAbout->RefreshJournal();
+  ShowWaitingRecords();
   ShowFirmwareFile(); // the unit may be another now, or have had the file written
 }
 

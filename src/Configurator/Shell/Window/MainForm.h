@@ -184,6 +184,11 @@ private:
   // The diagnostic bundle, to a file the user chooses.
   void SaveReport();
   void ShowSettingsSheet();
+  void ShowRecordsStore();
+  // Keeps the records where AUrl says (empty: the local files); a URL refused leaves them in the
+  // local files, saying why.
+  void UseRecordsStore(const QString& AUrl);
+  void ShowWaitingRecords();
 
   // Declared first, so it is freed last: the connection's threads may still be waiting on it.
   TWindowThread FWindowThread;

@@ -1,5 +1,7 @@
 #include "Configurator/Shell/Window/StatusPanels.h"
 
+#include "Configurator/Shell/Controls/QtTranslations.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -23,12 +25,21 @@ TStatusPanels::TStatusPanels(QStatusBar& ABar, QAction* ACancel) {
   Progress->addWidget(FStatus);
   FCancel = new QToolButton;
   FCancel->setDefaultAction(ACancel);
+  FWaiting = new QLabel;
+  FWaiting->setObjectName("WaitingRecords");
+  FWaiting->hide();
   ABar.addWidget(FHint, 1);
+  ABar.addPermanentWidget(FWaiting);
   ABar.addPermanentWidget(FProgressPanel);
   ABar.addPermanentWidget(FCancel);
   // As tall while idle as while a command shows its panels: the pages above keep their height.
   ABar.setMinimumHeight(ABar.sizeHint().height());
   FProgress->hide();
+}
+
+void TStatusPanels::ShowWaitingRecords(std::size_t ACount) {
+  FWaiting->setText(TrQ("Window", "Ждут отправки в общее хранилище: %1").arg(ACount));
+  FWaiting->setVisible(ACount > 0);
 }
 
 void TStatusPanels::SetStatus(const QString& AText, bool ABusy) {

@@ -11,6 +11,8 @@ class QString;
 class QToolButton;
 class QWidget;
 
+#include <cstddef>
+
 namespace Zelmar::Shell {
 
 class TStatusPanels {
@@ -20,6 +22,7 @@ public:
   QLabel* HintPanel() const { return FHint; }
   QLabel* StatusLabel() const { return FStatus; }
   QProgressBar* ProgressBar() const { return FProgress; }
+  QLabel* WaitingLabel() const { return FWaiting; }
 
   // The label shows AText, only while the bar is hidden; the progress and cancel panels show
   // while ABusy.
@@ -27,9 +30,12 @@ public:
   // The bar shows APercent and hides the label.
   void ShowProgress(int APercent);
   void HideProgress();
+  // How many records wait for the shared store; the panel shows only when some do.
+  void ShowWaitingRecords(std::size_t ACount);
 
 private:
   QLabel* FHint;
+  QLabel* FWaiting;
   QWidget* FProgressPanel;
   QProgressBar* FProgress;
   QLabel* FStatus;

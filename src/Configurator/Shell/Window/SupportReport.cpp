@@ -43,12 +43,13 @@ void SaveSupportReport(TWindowUser& AUser, const TConfigDocument& ADocument,
   const QString Path = QString::fromStdString(*Chosen);
   try {
     const auto& Image = AConfig.Data();
-    const TReportInputs Inputs{
+    TReportInputs Inputs{
         ProgramDescription(TModuleInfo::GetInstance().ModulePath(),
                            std::chrono::system_clock::now()),
         TTracer::GetInstance().FileName(),
         FormatTraffic(MaskPrivateTraffic(TChannelParser::Traffic().Snapshot())),
         TJobJournal::DefaultPath(), std::vector<std::uint8_t>(Image.begin(), Image.end())};
+    TakeChosenRecords(Inputs);
     TDiagnosticReport(Inputs).Save(*Chosen);
   } catch (const std::system_error& E) {
     AUser.ShowMessage(mkError, QString(TrQ("Window", "Не удалось сохранить отчёт \"%1\": %2"))

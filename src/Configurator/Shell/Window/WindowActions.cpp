@@ -53,6 +53,10 @@ TWindowActions::TWindowActions(QWidget& AWindow) {
   acSettingsSheet = Make(TrQ("Window", "Лист настроек…"),
                          TrQ("Window", "Лист настроек для клиента: печать или PDF"),
                          QStyle::SP_FileDialogListView);
+  acRecordsStore = Make(TrQ("Window", "Хранилище записей…"),
+                        TrQ("Window", "Где хранятся журнал работ и резервные копии: на этом "
+                                      "компьютере или в общей базе мастерской"),
+                        QStyle::SP_DriveNetIcon);
   acPortAssistant = Make(TrQ("Window", "Помощник порта…"),
                          TrQ("Window", "Что мешает работать с портом и как это исправить"),
                          QStyle::SP_MessageBoxQuestion);
@@ -111,6 +115,7 @@ void TWindowActions::Update(const TWindowState& AState) {
   acCompareUnit->setEnabled(Ready);
   acProvision->setEnabled(Idle);
   acSettingsSheet->setEnabled(Idle);
+  acRecordsStore->setEnabled(Idle);
   acShowFirmwareInfo->setEnabled(Ready);
   acFirmwareSelect->setEnabled(true);
   acStoreFirmware->setEnabled(Ready && AState.FirmwareChosen);

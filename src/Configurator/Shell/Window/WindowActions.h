@@ -43,6 +43,7 @@ public:
   QAction* acCancelCommand;
   QAction* acSaveReport;
   QAction* acSettingsSheet;
+  QAction* acRecordsStore;
   QAction* acPortAssistant;
   QAction* acCompareUnit;
   QAction* acProvision;

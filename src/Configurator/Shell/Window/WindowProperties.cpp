@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kWidthsSuffix = "Widths";
 constexpr const char* kVerifyWrites = "VerifyWrites";
 constexpr const char* kShowWriteChanges = "ShowWriteChanges";
+constexpr const char* kRecordsUrl = "RecordsUrl";
 
 } // namespace
 
@@ -58,6 +59,10 @@ void TWindowProperties::SetVerifyWrites(bool AValue) {
 bool TWindowProperties::ShowWriteChanges() {
   return QSettings().value(kShowWriteChanges, true).toBool();
 }
+
+QString TWindowProperties::RecordsUrl() { return QSettings().value(kRecordsUrl).toString(); }
+
+void TWindowProperties::SetRecordsUrl(const QString& AUrl) { QSettings().setValue(kRecordsUrl, AUrl); }
 
 void TWindowProperties::SetShowWriteChanges(bool AValue) {
   QSettings().setValue(kShowWriteChanges, AValue);

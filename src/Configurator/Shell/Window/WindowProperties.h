@@ -30,6 +30,10 @@ struct TWindowProperties {
   // set false), read at each write.
   static bool ShowWriteChanges();
   static void SetShowWriteChanges(bool AValue);
+  // "RecordsUrl": the shared store of records (a PostgreSQL URL without a password), empty for
+  // the local files.
+  static QString RecordsUrl();
+  static void SetRecordsUrl(const QString& AUrl);
 };
 
 } // namespace Zelmar::Shell
