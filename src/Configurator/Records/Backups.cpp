@@ -156,8 +156,8 @@ std::vector<TBackup> UnitBackups(const std::string& ARoot, const std::string& AI
     if (::lstat(Path.c_str(), &Status) != 0 || !S_ISREG(Status.st_mode) ||
         static_cast<std::size_t>(Status.st_size) != kConfigSize)
       continue;
-    Result.push_back(
-        {AImei, Parsed->first, Parsed->second, Path, static_cast<std::uintmax_t>(Status.st_size)});
+    Result.push_back({AImei, Parsed->first, Parsed->second, Path,
+                      static_cast<std::uintmax_t>(Status.st_size), 0, ""});
   }
   return Result;
 }
@@ -234,8 +234,13 @@ TBackup TBackupStore::Keep(const std::string& AImei, std::span<const std::uint8_
       throw;
     }
     Prune(AImei, {Path, ASpared});
-    return {AImei, std::chrono::time_point_cast<std::chrono::seconds>(ATime), Sequence, Path,
-            AImage.size()};
+    return {AImei,
+            std::chrono::time_point_cast<std::chrono::seconds>(ATime),
+            Sequence,
+            Path,
+            AImage.size(),
+            0,
+            ""};
   }
 }
 

@@ -270,6 +270,18 @@ std::string_view ImageStateName(TImageState AState) {
   return {};
 }
 
+std::optional<TJob> JobFromName(std::string_view AName) {
+  for (const auto& [Job, Name] : kJobNames)
+    if (Name == AName) return Job;
+  return std::nullopt;
+}
+
+std::optional<TImageState> ImageStateFromName(std::string_view AName) {
+  for (const auto& [State, Name] : kImageNames)
+    if (Name == AName) return State;
+  return std::nullopt;
+}
+
 std::string ShownJob(TJob AJob) {
   switch (AJob) {
   case TJob::Read:

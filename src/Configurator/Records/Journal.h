@@ -65,6 +65,9 @@ TJournalMessage KeyRegistered(int ASlot);
 std::string_view JobName(TJob AJob);
 // "read", "ok", "unconfirmed" ...: as stored.
 std::string_view ImageStateName(TImageState AState);
+// The job or image state a stored name gives; nothing for a name the journal has no form for.
+std::optional<TJob> JobFromName(std::string_view AName);
+std::optional<TImageState> ImageStateFromName(std::string_view AName);
 // UTC ISO 8601 in whole seconds, as the journal writes it: 2026-12-13T19:33:02Z.
 std::string JournalTime(std::chrono::system_clock::time_point ATime);
 
