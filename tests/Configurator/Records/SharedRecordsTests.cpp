@@ -308,6 +308,9 @@ TEST(SharedRecordsUrl, MaskedUrlHidesOnlyThePassword_AMalformedOneIsExplained) {
       {"postgresql:///records?host=/run/postgresql&user=clerk",
        "postgresql:///records?host=/run/postgresql&user=clerk"},
       {"host=/tmp/z720 dbname=records", "host=/tmp/z720 dbname=records"},
+      {"postgresql://db.example:5432/records", "postgresql://db.example:5432/records"},
+      {"postgresql://clerk:s3cret@[::1]:5432/records",
+       "postgresql://clerk:****@[::1]:5432/records"},
   };
   for (const auto& Case : Cases) {
     EXPECT_EQ(MaskedUrl(Case.Url), Case.Masked) << Case.Url;
