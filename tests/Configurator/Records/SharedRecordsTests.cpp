@@ -139,6 +139,18 @@ TEST_F(SharedRecords, TwoWorkstations_ShareJournalAndBackups_EachRecordOnce) {
   TBackup Missing = Kept;
   Missing.Id = Kept.Id + 1000;
   EXPECT_THAT(ErrorOf([&] { First.Image(Missing); }), HasSubstr(SharedBackupKey(Missing.Id)));
+
+  // What this program cannot read is counted, not shown wrong: a job of a newer program, an
+  // image cut short.
+  Server.Query("records", "insert into jobs (record_id, time, workstation, username, imei, "
+                          "firmware, job, ok, message_context, message_text, message_arguments, "
+                          "image, sha256) values ('c-1', now(), '', '', '1', '', 'teleport', true, "
+                          "'', '', '{}', '', '')");
+  const TJournalContent WithNewer = First.Read(std::nullopt);
+  EXPECT_EQ(WithNewer.Records, (std::vector<TJobRecord>{Odd, Plain}));
+  EXPECT_EQ(WithNewer.Skipped, 1u);
+  Server.Query("records", "update backup_images set image = substring(image from 2)");
+  EXPECT_THAT(ErrorOf([&] { First.Image(Kept); }), HasSubstr(SharedBackupKey(Kept.Id)));
 }
 
 TEST_F(SharedRecords, Keep_PrunesTheUnitAcrossWorkstations_NeverTheNewNorTheSpared) {
