@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
       std::exit(1); // the store must be there for this row
     });
     Print("shared store", Measure(Shared, Jobs));
-    TRecords Away(std::make_unique<TSharedRecords>("postgresql:///none?host=/nonexistent"),
-                  "away", (Folder / "away").string());
+    TRecords Away(std::make_unique<TSharedRecords>("postgresql:///none?host=/nonexistent"), "away",
+                  (Folder / "away").string());
     Print("shared store away (local files and queue)", Measure(Away, Jobs));
   }
   std::filesystem::remove_all(Folder);

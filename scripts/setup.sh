@@ -7,7 +7,7 @@ packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest
   qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
-  libssl-dev libzip-dev nlohmann-json3-dev libcli11-dev
+  libssl-dev libzip-dev nlohmann-json3-dev libcli11-dev libpq-dev postgresql
   fonts-dejavu-core poppler-utils
 )
 if [ "${1:-}" = package ]; then

@@ -3218,6 +3218,38 @@ Keep the unit powered and run the update again.</translation>
         <source>Шаблона &quot;%1&quot; нет; есть шаблоны: %2</source>
         <translation>There is no template &quot;%1&quot;; the templates are: %2</translation>
     </message>
+    <message>
+        <source>Общую базу записей обновила более новая версия программы (версия таблиц %1, эта программа знает их до версии %2): обновите программу</source>
+        <translation>The shared record database was upgraded by a newer version of the program (tables version %1, this program knows them up to version %2): update the program</translation>
+    </message>
+    <message>
+        <source>Нет прав создать или обновить таблицы общей базы записей: это делает владелец базы (запустите программу один раз от его имени). %1</source>
+        <translation>No right to create or upgrade the tables of the shared record database: the database&apos;s owner does that (run the program once as the owner). %1</translation>
+    </message>
+    <message>
+        <source>Адрес общей базы записей неверен: %1</source>
+        <translation>The address of the shared record database is wrong: %1</translation>
+    </message>
+    <message>
+        <source>Нет связи с общей базой записей: %1</source>
+        <translation>Cannot reach the shared record database: %1</translation>
+    </message>
+    <message>
+        <source>Связь с общей базой записей потеряна: %1</source>
+        <translation>The connection to the shared record database was lost: %1</translation>
+    </message>
+    <message>
+        <source>Общая база записей отказала: %1</source>
+        <translation>The shared record database refused: %1</translation>
+    </message>
+    <message>
+        <source>Резервной копии %1 нет в общей базе записей</source>
+        <translation>Backup %1 is not in the shared record database</translation>
+    </message>
+    <message>
+        <source>Резервная копия %1 в общей базе записей повреждена</source>
+        <translation>Backup %1 in the shared record database is damaged</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>

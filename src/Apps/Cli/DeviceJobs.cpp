@@ -12,8 +12,8 @@
 #include "Configurator/Jobs/JobRecorder.h"
 #include "Configurator/Jobs/Messages.h"
 #include "Configurator/Jobs/UnitConnection.h"
-#include "Configurator/Records/Records.h"
 #include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Records.h"
 #include "Configurator/Records/Report.h"
 
 #include <atomic>
@@ -80,7 +80,7 @@ struct TJobArguments {
   std::string Port;
   std::string Output;
   std::string File;
-  std::optional<unsigned long> Slot; // 1..10, read whole before the unit is asked
+  std::optional<unsigned long> Slot;   // 1..10, read whole before the unit is asked
   std::optional<unsigned long> Backup; // restore: a backup of the shared store, by its number
   bool Quiet = false;
   bool Verify = false;   // read: twice, compared

@@ -1,8 +1,8 @@
 #include "Apps/Cli/Commands.h"
 
 #include "Apps/Cli/Arguments.h"
-#include "Configurator/PortDiagnostics/PortAssistant.h"
 #include "Configurator/Core/Tr.h"
+#include "Configurator/PortDiagnostics/PortAssistant.h"
 
 #include <algorithm>
 #include <iostream>

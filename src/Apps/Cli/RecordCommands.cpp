@@ -40,8 +40,8 @@ const char* const kRecordUsage = TrNoop(
 
 namespace {
 
-const char* const kNoSharedStore =
-    TrNoop("Cli", "общее хранилище записей не выбрано: укажите --records URL или ZELMAR720_RECORDS");
+const char* const kNoSharedStore = TrNoop(
+    "Cli", "общее хранилище записей не выбрано: укажите --records URL или ZELMAR720_RECORDS");
 
 void Error(const std::string& AText) { std::cerr << "zelmar720-cli: " << AText << "\n"; }
 
@@ -75,8 +75,7 @@ const TDeclared<TRecordOptions> kRecordCommands[] = {
        AddFlag(A, "--json", O.Json);
      }},
     {"templates", [](CLI::App&, TRecordOptions&) {}},
-    {"records",
-     [](CLI::App& A, TRecordOptions& O) {
+    {"records", [](CLI::App& A, TRecordOptions& O) {
        A.add_option_function<std::string>("action", [&O](const std::string& AText) {
          if (AText != "sync" && AText != "import")
            throw TArgumentRefused(Args(Tr("Cli", "records: sync или import, а не %1"), {AText}));
@@ -138,8 +137,7 @@ int History(const std::optional<std::string>& AImei, bool AJson) {
     std::cout << JournalTime(Record.Time) << "  " << Record.Imei << "  " << Record.Firmware << "  "
               << ShownJob(Record.Job) << "  " << ShownResult(Record.Ok) << "  "
               << ShownMessage(Record.Message) << (Image.empty() ? "" : "  " + Image)
-              << (Record.Workstation.empty() ? "" : "  " + ShownWorkstation(Record))
-              << "\n";
+              << (Record.Workstation.empty() ? "" : "  " + ShownWorkstation(Record)) << "\n";
   }
   if (Content.Skipped > 0)
     Error(Tr("Cli", "повреждённых строк журнала пропущено: ") + std::to_string(Content.Skipped));
@@ -192,8 +190,8 @@ int Import() {
                       {std::to_string(Result.Records), std::to_string(Result.Backups)})
               << "\n";
     if (Result.Unreadable > 0)
-      Error(Args(Tr("Cli", "не прочитано резервных копий: %1"),
-                 {std::to_string(Result.Unreadable)}));
+      Error(
+          Args(Tr("Cli", "не прочитано резервных копий: %1"), {std::to_string(Result.Unreadable)}));
   } catch (const TRecordStoreError& E) {
     Error(E.what());
     return kExitError;

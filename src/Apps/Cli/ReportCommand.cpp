@@ -2,11 +2,11 @@
 
 #include "Apps/Cli/Arguments.h"
 #include "Apps/Cli/CliSession.h"
-#include "Configurator/Records/TrafficMask.h"
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/Journal.h"
 #include "Configurator/Records/Report.h"
+#include "Configurator/Records/TrafficMask.h"
 #include "Hardware/Utils/ModuleInfo.h"
 #include "Hardware/Utils/Tracer.h"
 

@@ -2,11 +2,11 @@
 
 #include "Apps/Cli/Arguments.h"
 #include "Apps/Cli/CliSession.h"
-#include "Configurator/Core/Tr.h"
-#include "Configurator/Document/SafeFile.h"
 #include "Configurator/Catalogue/Settings.h"
 #include "Configurator/Catalogue/SettingsFile.h"
 #include "Configurator/Catalogue/SettingsFileFormat.h"
+#include "Configurator/Core/Tr.h"
+#include "Configurator/Document/SafeFile.h"
 
 #include <filesystem>
 #include <iostream>

@@ -6,17 +6,17 @@
 #include "Apps/Cli/Commands.h"
 #include "Apps/Cli/DiffText.h"
 #include "Apps/Cli/Failures.h"
-#include "Configurator/Core/Language.h"
-#include "Configurator/Core/Tr.h"
 #include "Configurator/Catalogue/ControlValues.h"
 #include "Configurator/Catalogue/Corrections.h"
 #include "Configurator/Catalogue/Differences.h"
 #include "Configurator/Catalogue/JsonOutput.h"
 #include "Configurator/Catalogue/SettingEntry.h"
 #include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Catalogue/ShowText.h"
+#include "Configurator/Core/Language.h"
+#include "Configurator/Core/Tr.h"
 #include "Configurator/Records/Records.h"
 #include "Configurator/Records/SharedRecords.h"
-#include "Configurator/Catalogue/ShowText.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 
 #include "Configurator/Core/ConfigAccessor.h"
 #include "Configurator/Core/Tr.h"
+#include "Configurator/Records/SharedRecords.h"
 
 #include <cerrno>
 #include <fstream>
@@ -11,7 +12,7 @@
 namespace Zelmar {
 
 std::string BackupKey(const TBackup& ABackup) {
-  return ABackup.Path.empty() ? "#" + std::to_string(ABackup.Id) : ABackup.Path;
+  return ABackup.Path.empty() ? SharedBackupKey(ABackup.Id) : ABackup.Path;
 }
 
 std::vector<std::uint8_t> ReadBackupFile(const std::string& APath) {

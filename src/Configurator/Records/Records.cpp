@@ -92,8 +92,7 @@ std::string LocalBackupId(const std::string& AWorkstation, const TBackup& ABacku
 
 TRecords::TRecords(std::unique_ptr<IRecordStore> AShared, std::string APlace, std::string AFolder)
     : FShared(std::move(AShared)), FFolder(AFolder), FPlace(FShared ? std::move(APlace) : AFolder),
-      FLocal(AFolder),
-      FQueue(AFolder) {}
+      FLocal(AFolder), FQueue(AFolder) {}
 
 void TRecords::SetNotice(std::function<void(const std::string&)> ANotice) {
   const std::lock_guard Lock(FLock);

@@ -27,12 +27,12 @@ TRecordsStoreDialog::TRecordsStoreDialog(QWidget* AParent, const QString& AUrl)
       FSync(new QPushButton(TrQ("Window", "Отправить сейчас"))), FWaiting(new QLabel),
       FResult(new QLabel) {
   setWindowTitle(TrQ("Window", "Хранилище записей"));
-  auto* Caption = new QLabel(TrQ(
-      "Window",
-      "Журнал работ и резервные копии конфигураций хранятся в файлах этого компьютера или в "
-      "общей базе данных PostgreSQL, которой пользуются все рабочие места мастерской. Пустой "
-      "адрес — файлы этого компьютера. Пароль к базе указывается в файле ~/.pgpass, а не в "
-      "адресе. Пока общая база недоступна, записи сохраняются здесь и отправляются позже."));
+  auto* Caption = new QLabel(
+      TrQ("Window",
+          "Журнал работ и резервные копии конфигураций хранятся в файлах этого компьютера или в "
+          "общей базе данных PostgreSQL, которой пользуются все рабочие места мастерской. Пустой "
+          "адрес — файлы этого компьютера. Пароль к базе указывается в файле ~/.pgpass, а не в "
+          "адресе. Пока общая база недоступна, записи сохраняются здесь и отправляются позже."));
   Caption->setWordWrap(true);
   FUrl->setObjectName("RecordsUrl");
   FUrl->setPlaceholderText("postgresql://installer@db.example/records");
@@ -93,7 +93,8 @@ void TRecordsStoreDialog::Sync() {
   const TSyncResult Result = Records()->Sync();
   QApplication::restoreOverrideCursor();
   QString Text = TrQ("Window", "Отправлено записей: %1.").arg(Result.Sent);
-  if (Result.Failure) Text += " " + TrQ("Window", "Не отправлены остальные: %1").arg(Q(*Result.Failure));
+  if (Result.Failure)
+    Text += " " + TrQ("Window", "Не отправлены остальные: %1").arg(Q(*Result.Failure));
   FResult->setText(Text);
   ShowWaiting();
 }

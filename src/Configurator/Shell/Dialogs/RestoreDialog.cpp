@@ -1,7 +1,7 @@
 #include "Configurator/Shell/Dialogs/RestoreDialog.h"
 
-#include "Configurator/Communication/ConfigRead.h"
 #include "Configurator/Catalogue/Differences.h"
+#include "Configurator/Communication/ConfigRead.h"
 #include "Configurator/Records/Records.h"
 #include "Configurator/Shell/Controls/QtTranslations.h"
 

@@ -5,7 +5,6 @@
 #include "Configurator/Shell/Controls/QtTranslations.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -16,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Zelmar::Shell {
 
@@ -55,8 +55,7 @@ TAboutPage::TAboutPage() {
   FJournal->setObjectName("JobJournal");
   FJournal->setHorizontalHeaderLabels({TrQ("Window", "Время"), "IMEI", TrQ("Window", "Прошивка"),
                                        TrQ("Window", "Работа"), TrQ("Window", "Результат"),
-                                       TrQ("Window", "Сообщение"),
-                                       TrQ("Window", "Рабочее место")});
+                                       TrQ("Window", "Сообщение"), TrQ("Window", "Рабочее место")});
   FJournal->verticalHeader()->hide();
   FJournal->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FJournal->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -89,9 +88,9 @@ void TAboutPage::RefreshJournal() {
       FJournal->setItem(Row, Column, new QTableWidgetItem(Cells[Column]));
   }
   // Only the shared store knows where a job was done.
-  FJournal->setColumnHidden(kWorkstationColumn,
-                            std::none_of(Content.Records.begin(), Content.Records.end(),
-                                         [](const TJobRecord& R) { return !R.Workstation.empty(); }));
+  FJournal->setColumnHidden(
+      kWorkstationColumn, std::none_of(Content.Records.begin(), Content.Records.end(),
+                                       [](const TJobRecord& R) { return !R.Workstation.empty(); }));
 }
 
 void TAboutPage::UpdateLogVisibility() {

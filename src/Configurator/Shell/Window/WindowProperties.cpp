@@ -62,7 +62,9 @@ bool TWindowProperties::ShowWriteChanges() {
 
 QString TWindowProperties::RecordsUrl() { return QSettings().value(kRecordsUrl).toString(); }
 
-void TWindowProperties::SetRecordsUrl(const QString& AUrl) { QSettings().setValue(kRecordsUrl, AUrl); }
+void TWindowProperties::SetRecordsUrl(const QString& AUrl) {
+  QSettings().setValue(kRecordsUrl, AUrl);
+}
 
 void TWindowProperties::SetShowWriteChanges(bool AValue) {
   QSettings().setValue(kShowWriteChanges, AValue);
