@@ -2061,32 +2061,6 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
 </translation>
     </message>
     <message>
-        <source>Резервные копии и журнал работ:
-  backups [--imei N]        резервные копии конфигураций блоков, новые первыми
-  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
-                            для окна и командной строки; по умолчанию 50
-  history [--imei N] [--json]
-                            журнал работ с блоками: время, IMEI, версия прошивки, работа,
-                            результат, сообщение, SHA-256 образа и что с ним стало
-                            (прочитан, записан или отправлен без подтверждения); с --json
-                            объект {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
-  templates                 шаблоны конфигураций, сохранённые окном, по имени: имя и время
-                            записи через табуляцию; их имена принимает provision --template
-</source>
-        <translation>Backups and the job log:
-  backups [--imei N]        the units&apos; configuration backups, newest first
-  backups --limit N         keep at most N (1..100000) latest backups of each unit,
-                            for the window and the command line; 50 by default
-  history [--imei N] [--json]
-                            the log of jobs on units: time, IMEI, firmware version, job,
-                            result, message, SHA-256 of the image and what became of it
-                            (read, written, or sent without confirmation); with --json an
-                            object {&quot;records&quot;: [...], &quot;skipped&quot;: N} for programs
-  templates                 the configuration templates the window saved, by name: name
-                            and time written, tab-separated; provision --template takes them
-</translation>
-    </message>
-    <message>
         <source>Лист настроек для клиента и мастерской:
   sheet ФАЙЛ -o ФАЙЛ.pdf [--mask-phones] [--workshop НАЗВАНИЕ] [--technician ИМЯ]
                             PDF (A4) с настройками ФАЙЛА (.720 или .json), отличными от
@@ -2107,6 +2081,10 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
         <translation>&quot;%1&quot;: sheet writes a PDF, its name ends in .pdf</translation>
     </message>
     <message>
+        <source>В устройстве изменится (значение в устройстве | значение в файле):</source>
+        <translation>What changes on the unit (value in the unit | value in the file):</translation>
+    </message>
+    <message>
         <source>Команды с устройством (--port: имя из списка ports, постоянное имя адаптера или путь к
 терминалу):
   ports                              последовательные порты: имя, путь и описание
@@ -2121,8 +2099,11 @@ Sms.E. Numbers take a point or a comma, items their text or number, flags yes/no
   write --port P ФАЙЛ [--no-verify]  записать конфигурацию из ФАЙЛА в устройство и
                                      прочитать обратно для сравнения (без сравнения
                                      с --no-verify)
-  restore --port P [ФАЙЛ]            записать в устройство ФАЙЛ, по умолчанию последнюю
-                                     резервную копию его конфигурации (см. backups)
+  restore --port P [ФАЙЛ | --backup N]
+                                     записать в устройство ФАЙЛ, по умолчанию последнюю
+                                     резервную копию его конфигурации с любого рабочего
+                                     места (см. backups) или копию номер N из общего
+                                     хранилища записей
   firmware --port P ФАЙЛ.bin [--yes] обновить программное обеспечение устройства; прежде
                                      выводятся устройство и файл (размер, дата, SHA-256),
                                      и на терминале спрашивается &quot;y&quot; (не с --yes)
@@ -2150,8 +2131,11 @@ terminal path):
   write --port P FILE [--no-verify]  write the configuration from FILE to the unit and
                                      read it back to compare (no comparing with
                                      --no-verify)
-  restore --port P [FILE]            write FILE to the unit, by default the latest backup
-                                     of its configuration (see backups)
+  restore --port P [FILE | --backup N]
+                                     write FILE to the unit, by default the latest backup
+                                     of its configuration from any workstation (see
+                                     backups), or backup number N of the shared record
+                                     store
   firmware --port P FILE.bin [--yes] update the unit&apos;s firmware; first the unit and the
                                      file (size, date, SHA-256) are printed, and on a
                                      terminal &quot;y&quot; is asked for (not with --yes)
@@ -2167,8 +2151,92 @@ job on a unit goes into the job log (see backups, history).
 </translation>
     </message>
     <message>
-        <source>В устройстве изменится (значение в устройстве | значение в файле):</source>
-        <translation>What changes on the unit (value in the unit | value in the file):</translation>
+        <source>--backup — номер резервной копии (см. backups): &quot;%1&quot;</source>
+        <translation>--backup takes a backup number (see backups): &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>резервной копии номер %1 устройства с IMEI &quot;%2&quot; нет в общем хранилище записей</source>
+        <translation>the shared record store holds no backup number %1 of the unit with IMEI &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--records: нужен URL общего хранилища записей</source>
+        <translation>--records: the URL of the shared record store is missing</translation>
+    </message>
+    <message>
+        <source>Резервные копии и журнал работ (в файлах этого компьютера или в общем хранилище
+записей: --records URL или переменная ZELMAR720_RECORDS, например
+postgresql://installer@db.example/records; пароль — в ~/.pgpass):
+  backups [--imei N]        резервные копии конфигураций блоков, новые первыми: IMEI,
+                            время, файл (в общем хранилище: #номер и рабочее место)
+  backups --limit N         хранить не более N (1..100000) последних копий каждого блока,
+                            для окна и командной строки; по умолчанию 50
+  history [--imei N] [--json]
+                            журнал работ с блоками: время, IMEI, версия прошивки, работа,
+                            результат, сообщение, SHA-256 образа и что с ним стало
+                            (прочитан, записан или отправлен без подтверждения), в общем
+                            хранилище и рабочее место с пользователем; с --json
+                            объект {&quot;records&quot;: [...], &quot;skipped&quot;: N} для программ
+  records                   где хранятся записи и сколько их ждёт отправки
+  records sync              отправить в общее хранилище записи, сохранённые здесь, пока
+                            оно было недоступно (по порядку, каждую один раз)
+  records import            отправить в общее хранилище журнал и резервные копии этого
+                            компьютера (повторный импорт ничего не удваивает)
+  templates                 шаблоны конфигураций, сохранённые окном, по имени: имя и время
+                            записи через табуляцию; их имена принимает provision --template
+</source>
+        <translation>Backups and the job log (in this computer&apos;s files or in the shared record
+store: --records URL or the variable ZELMAR720_RECORDS, e.g.
+postgresql://installer@db.example/records; the password goes in ~/.pgpass):
+  backups [--imei N]        the units&apos; configuration backups, newest first: IMEI,
+                            time, file (in the shared store: #number and workstation)
+  backups --limit N         keep at most N (1..100000) latest backups of each unit,
+                            for the window and the command line; 50 by default
+  history [--imei N] [--json]
+                            the log of jobs on units: time, IMEI, firmware version, job,
+                            result, message, SHA-256 of the image and what became of it
+                            (read, written, or sent without confirmation), in the shared
+                            store also the workstation and the user; with --json an
+                            object {&quot;records&quot;: [...], &quot;skipped&quot;: N} for programs
+  records                   where the records are kept and how many wait to be sent
+  records sync              send to the shared store the records kept here while it
+                            was away (in order, each once)
+  records import            send this computer&apos;s job log and backups to the shared
+                            store (importing again doubles nothing)
+  templates                 the configuration templates the window saved, by name: name
+                            and time written, tab-separated; provision --template takes them
+</translation>
+    </message>
+    <message>
+        <source>общее хранилище записей не выбрано: укажите --records URL или ZELMAR720_RECORDS</source>
+        <translation>no shared record store is chosen: give --records URL or ZELMAR720_RECORDS</translation>
+    </message>
+    <message>
+        <source>records: sync или import, а не %1</source>
+        <translation>records: sync or import, not %1</translation>
+    </message>
+    <message>
+        <source>Записи хранятся в файлах этого компьютера: %1</source>
+        <translation>Records are kept in this computer&apos;s files: %1</translation>
+    </message>
+    <message>
+        <source>Записи хранятся в общем хранилище %1; ждут отправки: %2</source>
+        <translation>Records are kept in the shared store %1; waiting to be sent: %2</translation>
+    </message>
+    <message>
+        <source>Отправлено записей: %1; ждут отправки: %2</source>
+        <translation>Records sent: %1; waiting to be sent: %2</translation>
+    </message>
+    <message>
+        <source>не отправлено записей, которые уже нельзя прочитать: %1</source>
+        <translation>records not sent because they can no longer be read: %1</translation>
+    </message>
+    <message>
+        <source>В общее хранилище отправлено записей журнала: %1, резервных копий: %2</source>
+        <translation>Sent to the shared store: job log records: %1, backups: %2</translation>
+    </message>
+    <message>
+        <source>не прочитано резервных копий: %1</source>
+        <translation>backups that could not be read: %1</translation>
     </message>
 </context>
 <context>
@@ -3250,6 +3318,22 @@ Keep the unit powered and run the update again.</translation>
         <source>Резервная копия %1 в общей базе записей повреждена</source>
         <translation>Backup %1 in the shared record database is damaged</translation>
     </message>
+    <message>
+        <source>файл &quot;%1&quot; — не резервная копия конфигурации (%2 байт)</source>
+        <translation>the file &quot;%1&quot; is no configuration backup (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>копия №%1 в общем хранилище записей</source>
+        <translation>backup #%1 in the shared record store</translation>
+    </message>
+    <message>
+        <source>Общее хранилище записей %1 недоступно (%2). Журнал и резервные копии сохраняются на этом компьютере и будут отправлены, когда хранилище станет доступно.</source>
+        <translation>The shared record store %1 cannot be reached (%2). The job log and backups are kept on this computer and will be sent when the store can be reached.</translation>
+    </message>
+    <message>
+        <source>резервная копия хранится в общем хранилище записей, а оно не выбрано</source>
+        <translation>the backup is kept in the shared record store, which is not chosen</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -3668,10 +3752,6 @@ IMEI: %3</translation>
     <message>
         <source>Не указан файл прошивки</source>
         <translation>No firmware file chosen</translation>
-    </message>
-    <message>
-        <source>Не удалось прочитать файл &quot;%1&quot;</source>
-        <translation>Could not read the file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Не удалось прочитать резервные копии устройства: </source>
@@ -4210,6 +4290,78 @@ Each unit keeps either its previous configuration or the new one in full.</trans
     <message>
         <source>Показывать изменения перед записью</source>
         <translation>Show the changes before writing</translation>
+    </message>
+    <message>
+        <source>Проверить соединение</source>
+        <translation>Test the connection</translation>
+    </message>
+    <message>
+        <source>Отправить сейчас</source>
+        <translation>Send now</translation>
+    </message>
+    <message>
+        <source>Хранилище записей</source>
+        <translation>Record store</translation>
+    </message>
+    <message>
+        <source>Журнал работ и резервные копии конфигураций хранятся в файлах этого компьютера или в общей базе данных PostgreSQL, которой пользуются все рабочие места мастерской. Пустой адрес — файлы этого компьютера. Пароль к базе указывается в файле ~/.pgpass, а не в адресе. Пока общая база недоступна, записи сохраняются здесь и отправляются позже.</source>
+        <translation>The job log and the configuration backups are kept in this computer&apos;s files or in a shared PostgreSQL database that every workstation of the workshop uses. An empty address means this computer&apos;s files. The database password goes in the file ~/.pgpass, not in the address. While the shared database cannot be reached, records are kept here and sent later.</translation>
+    </message>
+    <message>
+        <source>Адрес базы:</source>
+        <translation>Database address:</translation>
+    </message>
+    <message>
+        <source>Уберите пароль из адреса: окно хранит адрес открыто. Пароль указывается в файле ~/.pgpass или в переменной PGPASSWORD.</source>
+        <translation>Remove the password from the address: the window keeps the address in the clear. The password goes in the file ~/.pgpass or in the variable PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>Записи будут храниться в файлах этого компьютера.</source>
+        <translation>Records will be kept in this computer&apos;s files.</translation>
+    </message>
+    <message>
+        <source>Соединение…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Нет соединения: %1</source>
+        <translation>No connection: %1</translation>
+    </message>
+    <message>
+        <source>Соединение установлено, таблицы записей готовы.</source>
+        <translation>Connected; the record tables are ready.</translation>
+    </message>
+    <message>
+        <source>Отправлено записей: %1.</source>
+        <translation>Records sent: %1.</translation>
+    </message>
+    <message>
+        <source>Не отправлены остальные: %1</source>
+        <translation>The rest were not sent: %1</translation>
+    </message>
+    <message>
+        <source>Ждут отправки в общее хранилище: %1</source>
+        <translation>Waiting for the shared store: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать резервную копию %1: %2</source>
+        <translation>Could not read the backup %1: %2</translation>
+    </message>
+    <message>
+        <source>Рабочее место</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <source>Адрес общего хранилища записей не принят (%1): записи хранятся в файлах этого компьютера.</source>
+        <translation>The address of the shared record store was not accepted (%1): records are kept in this computer&apos;s files.</translation>
+    </message>
+    <message>
+        <source>Хранилище записей…</source>
+        <translation>Record store…</translation>
+    </message>
+    <message>
+        <source>Где хранятся журнал работ и резервные копии: на этом компьютере или в общей базе мастерской</source>
+        <translation>Where the job log and the backups are kept: on this computer or in the workshop&apos;s shared database</translation>
     </message>
 </context>
 </TS>
