@@ -144,6 +144,8 @@ void TRecords::Append(TJobRecord ARecord) {
       return Reached();
     } catch (const TRecordStoreError& E) {
       Away(E);
+    } catch (const std::invalid_argument&) {
+      return FLocal.Append(ARecord); // a text the store cannot hold: kept here, never sent
     }
   }
   // The id a later import of the journal gives the same record.
@@ -167,6 +169,8 @@ TBackup TRecords::KeepUnitConfiguration(const std::string& AImei, std::vector<st
         return Kept;
       } catch (const TRecordStoreError& E) {
         Away(E);
+      } catch (const std::invalid_argument&) {
+        return FLocal.Keep(Backup); // an IMEI the store cannot hold: kept here, never sent
       }
     }
     // Kept durably here before the write goes on; the shared store gets it later.
@@ -255,6 +259,9 @@ TSyncResult TRecords::SendQueue() {
             Result.Failure = E.what();
             Away(E);
             return false;
+          } catch (const std::invalid_argument&) {
+            ++Result.Dropped; // the store can never take it; it stays in the local files
+            return true;
           }
         },
         Result.Dropped);

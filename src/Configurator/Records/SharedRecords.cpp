@@ -73,17 +73,60 @@ std::string Trimmed(std::string AText) {
   return AText;
 }
 
+// AText with every byte that is no part of a sound UTF-8 sequence replaced by U+FFFD: the
+// database takes only UTF-8, and a unit with a broken modem may report any bytes as its IMEI.
+// The same bytes always become the same text, so such a unit's records are still found by it.
+std::string ValidUtf8(std::string AText) {
+  std::string Result;
+  const auto* Bytes = reinterpret_cast<const unsigned char*>(AText.data());
+  const std::size_t Size = AText.size();
+  bool Sound = true;
+  for (std::size_t At = 0; At < Size;) {
+    const unsigned char Lead = Bytes[At];
+    std::size_t Length = Lead < 0x80           ? 1
+                         : (Lead >> 5) == 0x6  ? 2
+                         : (Lead >> 4) == 0xE  ? 3
+                         : (Lead >> 3) == 0x1E ? 4
+                                               : 0;
+    // Overlong forms, surrogates and code points past U+10FFFF are no sound sequences either.
+    if (Length > 1 && At + Length <= Size) {
+      for (std::size_t I = 1; I < Length; ++I)
+        if ((Bytes[At + I] & 0xC0) != 0x80) Length = 0;
+      if (Length == 2 && Lead < 0xC2) Length = 0;
+      if (Length == 3 &&
+          ((Lead == 0xE0 && Bytes[At + 1] < 0xA0) || (Lead == 0xED && Bytes[At + 1] >= 0xA0)))
+        Length = 0;
+      if (Length == 4 && ((Lead == 0xF0 && Bytes[At + 1] < 0x90) || Lead > 0xF4 ||
+                          (Lead == 0xF4 && Bytes[At + 1] >= 0x90)))
+        Length = 0;
+    } else if (Length > 1) {
+      Length = 0;
+    }
+    if (Length == 0) {
+      if (Sound) Result.assign(AText, 0, At);
+      Sound = false;
+      Result += "\xEF\xBF\xBD";
+      ++At;
+      continue;
+    }
+    if (!Sound) Result.append(AText, At, Length);
+    At += Length;
+  }
+  return Sound ? AText : Result;
+}
+
 // A bound parameter: text, raw bytes (bytea) or SQL null.
 struct TParameter {
   std::optional<std::string> Value;
   bool Binary = false;
 
-  TParameter(std::string AText) : Value(std::move(AText)) {}
-  TParameter(const char* AText) : Value(AText) {}
+  TParameter(std::string AText) : Value(ValidUtf8(std::move(AText))) {}
+  TParameter(const char* AText) : Value(ValidUtf8(AText)) {}
   TParameter(std::int64_t ANumber) : Value(std::to_string(ANumber)) {}
   TParameter(std::nullopt_t) {}
   static TParameter Bytes(std::span<const std::uint8_t> ABytes) {
-    TParameter Result(std::string(ABytes.begin(), ABytes.end()));
+    TParameter Result(std::nullopt);
+    Result.Value.emplace(ABytes.begin(), ABytes.end()); // as they are: no text
     Result.Binary = true;
     return Result;
   }

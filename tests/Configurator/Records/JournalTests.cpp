@@ -173,9 +173,7 @@ TEST_F(JobJournalTest, OlderLinesReadWithTheirMessageAsShownAndTheirImageAsMeant
 // A record is stored in no language: windows and runs of the tool in different languages write
 // lines that each shows in its own, the job and result too. A text kept as shown stays as it is.
 TEST_F(JobJournalTest, AStoredRecordIsShownInTheLanguageChosenWhenShown) {
-  FJournal.Append({kTime, "1", "", TJob::Key, true,
-                   KeyRegistered(3), "",
-                   TImageState::None});
+  FJournal.Append({kTime, "1", "", TJob::Key, true, KeyRegistered(3), "", TImageState::None});
   FJournal.Append({kTime, "1", "", TJob::Write, false, TJournalMessage("как показано"), kAbcSha,
                    TImageState::Unconfirmed});
   const TJournalContent Content = FJournal.Read();

@@ -30,6 +30,7 @@ public:
   void Append(const TJobRecord& ARecord) override {
     const std::lock_guard Guard(Lock);
     Call();
+    if (ARecord.Message.Text == "unstorable") throw std::invalid_argument("a zero byte");
     if (Sends[ARecord.RecordId]++ == 0) Records.push_back(ARecord);
   }
   TJournalContent Read(const std::optional<std::string>&) override {
@@ -183,6 +184,22 @@ TEST(Records, ASendBrokenOffKeepsTheRestInOrderAndNothingArrivesTwice) {
   EXPECT_EQ(Texts(A.Shared->Records), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   for (const auto& [Id, Times] : A.Shared->Sends)
     EXPECT_EQ(Times, 1) << Id;
+}
+
+TEST(Records, ARecordTheStoreCanNeverTakeStaysHereAndHoldsNothingUp) {
+  TWorkstation A;
+  A.Records->Append(Record("unstorable"));
+  EXPECT_EQ(Texts(A.Records->Local().Read(std::nullopt).Records),
+            std::vector<std::string>{"unstorable"});
+  EXPECT_EQ(A.Records->Waiting(), 0u);
+  A.Shared->Down = true;
+  A.Records->Append(Record("unstorable"));
+  A.Records->Append(Record("after it"));
+  A.Shared->Down = false;
+  const TSyncResult Sent = A.Records->Sync();
+  EXPECT_EQ(Sent.Dropped, 1u);
+  EXPECT_EQ(Sent.Waiting, 0u);
+  EXPECT_EQ(Texts(A.Shared->Records), std::vector<std::string>{"after it"});
 }
 
 TEST(Records, AQueuedBackupPrunedHereMeanwhileAndATornLineAreDroppedNotBlocking) {

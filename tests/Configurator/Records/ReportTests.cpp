@@ -1,15 +1,15 @@
 // The diagnostic bundle: that the configuration in it keeps nothing private and nothing else
 // changed, and that the archive holds each part as it was given.
 
-#include "Configurator/Pages/FormGeneral.h"
-#include "Configurator/Records/Journal.h"
-#include "Configurator/Records/Report.h"
-#include "Configurator/Records/TempFolder.h"
 #include "Configurator/Catalogue/ControlValues.h"
 #include "Configurator/Catalogue/Corrections.h"
 #include "Configurator/Catalogue/HeadlessPages.h"
 #include "Configurator/Catalogue/Masking.h"
 #include "Configurator/Catalogue/Settings.h"
+#include "Configurator/Pages/FormGeneral.h"
+#include "Configurator/Records/Journal.h"
+#include "Configurator/Records/Report.h"
+#include "Configurator/Records/TempFolder.h"
 #include "Hardware/Utils/TrafficRing.h"
 #include "Support/SettingsImage.h"
 #include "Support/ZipEntries.h"

@@ -153,6 +153,32 @@ TEST_F(SharedRecords, TwoWorkstations_ShareJournalAndBackups_EachRecordOnce) {
   EXPECT_THAT(ErrorOf([&] { First.Image(Kept); }), HasSubstr(SharedBackupKey(Kept.Id)));
 }
 
+TEST_F(SharedRecords, BytesThatAreNoUtf8AreKeptAsTheSameTextEachTime) {
+  // A unit with a broken modem reports any bytes as its IMEI; a message may carry them too.
+  TSharedRecords Store(Url);
+  const std::string Broken = "\xff\x80"
+                             "35\xc0\xaf"
+                             "\xed\xa0\x80"
+                             "\xe2\x82";
+  const std::string Shown = "\xef\xbf\xbd\xef\xbf\xbd"
+                            "35\xef\xbf\xbd\xef\xbf\xbd"
+                            "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"
+                            "\xef\xbf\xbd\xef\xbf\xbd";
+  TJobRecord Odd = Record("u-1", Broken);
+  Odd.Message = TJournalMessage("Jobs", "%1", {"ключ \xd0"});
+  Store.Append(Odd);
+  Store.Keep(ToKeep(Broken, 1, seconds{1}, "u-2", "Стенд \xff"));
+  const std::vector<TJobRecord> Read = Store.Read(Broken).Records;
+  ASSERT_EQ(Read.size(), 1u) << "found by the same bytes";
+  EXPECT_EQ(Read[0].Imei, Shown);
+  EXPECT_EQ(Read[0].Message.Arguments, std::vector<std::string>{"ключ \xef\xbf\xbd"});
+  const std::vector<TBackup> Kept = Store.List(Broken);
+  ASSERT_EQ(Kept.size(), 1u);
+  EXPECT_EQ(Kept[0].Workstation, "Стенд \xef\xbf\xbd");
+  EXPECT_EQ(Store.Image(Kept[0]), ToKeep(Broken, 1, seconds{1}, "u-2", "").Image)
+      << "the image's bytes as they were";
+}
+
 TEST_F(SharedRecords, Keep_PrunesTheUnitAcrossWorkstations_NeverTheNewNorTheSpared) {
   TSharedRecords First(Url), Second(Url);
   const TBackup Other = First.Keep(ToKeep("352094080000002", 9, seconds{0}, "o-1", "Стенд 1", 1));
