@@ -1,21 +1,16 @@
 #include "Configurator/Records/Journal.h"
 
 #include "Configurator/Core/Tr.h"
-#include "Configurator/Document/FileHandle.h"
 #include "Configurator/Records/DataFolder.h"
+#include "Configurator/Records/LineFile.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace Zelmar {
@@ -43,10 +38,6 @@ constexpr std::array<std::pair<TImageState, std::string_view>, 4> kImageNames{{
     {TImageState::Confirmed, "confirmed"},
     {TImageState::Unconfirmed, "unconfirmed"},
 }};
-
-[[noreturn]] void Fail(int AErrno, const std::string& APath) {
-  throw std::system_error(AErrno, std::generic_category(), APath);
-}
 
 std::string Escape(std::string_view AText) {
   std::string Result;
@@ -234,24 +225,6 @@ std::optional<TJobRecord> ParseLine(std::string_view ALine) {
   return Record;
 }
 
-std::string FolderOf(const std::string& APath) {
-  const auto Separator = APath.rfind('/');
-  return Separator == std::string::npos || Separator == 0 ? std::string()
-                                                          : APath.substr(0, Separator);
-}
-
-void WriteOnce(int AFile, const std::string& AText, const std::string& APath) {
-  for (;;) {
-    const ssize_t Written = ::write(AFile, AText.data(), AText.size());
-    if (Written < 0 && errno == EINTR) continue;
-    if (Written < 0) Fail(errno, APath);
-    // A short write (a full disk) leaves a torn line, which reading skips and the next record
-    // steps over.
-    if (static_cast<std::size_t>(Written) != AText.size()) Fail(ENOSPC, APath);
-    return;
-  }
-}
-
 } // namespace
 
 TJournalMessage KeyRegistered(int ASlot) {
@@ -339,39 +312,14 @@ std::string TJobJournal::DefaultPath() { return DataFolder() + "/journal.log"; }
 TJobJournal::TJobJournal(std::string APath) : FPath(std::move(APath)) {}
 
 void TJobJournal::Append(const TJobRecord& ARecord) const {
-  std::string Line = FormatLine(ARecord);
-  MakeFolders(FolderOf(FPath));
-  // Readable too, to look at the last byte; writes go to the end whatever the offset.
-  const TFileHandle File(::open(FPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
-  if (File.Handle() < 0) Fail(errno, FPath);
-  // After a torn line the record starts on a line of its own, not glued onto the torn one.
-  struct stat Status {};
-  if (::fstat(File.Handle(), &Status) != 0) Fail(errno, FPath);
-  if (Status.st_size > 0) {
-    char Last = '\n';
-    if (::pread(File.Handle(), &Last, 1, Status.st_size - 1) != 1) Fail(errno, FPath);
-    if (Last != '\n') Line.insert(Line.begin(), '\n');
-  }
-  WriteOnce(File.Handle(), Line, FPath);
+  AppendLine(FPath, FormatLine(ARecord));
 }
 
 TJournalContent TJobJournal::Read(const std::optional<std::string>& AImei) const {
   TJournalContent Content;
-  const TFileHandle File(::open(FPath.c_str(), O_RDONLY | O_CLOEXEC));
-  if (File.Handle() < 0) {
-    if (errno == ENOENT) return Content;
-    Fail(errno, FPath);
-  }
-  std::string Text;
-  char Buffer[65536];
-  for (;;) {
-    const ssize_t Result = ::read(File.Handle(), Buffer, sizeof Buffer);
-    if (Result < 0 && errno == EINTR) continue;
-    if (Result < 0) Fail(errno, FPath);
-    if (Result == 0) break;
-    Text.append(Buffer, static_cast<std::size_t>(Result));
-  }
-  std::string_view Rest(Text);
+  const std::optional<std::string> Text = ReadLineFile(FPath);
+  if (!Text) return Content;
+  std::string_view Rest(*Text);
   while (!Rest.empty()) {
     const std::size_t End = Rest.find('\n');
     // A last line without its line feed is a write that did not finish.

@@ -1,14 +1,13 @@
 #include "Configurator/Records/RecordQueue.h"
 
-#include "Configurator/Document/FileHandle.h"
 #include "Configurator/Document/SafeFile.h"
 #include "Configurator/Records/DataFolder.h"
+#include "Configurator/Records/LineFile.h"
 
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -126,22 +125,7 @@ private:
   int FHandle = -1;
 };
 
-std::string ReadAll(const std::string& APath) {
-  const TFileHandle File(::open(APath.c_str(), O_RDONLY | O_CLOEXEC));
-  if (File.Handle() < 0) {
-    if (errno == ENOENT) return {};
-    Fail(errno, APath);
-  }
-  std::string Text;
-  char Buffer[65536];
-  for (;;) {
-    const ssize_t Result = ::read(File.Handle(), Buffer, sizeof Buffer);
-    if (Result < 0 && errno == EINTR) continue;
-    if (Result < 0) Fail(errno, APath);
-    if (Result == 0) return Text;
-    Text.append(Buffer, static_cast<std::size_t>(Result));
-  }
-}
+std::string ReadAll(const std::string& APath) { return ReadLineFile(APath).value_or(""); }
 
 // The whole lines of AText; a torn last one (a write that did not finish) is left out.
 std::vector<std::string_view> Lines(std::string_view AText) {
@@ -162,22 +146,7 @@ TRecordQueue::TRecordQueue(std::string AFolder)
 void TRecordQueue::Add(const TQueued& AEntry) const {
   std::string Line = Format(AEntry);
   const TQueueLock Lock(FFolder);
-  const TFileHandle File(::open(FPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
-  if (File.Handle() < 0) Fail(errno, FPath);
-  struct stat Status {};
-  if (::fstat(File.Handle(), &Status) != 0) Fail(errno, FPath);
-  if (Status.st_size > 0) {
-    char Last = '\n';
-    if (::pread(File.Handle(), &Last, 1, Status.st_size - 1) != 1) Fail(errno, FPath);
-    if (Last != '\n') Line.insert(Line.begin(), '\n');
-  }
-  for (;;) {
-    const ssize_t Written = ::write(File.Handle(), Line.data(), Line.size());
-    if (Written < 0 && errno == EINTR) continue;
-    if (Written < 0) Fail(errno, FPath);
-    if (static_cast<std::size_t>(Written) != Line.size()) Fail(ENOSPC, FPath);
-    return;
-  }
+  AppendLine(FPath, std::move(Line));
 }
 
 std::size_t TRecordQueue::Waiting() const { return Lines(ReadAll(FPath)).size(); }
