@@ -56,7 +56,7 @@ TWindowActions::TWindowActions(QWidget& AWindow) {
   acRecordsStore = Make(TrQ("Window", "Хранилище записей…"),
                         TrQ("Window", "Где хранятся журнал работ и резервные копии: на этом "
                                       "компьютере или в общей базе мастерской"),
-                        QStyle::SP_DriveNetIcon);
+                        QStyle::SP_DirLinkIcon);
   acPortAssistant = Make(TrQ("Window", "Помощник порта…"),
                          TrQ("Window", "Что мешает работать с портом и как это исправить"),
                          QStyle::SP_MessageBoxQuestion);
