@@ -2238,6 +2238,10 @@ postgresql://installer@db.example/records; the password goes in ~/.pgpass):
         <source>не прочитано резервных копий: %1</source>
         <translation>backups that could not be read: %1</translation>
     </message>
+    <message>
+        <source>не принято общим хранилищем (нулевой байт в тексте): %1</source>
+        <translation>not taken by the shared store (a zero byte in a text): %1</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>

@@ -2238,6 +2238,10 @@ postgresql://installer@db.example/records; пароль — у ~/.pgpass):
         <source>не прочитано резервных копий: %1</source>
         <translation>не прочитано резервних копій: %1</translation>
     </message>
+    <message>
+        <source>не принято общим хранилищем (нулевой байт в тексте): %1</source>
+        <translation>не прийнято спільним сховищем (нульовий байт у тексті): %1</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>

@@ -192,6 +192,9 @@ int Import() {
     if (Result.Unreadable > 0)
       Error(
           Args(Tr("Cli", "не прочитано резервных копий: %1"), {std::to_string(Result.Unreadable)}));
+    if (Result.Refused > 0)
+      Error(Args(Tr("Cli", "не принято общим хранилищем (нулевой байт в тексте): %1"),
+                 {std::to_string(Result.Refused)}));
   } catch (const TRecordStoreError& E) {
     Error(E.what());
     return kExitError;

@@ -4,6 +4,7 @@
 #include "Configurator/Core/Tr.h"
 #include "Configurator/Records/DataFolder.h"
 #include "Configurator/Records/Sha256.h"
+#include "Hardware/Utils/Tracer.h"
 
 #include <array>
 #include <openssl/rand.h>
@@ -15,10 +16,6 @@
 namespace Zelmar {
 
 namespace {
-
-// After the shared store was found away, how long before a job tries it again: a run of jobs
-// does not wait for a database that is not there at each of them.
-constexpr std::chrono::seconds kRetryAfter{30};
 
 // The server's reason as one line: libpq's runs over several, indented.
 std::string OneLine(std::string AText) {
@@ -90,9 +87,10 @@ std::string LocalBackupId(const std::string& AWorkstation, const TBackup& ABacku
   return "B" + Hash32(AWorkstation + "\n" + ABackup.Path + "\n" + Sha256Hex(AImage));
 }
 
-TRecords::TRecords(std::unique_ptr<IRecordStore> AShared, std::string APlace, std::string AFolder)
+TRecords::TRecords(std::unique_ptr<IRecordStore> AShared, std::string APlace, std::string AFolder,
+                   std::chrono::steady_clock::duration ARetryAfter)
     : FShared(std::move(AShared)), FFolder(AFolder), FPlace(FShared ? std::move(APlace) : AFolder),
-      FLocal(AFolder), FQueue(AFolder) {}
+      FLocal(AFolder), FQueue(AFolder), FRetryAfter(ARetryAfter) {}
 
 void TRecords::SetNotice(std::function<void(const std::string&)> ANotice) {
   const std::lock_guard Lock(FLock);
@@ -108,7 +106,7 @@ IRecordStore* TRecords::Reachable() {
   if (!FShared || std::chrono::steady_clock::now() < FRetryAt) return nullptr;
   if (!FQueueTried) {
     FQueueTried = true;
-    if (FQueue.Waiting() > 0) {
+    if (Waiting() > 0) {
       const TSyncResult Result = SendQueue();
       if (Result.Failure) return nullptr; // said, and the record joins the queue
     }
@@ -122,7 +120,9 @@ void TRecords::Reached() {
 }
 
 void TRecords::Away(const std::exception& AWhy) {
-  FRetryAt = std::chrono::steady_clock::now() + kRetryAfter;
+  FRetryAt = std::chrono::steady_clock::now() + FRetryAfter;
+  // What waits goes first once the store is reached again, in this process too.
+  FQueueTried = false;
   if (FSaid) return;
   FSaid = true;
   if (FNotice)
@@ -151,7 +151,16 @@ void TRecords::Append(TJobRecord ARecord) {
   // The id a later import of the journal gives the same record.
   ARecord.RecordId = LocalRecordId(ARecord.Workstation, ARecord);
   FLocal.Append(ARecord);
-  FQueue.Add(ARecord);
+  Enqueue(ARecord);
+}
+
+void TRecords::Enqueue(const TQueued& AEntry) {
+  try {
+    FQueue.Add(AEntry);
+  } catch (const std::exception& E) {
+    // Kept in the local files all the same, where records import finds it.
+    TTracer::GetInstance().Trace(std::string("[TRecords] not queued: ") + E.what(), ttError);
+  }
 }
 
 TBackup TRecords::KeepUnitConfiguration(const std::string& AImei, std::vector<std::uint8_t> AArea,
@@ -176,8 +185,8 @@ TBackup TRecords::KeepUnitConfiguration(const std::string& AImei, std::vector<st
     // Kept durably here before the write goes on; the shared store gets it later.
     TBackup Kept = FLocal.Keep(Backup);
     if (FShared)
-      FQueue.Add(TQueuedBackup{LocalBackupId(Backup.Workstation, Kept, Backup.Image),
-                               Backup.Workstation, AImei, Kept.Time, Kept.Path});
+      Enqueue(TQueuedBackup{LocalBackupId(Backup.Workstation, Kept, Backup.Image),
+                            Backup.Workstation, AImei, Kept.Time, Kept.Path});
     return Kept;
   } catch (const TBackupFailed&) {
     throw;
@@ -231,9 +240,10 @@ std::vector<std::uint8_t> TRecords::Image(const TBackup& ABackup) {
 
 TSyncResult TRecords::SendQueue() {
   TSyncResult Result;
+  std::size_t Dropped = 0; // of those taken from the queue
   try {
     Result.Sent = FQueue.Send(
-        [this, &Result](const TQueued& AEntry) {
+        [this, &Result, &Dropped](const TQueued& AEntry) {
           try {
             if (const auto* Record = std::get_if<TJobRecord>(&AEntry)) {
               FShared->Append(*Record);
@@ -244,7 +254,7 @@ TSyncResult TRecords::SendQueue() {
             try {
               Image = ReadBackupFile(Queued.Path);
             } catch (const std::exception&) {
-              ++Result.Dropped; // pruned here meanwhile: nothing left to send
+              ++Dropped; // pruned here meanwhile: nothing left to send
               return true;
             }
             FShared->Keep({Queued.Imei,
@@ -260,16 +270,18 @@ TSyncResult TRecords::SendQueue() {
             Away(E);
             return false;
           } catch (const std::invalid_argument&) {
-            ++Result.Dropped; // the store can never take it; it stays in the local files
+            ++Dropped; // the store can never take it; it stays in the local files
             return true;
           }
         },
         Result.Dropped);
     if (!Result.Failure) Reached();
+    Result.Sent -= Dropped;
+    Result.Dropped += Dropped;
   } catch (const std::exception& E) {
     Result.Failure = E.what();
   }
-  Result.Waiting = FQueue.Waiting();
+  Result.Waiting = Waiting();
   return Result;
 }
 
@@ -282,8 +294,12 @@ TImportResult TRecords::Import() {
     Record.Workstation = Workstation;
     Record.User = User;
     Record.RecordId = LocalRecordId(Workstation, Record);
-    FShared->Append(Record);
-    ++Result.Records;
+    try {
+      FShared->Append(Record);
+      ++Result.Records;
+    } catch (const std::invalid_argument&) {
+      ++Result.Refused; // a text the store cannot hold: the rest go on
+    }
   }
   std::vector<TBackup> Backups = FLocal.List(std::nullopt);
   const std::size_t Limit = this->Limit();
@@ -296,8 +312,12 @@ TImportResult TRecords::Import() {
       continue;
     }
     const std::string Id = LocalBackupId(Workstation, *It, Image);
-    FShared->Keep({It->Imei, std::move(Image), It->Time, Id, Workstation, Limit, {}});
-    ++Result.Backups;
+    try {
+      FShared->Keep({It->Imei, std::move(Image), It->Time, Id, Workstation, Limit, {}});
+      ++Result.Backups;
+    } catch (const std::invalid_argument&) {
+      ++Result.Refused;
+    }
   }
   Reached();
   return Result;
@@ -310,7 +330,16 @@ TSyncResult TRecords::Sync() {
   return SendQueue();
 }
 
-std::size_t TRecords::Waiting() const { return FShared ? FQueue.Waiting() : 0; }
+std::size_t TRecords::Waiting() const {
+  if (!FShared) return 0;
+  try {
+    return FQueue.Waiting();
+  } catch (const std::exception& E) {
+    // An unreadable queue holds up no job; sending it says why.
+    TTracer::GetInstance().Trace(std::string("[TRecords] queue not read: ") + E.what(), ttError);
+    return 0;
+  }
+}
 
 std::size_t TRecords::Limit() const { return TBackupStore(FLocal.BackupRoot()).Limit(); }
 

@@ -42,6 +42,7 @@ struct TImportResult {
   std::size_t Records = 0; // offered to the store; those it had already are kept once
   std::size_t Backups = 0;
   std::size_t Unreadable = 0; // backup files that could not be read
+  std::size_t Refused = 0;    // records and backups the store cannot hold (a zero byte)
 };
 
 struct TSyncResult {
@@ -53,9 +54,14 @@ struct TSyncResult {
 
 class TRecords {
 public:
+  // After the shared store was found away, how long before a record tries it again: a run of
+  // jobs does not wait for a database that is not there at each of them.
+  static constexpr std::chrono::seconds kRetryAfter{30};
+
   // AShared null: the local files only. APlace: the shared store as it may be shown (a URL with
   // its password masked). AFolder: the data folder.
-  TRecords(std::unique_ptr<IRecordStore> AShared, std::string APlace, std::string AFolder);
+  TRecords(std::unique_ptr<IRecordStore> AShared, std::string APlace, std::string AFolder,
+           std::chrono::steady_clock::duration ARetryAfter = kRetryAfter);
 
   bool Shared() const { return FShared != nullptr; }
   // Where records are kept, for the user: the masked URL, or the local folder.
@@ -108,12 +114,15 @@ private:
   bool FSaid = false;       // the store's absence told since it was last reached
   bool FQueueTried = false; // the queue was offered to the store in this process
   std::chrono::steady_clock::time_point FRetryAt{};
+  const std::chrono::steady_clock::duration FRetryAfter;
 
   // The shared store, when it may be tried now: the queue sent first, once per process.
   IRecordStore* Reachable();
   void Reached();
   void Away(const std::exception& AWhy);
   TSyncResult SendQueue();
+  // Queues AEntry; a queue that cannot be written is traced (the entry is in the local files).
+  void Enqueue(const TQueued& AEntry);
 };
 
 // The records of this process: the local files of the data folder until UseRecords chooses.

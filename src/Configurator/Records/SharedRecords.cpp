@@ -273,25 +273,32 @@ TBackup BackupOf(const PGresult* AResult, int ARow) {
   return Backup;
 }
 
+std::string PercentDecoded(std::string_view AText);
+
 // Where the passwords stand in AUrl: "user:password@" and "?password=" of a URL, password=... of
-// the key=value form. Read as libpq reads the text, so that a malformed one is masked too.
+// the key=value form. Read as libpq reads the text, so that a malformed one is masked too: the
+// user's part runs to the last "@" before the query (a "/" typed in a password stays in it), and
+// a parameter's name counts as libpq decodes it ("pass%77ord").
 std::vector<std::pair<std::size_t, std::size_t>> PasswordSpans(const std::string& AUrl) {
   std::vector<std::pair<std::size_t, std::size_t>> Spans;
   for (const std::string_view Scheme : {"postgresql://", "postgres://"}) {
     if (!AUrl.starts_with(Scheme)) continue;
     std::size_t Host = Scheme.size();
-    const std::size_t At = AUrl.find_first_of("@/", Host);
-    if (At != std::string::npos && AUrl[At] == '@') {
+    const std::size_t Query = AUrl.find('?', Host);
+    const std::size_t At = AUrl.rfind('@', Query == std::string::npos ? std::string::npos : Query);
+    if (At != std::string::npos && At >= Host && (Query == std::string::npos || At < Query)) {
       const std::size_t Colon = AUrl.find(':', Host);
       if (Colon < At) Spans.emplace_back(Colon + 1, At);
       Host = At + 1;
     }
-    const std::size_t Query = AUrl.find('?', Host);
     for (std::size_t Start = Query == std::string::npos ? AUrl.size() : Query + 1;
          Start < AUrl.size();) {
       const std::size_t End = std::min(AUrl.find('&', Start), AUrl.size());
       const std::string_view Parameter = std::string_view(AUrl).substr(Start, End - Start);
-      if (Parameter.starts_with("password=")) Spans.emplace_back(Start + 9, End);
+      const std::size_t Equals = Parameter.find('=');
+      if (Equals != std::string_view::npos &&
+          PercentDecoded(Parameter.substr(0, Equals)) == "password")
+        Spans.emplace_back(Start + Equals + 1, End);
       Start = End + 1;
     }
     return Spans;
@@ -434,10 +441,16 @@ void TSharedRecords::Open() {
   if (const auto Error = RecordsUrlError(FUrl))
     throw TRecordStoreError(Args(Tr("Records", "Адрес общей базы записей неверен: %1"), {*Error}));
   // Values before dbname are defaults the URL overrides; those after it hold whatever it says
-  // (every text of the program is UTF-8).
-  const char* const Keys[] = {"connect_timeout", "fallback_application_name", "dbname",
-                              "client_encoding", nullptr};
-  const char* const Values[] = {kDefaultConnectTimeout, "zelmar720", FUrl.c_str(), "UTF8", nullptr};
+  // (every text of the program is UTF-8). A server that vanishes during a statement (a network
+  // cut) is given up within some 15 s, not after the system's quarter of an hour: a job waits
+  // for it, and the records go to the local files.
+  const char* const Keys[] = {"connect_timeout",     "fallback_application_name",
+                              "keepalives",          "keepalives_idle",
+                              "keepalives_interval", "keepalives_count",
+                              "tcp_user_timeout",    "dbname",
+                              "client_encoding",     nullptr};
+  const char* const Values[] = {kDefaultConnectTimeout, "zelmar720", "1", "5", "2", "3",
+                                "15000", FUrl.c_str(), "UTF8", nullptr};
   TConnection Connection(PQconnectdbParams(Keys, Values, 1));
   if (!Connection || PQstatus(Connection.get()) != CONNECTION_OK)
     throw TRecordStoreError(
@@ -637,6 +650,17 @@ std::string MaskedUrl(const std::string& AUrl) {
   // From the end, so that the earlier spans stay where they were.
   for (auto Span = Spans.rbegin(); Span != Spans.rend(); ++Span)
     if (Span->second > Span->first) Masked.replace(Span->first, Span->second - Span->first, kMask);
+  // Whatever form escaped the spans: when libpq still reads a password of its own in what is
+  // left, nothing of the URL is shown.
+  if (PQconninfoOption* Options = PQconninfoParse(Masked.c_str(), nullptr)) {
+    bool Hidden = true;
+    for (const PQconninfoOption* Option = Options; Option->keyword != nullptr; ++Option)
+      if (std::string_view(Option->keyword) == "password" && Option->val != nullptr &&
+          *Option->val != '\0' && std::string_view(Option->val) != kMask)
+        Hidden = false;
+    PQconninfoFree(Options);
+    if (!Hidden) return kMask;
+  }
   return Masked;
 }
 

@@ -99,11 +99,13 @@ struct TWorkstation {
   std::vector<std::string> Notices;
   std::unique_ptr<TRecords> Records = Make();
 
-  std::unique_ptr<TRecords> Make() {
+  // ARetryAfter: how long the store found away is left alone (a day: not within a test).
+  std::unique_ptr<TRecords>
+  Make(std::chrono::steady_clock::duration ARetryAfter = std::chrono::hours(24)) {
     auto Store = std::make_unique<TFakeShared>();
     Shared = Store.get();
-    auto Result =
-        std::make_unique<TRecords>(std::move(Store), "postgresql://db/records", Folder.Path());
+    auto Result = std::make_unique<TRecords>(std::move(Store), "postgresql://db/records",
+                                             Folder.Path(), ARetryAfter);
     Result->SetNotice([this](const std::string& AText) { Notices.push_back(AText); });
     return Result;
   }
@@ -167,6 +169,30 @@ TEST(Records, TheQueueGoesFirstAtTheFirstUseOfALaterRunThatReachesTheStore) {
   EXPECT_EQ(A.Records->Waiting(), 0u);
 }
 
+TEST(Records, ARunThatReachesTheStoreAgainSendsWhatWaitedBeforeItsNextRecord) {
+  TWorkstation A;
+  A.Records = A.Make(std::chrono::steady_clock::duration::zero()); // tried again at once
+  A.Records->Append(Record("first"));
+  A.Shared->Down = true;
+  A.Records->Append(Record("while away"));
+  A.Shared->Down = false;
+  A.Records->Append(Record("back"));
+  EXPECT_EQ(Texts(A.Shared->Records), (std::vector<std::string>{"first", "while away", "back"}));
+  EXPECT_EQ(A.Records->Waiting(), 0u);
+}
+
+TEST(Records, AQueueThatCannotBeReadOrWrittenHoldsUpNoRecord) {
+  TWorkstation A;
+  std::filesystem::create_directories(A.Folder.Path() / "records-queue.log"); // no file
+  A.Records->Append(Record("reached"));
+  EXPECT_EQ(Texts(A.Shared->Records), std::vector<std::string>{"reached"});
+  A.Shared->Down = true;
+  EXPECT_NO_THROW(A.Records->Append(Record("away")));
+  EXPECT_NO_THROW(A.Records->KeepUnitConfiguration(kImei, std::vector<std::uint8_t>(10, 1), kTime));
+  EXPECT_EQ(Texts(A.Records->Local().Read(std::nullopt).Records), std::vector<std::string>{"away"});
+  EXPECT_EQ(A.Records->Local().List(kImei).size(), 1u);
+}
+
 TEST(Records, ASendBrokenOffKeepsTheRestInOrderAndNothingArrivesTwice) {
   TWorkstation A;
   A.Shared->Down = true;
@@ -214,6 +240,7 @@ TEST(Records, AQueuedBackupPrunedHereMeanwhileAndATornLineAreDroppedNotBlocking)
   A.Shared->Down = false;
   const TSyncResult Sent = A.Records->Sync();
   EXPECT_EQ(Sent.Dropped, 2u);
+  EXPECT_EQ(Sent.Sent, 2u) << "what was dropped was not sent";
   EXPECT_EQ(Sent.Waiting, 0u);
   EXPECT_EQ(Texts(A.Shared->Records), (std::vector<std::string>{"kept", "after the damage"}));
   EXPECT_TRUE(A.Shared->Backups.empty());
@@ -296,6 +323,19 @@ TEST(Records, AnImportSendsThePastOnceAndWhatWasQueuedAlreadyIsNotSentTwice) {
   EXPECT_EQ(A.Shared->Backups.size(), 3u);
   // The queued record and backup had the ids the import gives them.
   EXPECT_EQ(A.Shared->Sends.size(), 5u);
+}
+
+TEST(Records, AnImportGoesOnPastWhatTheStoreCannotHold) {
+  TWorkstation A;
+  {
+    TRecords Before(nullptr, {}, A.Folder.Path());
+    Before.Append(Record("unstorable"));
+    Before.Append(Record("fine"));
+  }
+  const TImportResult Imported = A.Records->Import();
+  EXPECT_EQ(Imported.Refused, 1u);
+  EXPECT_EQ(Imported.Records, 1u);
+  EXPECT_EQ(Texts(A.Shared->Records), std::vector<std::string>{"fine"});
 }
 
 TEST(Records, TheLocalFilesAloneKeepEverythingAndQueueNothing) {

@@ -349,6 +349,10 @@ TEST(SharedRecordsUrl, MaskedUrlHidesOnlyThePassword_AMalformedOneIsExplained) {
       {"postgresql://db.example:5432/records", "postgresql://db.example:5432/records"},
       {"postgresql://clerk:s3cret@[::1]:5432/records",
        "postgresql://clerk:****@[::1]:5432/records"},
+      // What libpq reads as a password however it is written.
+      {"postgresql://clerk@db/records?pass%77ord=s3cret",
+       "postgresql://clerk@db/records?pass%77ord=****"},
+      {"postgresql://clerk:s3/cr@et@db/records", "postgresql://clerk:****@db/records"},
   };
   for (const auto& Case : Cases) {
     EXPECT_EQ(MaskedUrl(Case.Url), Case.Masked) << Case.Url;
