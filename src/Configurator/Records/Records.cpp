@@ -195,32 +195,26 @@ TBackup TRecords::KeepUnitConfiguration(const std::string& AImei, std::vector<st
   }
 }
 
-TJournalContent TRecords::Read(const std::optional<std::string>& AImei) {
+template <class TRead> auto TRecords::ReadWhereKept(TRead ARead) {
   const std::lock_guard Lock(FLock);
   if (IRecordStore* Shared = Reachable()) {
     try {
-      TJournalContent Content = Shared->Read(AImei);
+      auto Result = ARead(*Shared);
       Reached();
-      return Content;
+      return Result;
     } catch (const TRecordStoreError& E) {
       Away(E);
     }
   }
-  return FLocal.Read(AImei);
+  return ARead(FLocal);
+}
+
+TJournalContent TRecords::Read(const std::optional<std::string>& AImei) {
+  return ReadWhereKept([&AImei](IRecordStore& AStore) { return AStore.Read(AImei); });
 }
 
 std::vector<TBackup> TRecords::List(const std::optional<std::string>& AImei) {
-  const std::lock_guard Lock(FLock);
-  if (IRecordStore* Shared = Reachable()) {
-    try {
-      std::vector<TBackup> Backups = Shared->List(AImei);
-      Reached();
-      return Backups;
-    } catch (const TRecordStoreError& E) {
-      Away(E);
-    }
-  }
-  return FLocal.List(AImei);
+  return ReadWhereKept([&AImei](IRecordStore& AStore) { return AStore.List(AImei); });
 }
 
 std::optional<TBackup> TRecords::Newest(const std::string& AImei) {

@@ -121,6 +121,8 @@ private:
   void Reached();
   void Away(const std::exception& AWhy);
   TSyncResult SendQueue();
+  // ARead of the shared store, or of the local files while it is away.
+  template <class TRead> auto ReadWhereKept(TRead ARead);
   // Queues AEntry; a queue that cannot be written is traced (the entry is in the local files).
   void Enqueue(const TQueued& AEntry);
 };
