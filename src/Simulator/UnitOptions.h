@@ -67,8 +67,8 @@ struct TUnitOptions {
   std::int64_t StoreFlipAddress = -1;
   std::int64_t ReadFlipAddress = -1;
 
-  // Told what the unit did worth noting (an orientation calibrated, a write committed, a key
-  // registration begun or stopped); on the serving thread.
+  // Told what the unit did worth noting (the first request come, an orientation calibrated, a
+  // write committed, a key registration begun or stopped); on the serving thread.
   std::function<void(const std::string&)> Log;
 };
 

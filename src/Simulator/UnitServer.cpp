@@ -173,6 +173,9 @@ void TUnitServer::Received(const std::uint8_t* APacket) {
   std::memcpy(Request.data(), APacket + 7, Size);
   FRequests.push_back(Request);
   FRequestCame.notify_all();
+  // For a script that must know the program has reached the unit (debug texts sent before the
+  // line was opened arrive at once, before any request).
+  if (FRequests.size() == 1 && FOptions.Log) FOptions.Log("first request");
   TPending Header;
   Header.Destination = APacket[2];
   Header.Id = static_cast<std::uint16_t>(APacket[3] | APacket[4] << 8);

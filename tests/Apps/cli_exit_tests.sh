@@ -142,7 +142,8 @@ wait "$sim_pid" # the unit has gone with its line
 start_unit --reply-delay 3000 --debug-every 50 # the read lasts long past the first debug text
 "$cli" new "$dir/car.720"
 start_job diff "$dir/car.720"
-interrupt_when "$dir/err" "Zelmar720 stand-in"
+# Once the unit has the request: the debug texts it sent before the line was open come first.
+interrupt_when "$dir/sim.err" "first request"
 check "Ctrl-C during diff's read ends it with exit status 1 and prints nothing" \
   test "$rc|$(wc -c <"$dir/out")" = "1|0"
 check "Ctrl-C during diff's read is journalled as a read interrupted" \
