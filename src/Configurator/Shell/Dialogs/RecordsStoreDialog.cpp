@@ -21,6 +21,10 @@ QString Q(const std::string& AText) { return QString::fromStdString(AText); }
 
 } // namespace
 
+QString WaitingRecordsText(std::size_t ACount) {
+  return TrQ("Window", "Ждут отправки в общее хранилище: %1").arg(ACount);
+}
+
 TRecordsStoreDialog::TRecordsStoreDialog(QWidget* AParent, const QString& AUrl)
     : QDialog(AParent), FUrl(new QLineEdit(AUrl)),
       FCheck(new QPushButton(TrQ("Window", "Проверить соединение"))),
@@ -101,7 +105,7 @@ void TRecordsStoreDialog::Sync() {
 
 void TRecordsStoreDialog::ShowWaiting() {
   const std::size_t Waiting = Records()->Waiting();
-  FWaiting->setText(TrQ("Window", "Ждут отправки в общее хранилище: %1").arg(Waiting));
+  FWaiting->setText(WaitingRecordsText(Waiting));
   FSync->setEnabled(Waiting > 0 && Records()->Shared());
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <cstddef>
 #include <optional>
 
 class QLabel;
@@ -14,6 +15,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace Zelmar::Shell {
+
+// "Ждут отправки в общее хранилище: N", as the dialog and the status bar show it.
+QString WaitingRecordsText(std::size_t ACount);
 
 class TRecordsStoreDialog : public QDialog {
 public:

@@ -105,13 +105,17 @@ void TRestoreDialog::ShowSelected() {
     Image = Records()->Image(Backup);
   } catch (const std::exception& E) {
     // Removed or pruned by another program meanwhile, or the shared store away.
-    FDifferences->setPlainText(TrQ("Window", "Не удалось прочитать резервную копию %1: %2")
-                                   .arg(Q(ShownBackup(Backup)), Q(E.what())));
+    FDifferences->setPlainText(BackupNotRead(Backup, E.what()));
     FLoad->setEnabled(false);
     FWrite->setEnabled(false);
     return;
   }
   FDifferences->setPlainText(DescribeBackup(FDocument, Image));
+}
+
+QString BackupNotRead(const TBackup& ABackup, const char* AWhy) {
+  return TrQ("Window", "Не удалось прочитать резервную копию %1: %2")
+      .arg(Q(ShownBackup(ABackup)), QString::fromUtf8(AWhy));
 }
 
 void TRestoreDialog::Choose(TChoice AChoice) {

@@ -58,4 +58,7 @@ private:
 QString DescribeBackup(const std::vector<std::uint8_t>& ADocument,
                        const std::vector<std::uint8_t>& ABackup);
 
+// That ABackup's image could not be read, and why (its store's words).
+QString BackupNotRead(const TBackup& ABackup, const char* AWhy);
+
 } // namespace Zelmar::Shell

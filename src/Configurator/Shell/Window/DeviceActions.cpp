@@ -289,8 +289,7 @@ void TDeviceActions::ShowRestoreDialog() {
   try {
     Image = Records()->Image(*Chosen);
   } catch (const std::exception& E) {
-    FWindow.ShowMessageBox(mkError, TrQ("Window", "Не удалось прочитать резервную копию %1: %2")
-                                        .arg(Q(ShownBackup(*Chosen)), Q(E.what())));
+    FWindow.ShowMessageBox(mkError, BackupNotRead(*Chosen, E.what()));
     return;
   }
   if (Dialog.Choice() == TRestoreDialog::TChoice::Write) {

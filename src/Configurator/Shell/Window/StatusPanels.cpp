@@ -1,6 +1,6 @@
 #include "Configurator/Shell/Window/StatusPanels.h"
 
-#include "Configurator/Shell/Controls/QtTranslations.h"
+#include "Configurator/Shell/Dialogs/RecordsStoreDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +38,7 @@ TStatusPanels::TStatusPanels(QStatusBar& ABar, QAction* ACancel) {
 }
 
 void TStatusPanels::ShowWaitingRecords(std::size_t ACount) {
-  FWaiting->setText(TrQ("Window", "Ждут отправки в общее хранилище: %1").arg(ACount));
+  FWaiting->setText(WaitingRecordsText(ACount));
   FWaiting->setVisible(ACount > 0);
 }
 
